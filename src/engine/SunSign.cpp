@@ -1,0 +1,123 @@
+#include "SunSign.h"
+
+#include <array>
+#include <charconv>
+
+namespace modZelvane {
+
+BirthDetails &CurrentBirthDetails() noexcept
+{
+    static BirthDetails details;
+    return details;
+}
+
+namespace {
+struct CutOffRow {
+    std::string_view month;
+    int cutOff;
+    SunSignChoice upToCutOff;
+    SunSignChoice afterCutOff;
+};
+
+constexpr SunSignChoice kAries{"Aries", "Calcarea Phosphorica"};
+constexpr SunSignChoice kTaurus{"Taurus", "Natrum Phosphoricum"};
+constexpr SunSignChoice kGemini{"Gemini", "Kali Muriaticum"};
+constexpr SunSignChoice kCancer{"Cancer", "Calcarea Fluorata"};
+constexpr SunSignChoice kLeo{"Leo", "Magnesia Phosphorica"};
+constexpr SunSignChoice kVirgo{"Virgo", "Kali Phosphoricum"};
+constexpr SunSignChoice kLibra{"Libra", "Kali Sulphuricum"};
+constexpr SunSignChoice kScorpio{"Scorpio", "Calcarea Sulphurica"};
+constexpr SunSignChoice kSagittarius{"Sagittarius", "Silicea"};
+constexpr SunSignChoice kCapricorn{"Capricorn", "Natrum Sulphuricum"};
+constexpr SunSignChoice kAquarius{"Aquarius", "Natrum Muriaticum"};
+constexpr SunSignChoice kPisces{"Pisces", "Ferrum Phosphoricum"};
+
+// The last row stands for every month name not matched before it.
+constexpr std::array<CutOffRow, 12> kCutOffs{{
+    {"January", 19, kCapricorn, kAquarius},
+    {"February", 18, kAquarius, kPisces},
+    {"March", 20, kPisces, kAries},
+    {"April", 20, kAries, kTaurus},
+    {"May", 20, kTaurus, kGemini},
+    {"June", 20, kGemini, kCancer},
+    {"July", 20, kCancer, kLeo},
+    {"August", 21, kLeo, kVirgo},
+    {"September", 23, kVirgo, kLibra},
+    {"October", 23, kLibra, kScorpio},
+    {"November", 22, kScorpio, kSagittarius},
+    {"December", 20, kSagittarius, kCapricorn},
+}};
+
+constexpr int kFebruary = 1;
+} // namespace
+
+SunSignChoice SelectSunSign(std::string_view birthMonth, int birthDay) noexcept
+{
+    const CutOffRow *row = &kCutOffs.back();
+    for (std::size_t i = 0; i + 1 < kCutOffs.size(); ++i) {
+        if (kCutOffs[i].month == birthMonth) {
+            row = &kCutOffs[i];
+            break;
+        }
+    }
+    return birthDay <= row->cutOff ? row->upToCutOff : row->afterCutOff;
+}
+
+std::string_view TrimBlanks(std::string_view text) noexcept
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::int16_t ParseListNumber(std::string_view text) noexcept
+{
+    const std::string_view digits = TrimBlanks(text);
+    std::int16_t value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return value;
+}
+
+DateCheck ValidateBirthDate(std::string_view nameText, int monthPosition, int dayPosition,
+                            std::string_view yearText) noexcept
+{
+    if (TrimBlanks(nameText).empty())
+        return DateCheck::MissingName;
+
+    const bool leapYear = ParseListNumber(yearText) % 4 == 0;
+    if (monthPosition == kFebruary) {
+        const int firstRefusedPosition = leapYear ? 29 : 28;
+        if (dayPosition >= firstRefusedPosition && dayPosition <= 30)
+            return DateCheck::BadFebruaryDay;
+    }
+
+    const bool thirtyDayMonth =
+        monthPosition == 3 || monthPosition == 5 || monthPosition == 8 || monthPosition == 10;
+    if (thirtyDayMonth && dayPosition == 30)
+        return DateCheck::BadThirtyDayMonth;
+
+    return DateCheck::Accepted;
+}
+
+std::string_view MessageText(DateCheck check) noexcept
+{
+    switch (check) {
+    case DateCheck::MissingName:
+        return "Please Enter Your Name";
+    case DateCheck::BadFebruaryDay:
+        return "Please Enter Correct Date Or Month!";
+    case DateCheck::BadThirtyDayMonth:
+        return "Please Enter Correct Date Or Month !";
+    case DateCheck::Accepted:
+        break;
+    }
+    return {};
+}
+
+MessageIcon MessageIconOf(DateCheck check) noexcept
+{
+    return check == DateCheck::MissingName ? MessageIcon::Error : MessageIcon::Information;
+}
+
+} // namespace modZelvane

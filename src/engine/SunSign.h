@@ -1,0 +1,55 @@
+// The birth-date rules: which inputs may be used, and which sign and remedy a date gives.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace modZelvane {
+
+// Set only by a proceed that passes validation; never cleared.
+struct BirthDetails {
+    std::string strUserName;
+    std::int16_t intBirthDay = 0;
+    std::string strBirthMonth;
+    std::int16_t intBirthYear = 0;
+    std::string strSunSign;
+    std::string strRemedyName;
+};
+
+// The program-wide birth details of the last accepted reading.
+BirthDetails &CurrentBirthDetails() noexcept;
+
+struct SunSignChoice {
+    std::string_view sign;
+    std::string_view remedy;
+};
+
+// Month names from "January" to "November" pick their row; any other name takes December's.
+SunSignChoice SelectSunSign(std::string_view birthMonth, int birthDay) noexcept;
+
+enum class MessageIcon { Error, Information };
+
+enum class DateCheck {
+    Accepted,
+    MissingName,      // "Please Enter Your Name", error icon, focus to the name box
+    BadFebruaryDay,   // "Please Enter Correct Date Or Month!", information icon
+    BadThirtyDayMonth // "Please Enter Correct Date Or Month !", information icon
+};
+
+std::string_view MessageText(DateCheck check) noexcept;
+MessageIcon MessageIconOf(DateCheck check) noexcept;
+
+// Checks in order: the trimmed name, then February days, then day 31 of a 30-day month.
+// Month and day are list positions (0-based); the year is the year list's text.
+// Every year divisible by 4 is a leap year, centuries included.
+DateCheck ValidateBirthDate(std::string_view nameText, int monthPosition, int dayPosition,
+                            std::string_view yearText) noexcept;
+
+// Leading and trailing blanks (spaces) removed, nothing else.
+std::string_view TrimBlanks(std::string_view text) noexcept;
+
+// The whole number a list text holds once blanks are removed; 0 when it holds none.
+std::int16_t ParseListNumber(std::string_view text) noexcept;
+
+} // namespace modZelvane

@@ -1,0 +1,31 @@
+#include "Scrambler.h"
+
+#include "CodePage1252.h"
+
+#include <limits>
+
+namespace {
+QString shiftText(QStringView text, int shift)
+{
+    QString result;
+    if (text.size() > std::numeric_limits<qint16>::max())
+        return result;
+    result.reserve(text.size());
+    for (const QChar ch : text) {
+        const int code = CodePage1252::fromUnicode(ch) + shift;
+        if (code >= 0 && code <= 255)
+            result.append(CodePage1252::toUnicode(static_cast<unsigned char>(code)));
+    }
+    return result;
+}
+} // namespace
+
+QString ScrambleText(QStringView text)
+{
+    return shiftText(text, kScrambleShift);
+}
+
+QString UnscrambleText(QStringView text)
+{
+    return shiftText(text, -kScrambleShift);
+}

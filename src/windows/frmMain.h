@@ -1,0 +1,10 @@
+// The program's working window.
+#pragma once
+
+#include <QMainWindow>
+
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmMain(QWidget *parent = nullptr);
+};
