@@ -8,9 +8,9 @@
 #include <array>
 
 namespace {
-constexpr std::array<const char *, 12> kMonths{"January", "February", "March",     "April",
-                                               "May",     "June",     "July",      "August",
-                                               "September", "October", "November", "December"};
+constexpr std::array<const char *, 12> kMonths{"January",   "February", "March",    "April",
+                                               "May",       "June",     "July",     "August",
+                                               "September", "October",  "November", "December"};
 
 void BM_ChooseAndLookUp(benchmark::State &state)
 {

@@ -1,7 +1,511 @@
 #include "frmMain.h"
 
+#include "Desktop.h"
+#include "Layout.h"
+#include "LinkLabel.h"
+#include "Promotion.h"
+#include "SignPictures.h"
+#include "SignTable.h"
+#include "SunSign.h"
+#include "modHelp.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+
+#include <algorithm>
+
+using Layout::place;
+
+namespace {
+constexpr int kClientWidth = 8085;
+constexpr int kClientHeight = 6660;
+constexpr int kSymptomsHeight = 2115;
+
+QString fromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string toStd(const QString &text)
+{
+    return text.toStdString();
+}
+
+// A label of fixed text, transparent, in the window's font unless told otherwise.
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+void styleLinkLabel(LinkLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->setFont(Layout::verdana(8.25, true, true));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    Layout::setTextColor(label, Layout::kDarkRed);
+}
+} // namespace
+
 frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("QV Zelvane v1.0"));
+    setWindowIcon(Layout::programIcon());
+    setFont(Layout::verdana(8.25));
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(Layout::px(kClientWidth), Layout::px(kClientHeight));
+    Layout::setBackground(client, Qt::white);
+    setCentralWidget(client);
+
+    Label61 = new LinkLabel(client);
+    Label61->setObjectName(QStringLiteral("Label61"));
+    styleLinkLabel(Label61, Promotion::BoardAdvertisement());
+    place(Label61, 975, 0, 6135, 435);
+    connect(Label61, &LinkLabel::clicked, this, [] { modHelp::OpenHomeSite(); });
+
+    pages = new QStackedWidget(client);
+    pages->setObjectName(QStringLiteral("pages"));
+    place(pages, 53, 480, 8000, 5295);
+    fraMain = new QWidget;
+    fraMain->setObjectName(QStringLiteral("fraMain"));
+    fraResult = new QWidget;
+    fraResult->setObjectName(QStringLiteral("fraResult"));
+    pages->addWidget(fraMain);
+    pages->addWidget(fraResult);
+
+    fraFullBrand = new QFrame(client);
+    fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
+    static_cast<QFrame *>(fraFullBrand)->setFrameShape(QFrame::Box);
+    Layout::setBackground(fraFullBrand, Qt::white);
+    place(fraFullBrand, 53, 5775, 8000, 850);
+    lblCobrand = new LinkLabel(fraFullBrand);
+    lblCobrand->setObjectName(QStringLiteral("lblCobrand"));
+    lblFullBrand = new LinkLabel(fraFullBrand);
+    lblFullBrand->setObjectName(QStringLiteral("lblFullBrand"));
+    // "&&" in the stored text shows as one "&"; this label takes its text as plain text.
+    styleLinkLabel(lblCobrand,
+                   Promotion::CoBrandText().replace(QStringLiteral("&&"), QStringLiteral("&")));
+    styleLinkLabel(lblFullBrand, Promotion::FullBrandText());
+    for (LinkLabel *label : {lblCobrand, lblFullBrand}) {
+        place(label, 120, 165, 7785, 645);
+        Layout::setBackground(label, Qt::white); // opaque: only the label in front is seen
+    }
+    lblFullBrand->raise(); // the stored order; the start-up rotation may change it
+    connect(lblCobrand, &LinkLabel::clicked, this, [] { modHelp::OpenCoBrandInfo(); });
+    connect(lblFullBrand, &LinkLabel::clicked, this, [] { modHelp::OpenFullBrandInfo(); });
+
+    // Never shown: the File menu's Print entry runs its click handler.
+    cmdPrint = new QPushButton(QStringLiteral("&Print"), client);
+    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    place(cmdPrint, 6120, 8685, 1005, 345);
+    cmdPrint->hide();
+    connect(cmdPrint, &QPushButton::clicked, this, &frmMain::cmdPrint_Click);
+
+    buildInputPage();
+    buildResultPage();
+    buildMenus();
+
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    adjustSize();
+    setFixedSize(size());
+    Layout::centerOnScreen(this);
+
+    Form_Load();
+}
+
+void frmMain::buildInputPage()
+{
+    Label1[1] = makeLabel(fraMain, "Label1(1)",
+                          QStringLiteral("Zelvane brings astrology and homeopathy together for the "
+                                         "treatment of ailments. Enter your date of birth below to "
+                                         "learn which illnesses your sun sign may make you prone "
+                                         "to, and the homeopathic medicine that can cure them."));
+    Label1[1]->setFont(Layout::verdana(8.25, true));
+    Label1[1]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1[1]->setWordWrap(true);
+    place(Label1[1], 945, 1080, 6195, 915);
+
+    Label1[0] = makeLabel(fraMain, "Label1(0)", QStringLiteral("Name"));
+    place(Label1[0], 1905, 3360, 555, 195);
+    Label2 = makeLabel(fraMain, "Label2", QStringLiteral("Birth Day"));
+    place(Label2, 1560, 3810, 900, 195);
+    for (QLabel *label : {Label1[0], Label1[1], Label2}) {
+        label->setFont(Layout::verdana(8.25, true));
+        Layout::setTextColor(label, Layout::kDarkRed);
+    }
+    // The captions may be wider in a fallback face: keep their right edges where they stand.
+    for (QLabel *label : {Label1[0], Label2}) {
+        const int right = label->geometry().right();
+        label->adjustSize();
+        label->move(right - label->width() + 1, label->y());
+    }
+
+    txtName = new QLineEdit(fraMain);
+    txtName->setObjectName(QStringLiteral("txtName"));
+    txtName->setAccessibleName(QStringLiteral("Name"));
+    place(txtName, 2595, 3285, 3585, 345);
+    Label1[0]->setBuddy(txtName);
+
+    const QFont listFont = Layout::verdana(9);
+    auto makeList = [&](const char *name, const QString &description) {
+        auto *list = new QComboBox(fraMain);
+        list->setObjectName(QLatin1String(name));
+        list->setEditable(false); // pick only
+        list->setFont(listFont);
+        list->setAccessibleName(description);
+        list->setAccessibleDescription(description);
+        return list;
+    };
+    cboMonth = makeList("cboMonth", QStringLiteral("Birth month"));
+    cboDate = makeList("cboDate", QStringLiteral("Birth day"));
+    cboYear = makeList("cboYear", QStringLiteral("Birth year"));
+    place(cboMonth, 2595, 3735, 1455, 330);
+    place(cboDate, 4080, 3735, 735, 330);
+    place(cboYear, 4845, 3735, 1335, 330);
+    Label2->setBuddy(cboMonth);
+
+    cmdProceed = new QPushButton(QStringLiteral("&Get My Zelvane Reading"), fraMain);
+    cmdProceed->setObjectName(QStringLiteral("cmdProceed"));
+    cmdProceed->setFont(Layout::verdana(8.25, true));
+    place(cmdProceed, 2595, 4320, 3585, 375);
+    cmdProceed->setDefault(true);
+    connect(cmdProceed, &QPushButton::clicked, this, &frmMain::cmdProceed_Click);
+
+    setTabOrder(txtName, cboMonth);
+    setTabOrder(cboMonth, cboDate);
+    setTabOrder(cboDate, cboYear);
+    setTabOrder(cboYear, cmdProceed);
+}
+
+void frmMain::buildResultPage()
+{
+    TS = new QTabBar(fraResult);
+    TS->setObjectName(QStringLiteral("TS"));
+    TS->addTab(QStringLiteral("Sun Sign Characteristics"));
+    TS->addTab(QStringLiteral("Health Problems"));
+    TS->addTab(QStringLiteral("Associated Homeopathy Medicine"));
+    TS->setExpanding(false);
+    TS->setDrawBase(false);
+    place(TS, 0, 0, 8000, 375);
+    // A click on a tab shows its sub-page, also on the tab already marked (after Back and a
+    // new reading the first sub-page is in front whatever the strip marks).
+    connect(TS, &QTabBar::currentChanged, this, &frmMain::TS_Click);
+    connect(TS, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index == TS->currentIndex())
+            TS_Click();
+    });
+
+    tabPages = new QStackedWidget(fraResult);
+    tabPages->setObjectName(QStringLiteral("tabPages"));
+    place(tabPages, 0, 360, 8000, 4455);
+    for (int i = 0; i < 3; ++i) {
+        fraTabs[i] = new QWidget;
+        fraTabs[i]->setObjectName(QStringLiteral("fraTabs(%1)").arg(i));
+        tabPages->addWidget(fraTabs[i]);
+    }
+
+    cmdBack = new QPushButton(QStringLiteral("&Back"), fraResult);
+    cmdBack->setObjectName(QStringLiteral("cmdBack"));
+    place(cmdBack, 6900, 4860, 1005, 345);
+    connect(cmdBack, &QPushButton::clicked, this, &frmMain::cmdBack_Click);
+
+    buildSignPage();
+    buildHealthPage();
+    buildRemedyPage();
+}
+
+QLabel *frmMain::addCaption(int index, QWidget *page, const QString &text, int left, int top)
+{
+    QLabel *label = makeLabel(page, "", text);
+    label->setObjectName(QStringLiteral("lblCaption(%1)").arg(index));
+    label->setFont(Layout::verdana(8.25, true));
+    Layout::setTextColor(label, Layout::kDarkRed);
+    label->move(Layout::px(left), Layout::px(top));
+    label->adjustSize();
+    lblCaption[index] = label;
+    return label;
+}
+
+QLabel *frmMain::addValue(int index, QWidget *page, int left, int top)
+{
+    QLabel *label = makeLabel(page, "", QString());
+    label->setObjectName(QStringLiteral("lblResult(%1)").arg(index));
+    Layout::setTextColor(label, Layout::kRed);
+    label->move(Layout::px(left), Layout::px(top));
+    lblResult[index] = label;
+    return label;
+}
+
+void frmMain::buildSignPage()
+{
+    QWidget *page = fraTabs[0];
+    struct Row {
+        int top, caption;
+        const char *text;
+        int value;
+    };
+    const Row rows[] = {
+        {120, 0, "Sun Sign", 0},         {450, 28, "Element", 8},
+        {795, 27, "Ruling Planet", 9},   {1125, 26, "Lucky Number", 10},
+        {1455, 25, "Lucky Color", 11},   {1800, 24, "Lucky Day", 12},
+        {2130, 23, "Birth Stone", 13},   {2460, 22, "Quality", 14},
+        {2805, 21, "Compatibility", 15}, {3135, 20, "Famous Person", 16},
+    };
+    for (const Row &row : rows) {
+        addCaption(row.caption, page, QLatin1String(row.text), 120, row.top);
+        addValue(row.value, page, 1800, row.top);
+    }
+    lblResult[16]->setWordWrap(true);
+    place(lblResult[16], 1800, 3135, 6100, 405);
+    lblResult[16]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    addCaption(19, page, QStringLiteral("Positive Traits"), 120, 3615);
+    addCaption(18, page, QStringLiteral("Negative Traits"), 4140, 3615);
+    for (int i = 0; i < 2; ++i) {
+        auto *box = new QPlainTextEdit(page);
+        box->setObjectName(QStringLiteral("txtTraits(%1)").arg(i));
+        box->setReadOnly(true);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        box->setAccessibleName(i == 0 ? QStringLiteral("Positive Traits")
+                                      : QStringLiteral("Negative Traits"));
+        Layout::setBackground(box, Qt::white);
+        Layout::setTextColor(box, Layout::kRed);
+        box->setAutoFillBackground(false);
+        box->viewport()->setMouseTracking(true);
+        box->viewport()->installEventFilter(this);
+        connect(box, &QPlainTextEdit::textChanged, this, [] { desktop().clearClipboard(); });
+        txtTraits[i] = box;
+    }
+    place(txtTraits[0], 120, 3810, 3750, 500);
+    place(txtTraits[1], 4140, 3810, 3750, 500);
+
+    picSunSign = new QLabel(page);
+    picSunSign->setObjectName(QStringLiteral("picSunSign"));
+    place(picSunSign, 4935, 120, 3000, 3000);
+}
+
+void frmMain::buildHealthPage()
+{
+    QWidget *page = fraTabs[1];
+    addCaption(2, page, QStringLiteral("Health Problems"), 120, 240);
+    QLabel *health = addValue(2, page, 120, 435);
+    health->setWordWrap(true);
+    health->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(health, 120, 435, 7725, 1995);
+}
+
+void frmMain::buildRemedyPage()
+{
+    QWidget *page = fraTabs[2];
+    addCaption(1, page, QStringLiteral("Homeopathy Medicine Name"), 240, 240);
+    addValue(1, page, 240, 495)->setFont(Layout::verdana(8.25, true));
+    addCaption(3, page, QStringLiteral("Latin Name"), 240, 750);
+    addValue(3, page, 240, 990);
+    addCaption(4, page, QStringLiteral("English Name"), 240, 1245);
+    addValue(4, page, 240, 1500);
+    addCaption(5, page, QStringLiteral("Common Name"), 240, 1740);
+    addValue(5, page, 240, 1995);
+    addCaption(7, page, QStringLiteral("Side Effects"), 240, 2250);
+    QLabel *sideEffects = addValue(7, page, 240, 2445);
+    sideEffects->setWordWrap(true);
+    sideEffects->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(sideEffects, 240, 2445, 3525, 1095);
+
+    QLabel *symptomsCaption =
+        addCaption(6, page, QStringLiteral("Remedy for following Symptoms:"), 5160, 240);
+    symptomsCaption->setWordWrap(true);
+    symptomsCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(symptomsCaption, 5160, 240, 2130, 435);
+    QLabel *symptoms = addValue(6, page, 5160, 675);
+    symptoms->setWordWrap(true);
+    symptoms->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(symptoms, 5160, 675, 1845, kSymptomsHeight);
+}
+
+void frmMain::buildMenus()
+{
+    auto add = [this](QMenu *menu, const char *name, const QString &text, auto handler) {
+        QAction *action = menu->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    mnuPrint = add(file, "mnuPrint", QStringLiteral("&Print"), [this] { cmdPrint_Click(); });
+    mnuBack = add(file, "mnuBack", QStringLiteral("&Back"), [this] { cmdBack_Click(); });
+    file->addSeparator();
+    mnuExit = add(file, "mnuExit", QStringLiteral("E&xit"), [this] { close(); });
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    mnuOnline =
+        add(help, "mnuOnline", QStringLiteral("&Online Help"), [] { modHelp::OpenOnlineHelp(); });
+    mnuVisit =
+        add(help, "mnuVisit", QStringLiteral("&Visit Us Online"), [] { modHelp::OpenHomeSite(); });
+    help->addSeparator();
+    mnuUpdate = add(help, "mnuUpdate", QStringLiteral("Check for Software &Update"),
+                    [] { modHelp::OpenProductDownload(); });
+    help->addSeparator();
+    mnuAbout = add(help, "mnuAbout", QStringLiteral("&About Software"), [] {});
+}
+
+void frmMain::Form_Load()
+{
+    static const char *const months[] = {"January",   "February", "March",    "April",
+                                         "May",       "June",     "July",     "August",
+                                         "September", "October",  "November", "December"};
+    for (const char *month : months)
+        cboMonth->addItem(QLatin1String(month));
+    for (int day = 1; day <= 31; ++day)
+        cboDate->addItem(QString::number(day));
+    for (int year = 1900; year <= 2050; ++year)
+        cboYear->addItem(QString::number(year));
+    txtName->clear();
+    cboMonth->setCurrentIndex(0);
+    cboDate->setCurrentIndex(0);
+    cboYear->setCurrentIndex(0);
+    pages->setCurrentWidget(fraMain);
+}
+
+bool frmMain::ValidateBirthDate()
+{
+    const auto check =
+        modZelvane::ValidateBirthDate(toStd(txtName->text()), cboMonth->currentIndex(),
+                                      cboDate->currentIndex(), toStd(cboYear->currentText()));
+    if (check == modZelvane::DateCheck::Accepted)
+        return true;
+    const auto icon = modZelvane::MessageIconOf(check) == modZelvane::MessageIcon::Error
+                          ? Desktop::Icon::Error
+                          : Desktop::Icon::Information;
+    desktop().showMessage(this, fromView(modZelvane::MessageText(check)), icon);
+    if (check == modZelvane::DateCheck::MissingName)
+        txtName->setFocus();
+    return false;
+}
+
+void frmMain::cmdProceed_Click()
+{
+    if (!ValidateBirthDate())
+        return;
+    auto &details = modZelvane::CurrentBirthDetails();
+    details.strUserName = std::string(modZelvane::TrimBlanks(toStd(txtName->text())));
+    details.intBirthDay = modZelvane::ParseListNumber(toStd(cboDate->currentText()));
+    details.strBirthMonth = std::string(modZelvane::TrimBlanks(toStd(cboMonth->currentText())));
+    details.intBirthYear = modZelvane::ParseListNumber(toStd(cboYear->currentText()));
+    const auto choice = modZelvane::SelectSunSign(details.strBirthMonth, details.intBirthDay);
+    details.strSunSign = std::string(choice.sign);
+    details.strRemedyName = std::string(choice.remedy);
+
+    ShowReading(QString::fromStdString(details.strSunSign),
+                QString::fromStdString(details.strRemedyName));
+    tabPages->setCurrentWidget(fraTabs[0]);
+    pages->setCurrentWidget(fraResult);
+}
+
+void frmMain::ShowReading(const QString &signName, const QString &remedyName)
+{
+    lblResult[0]->setText(signName);
+    lblResult[0]->adjustSize();
+    lblResult[1]->setText(remedyName.toUpper());
+    lblResult[1]->adjustSize();
+
+    if (const auto row = modZelvane::FindSign(toStd(signName))) {
+        const modZelvane::SignProfile &sign = modZelvane::SignTable[*row];
+        lblResult[2]->setText(fromView(sign.HealthText));
+        const std::pair<int, std::string_view> oneLine[] = {
+            {8, sign.Element},     {9, sign.RulingPlanet},   {10, sign.LuckyNumbers},
+            {11, sign.LuckyColor}, {12, sign.LuckyDay},      {13, sign.BirthStone},
+            {14, sign.Quality},    {15, sign.Compatibility},
+        };
+        for (const auto &[index, text] : oneLine) {
+            lblResult[index]->setText(fromView(text));
+            lblResult[index]->adjustSize();
+        }
+        lblResult[16]->setText(fromView(sign.FamousPersons));
+        txtTraits[0]->setPlainText(fromView(sign.PositiveTraits));
+        txtTraits[1]->setPlainText(fromView(sign.NegativeTraits));
+        picSunSign->setPixmap(SignPictures::picture(static_cast<int>(*row) + 1));
+        picSunSign->setProperty("pictureKey", SignPictures::key(static_cast<int>(*row) + 1));
+    }
+
+    if (const auto row = modZelvane::FindRemedy(toStd(remedyName))) {
+        const modZelvane::RemedyProfile &remedy = modZelvane::RemedyTable[*row];
+        for (const auto &[index, text] :
+             {std::pair{3, remedy.LatinName}, std::pair{4, remedy.EnglishName},
+              std::pair{5, remedy.CommonName}}) {
+            lblResult[index]->setText(fromView(text));
+            lblResult[index]->adjustSize();
+        }
+        // One complaint per line.
+        QLabel *symptoms = lblResult[6];
+        symptoms->setText(
+            fromView(remedy.Symptoms).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        // A fallback face may need more lines than the stored box holds: grow downwards into
+        // the free part of the page rather than clip a complaint.
+        symptoms->resize(symptoms->width(), std::max(Layout::px(kSymptomsHeight),
+                                                     symptoms->heightForWidth(symptoms->width())));
+        lblResult[7]->setText(fromView(remedy.SideEffects));
+    }
+}
+
+void frmMain::TS_Click()
+{
+    tabPages->setCurrentWidget(fraTabs[std::clamp(TS->currentIndex(), 0, 2)]);
+}
+
+void frmMain::cmdBack_Click()
+{
+    pages->setCurrentWidget(fraMain);
+}
+
+void frmMain::cmdPrint_Click() {}
+
+void frmMain::BringOfferToFront(bool fullBrand)
+{
+    (fullBrand ? lblFullBrand : lblCobrand)->raise();
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    // Touching either trait box empties the clipboard.
+    for (QPlainTextEdit *box : txtTraits) {
+        if (watched != box->viewport())
+            continue;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            desktop().clearClipboard();
+            break;
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+void frmMain::Form_Unload()
+{
+    modHelp::EndProgram();
 }

@@ -1,10 +1,85 @@
-// The program's working window.
+// The program's working window: the input page, the three-page result, the menu bar, the board
+// link along the top and the promotion strip along the bottom.
 #pragma once
 
 #include <QMainWindow>
+
+#include <array>
+
+class LinkLabel;
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QStackedWidget;
+class QTabBar;
+class QWidget;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmMain(QWidget *parent = nullptr);
+
+    // Fills the result page for a sign and a remedy; names not in their tables leave their
+    // part of the page as it was. Does not change the page in front.
+    void ShowReading(const QString &signName, const QString &remedyName);
+
+    // The promotion rotation's choice: which of the two offers is in front.
+    void BringOfferToFront(bool fullBrand);
+
+    // Controls, named as the program names them.
+    LinkLabel *Label61;
+    QStackedWidget *pages; // fraMain or fraResult in front
+    QWidget *fraMain;
+    QWidget *fraResult;
+    QWidget *fraFullBrand;
+    LinkLabel *lblCobrand;
+    LinkLabel *lblFullBrand;
+    QPushButton *cmdPrint;
+    std::array<QLabel *, 2> Label1{};
+    QLabel *Label2;
+    QLineEdit *txtName;
+    QComboBox *cboMonth;
+    QComboBox *cboDate;
+    QComboBox *cboYear;
+    QPushButton *cmdProceed;
+    QTabBar *TS;
+    QPushButton *cmdBack;
+    QStackedWidget *tabPages; // fraTabs(0..2), one in front
+    std::array<QWidget *, 3> fraTabs{};
+    std::array<QLabel *, 17> lblResult{};
+    std::array<QLabel *, 29> lblCaption{};
+    std::array<QPlainTextEdit *, 2> txtTraits{};
+    QLabel *picSunSign;
+    QAction *mnuPrint;
+    QAction *mnuBack;
+    QAction *mnuExit;
+    QAction *mnuOnline;
+    QAction *mnuVisit;
+    QAction *mnuUpdate;
+    QAction *mnuAbout;
+
+    void cmdProceed_Click();
+    void cmdPrint_Click();
+    void cmdBack_Click();
+    void TS_Click();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildInputPage();
+    void buildResultPage();
+    void buildSignPage();
+    void buildHealthPage();
+    void buildRemedyPage();
+    void buildMenus();
+    QLabel *addCaption(int index, QWidget *page, const QString &text, int left, int top);
+    QLabel *addValue(int index, QWidget *page, int left, int top);
+    void Form_Load();
+    void Form_Unload();
+    bool ValidateBirthDate();
 };

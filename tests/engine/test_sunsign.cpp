@@ -9,9 +9,9 @@
 using namespace modZelvane;
 
 namespace {
-constexpr std::array<const char *, 12> kMonths{"January", "February", "March",     "April",
-                                               "May",     "June",     "July",      "August",
-                                               "September", "October", "November", "December"};
+constexpr std::array<const char *, 12> kMonths{"January",   "February", "March",    "April",
+                                               "May",       "June",     "July",     "August",
+                                               "September", "October",  "November", "December"};
 constexpr std::array<int, 12> kDaysInLeapYear{31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 } // namespace
 

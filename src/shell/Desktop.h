@@ -1,0 +1,54 @@
+// The desktop seam: every effect that leaves the program goes through this one interface, so
+// the program runs with the real desktop and tests run with a recording fake.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+// The title of every message box that names no other.
+inline const QString kApplicationTitle = QStringLiteral("QV Zelvane");
+
+class Desktop {
+public:
+    enum class Icon { Error, Information };
+    enum class Buttons { Ok, YesNo }; // with Yes and No, Yes is the default
+    enum class Answer { Ok, Yes, No };
+
+    struct SaveDialog {
+        QString title;
+        QString filterName;    // e.g. "Rich Text Format"
+        QStringList patterns;  // e.g. {"*.zod"}
+        QString defaultSuffix; // appended to a name typed without one
+        bool confirmOverwrite = true;
+    };
+
+    virtual ~Desktop() = default;
+
+    // Opens the address in the user's browser; never waits, never reports.
+    virtual void openAddress(const QString &address) = 0;
+    virtual void clearClipboard() = 0;
+    virtual Answer showMessage(QWidget *parent, const QString &text, Icon icon,
+                               Buttons buttons = Buttons::Ok,
+                               const QString &title = kApplicationTitle) = 0;
+    // The chosen path, or nothing when the user cancels.
+    virtual std::optional<QString> askSavePath(QWidget *parent, const SaveDialog &dialog) = 0;
+    // The system's default printer, or null when there is none.
+    virtual std::unique_ptr<QPrinter> defaultPrinter() = 0;
+    virtual QDate today() = 0;
+    virtual void seedRandom() = 0;
+    // Uniform in [0, 1).
+    virtual double randomUnit() = 0;
+    // Ends the process; a fake only records it.
+    virtual void exitProcess(int status) = 0;
+};
+
+// The desktop the program talks to; tests install their own.
+Desktop &desktop();
+void setDesktop(std::unique_ptr<Desktop> replacement);

@@ -1,0 +1,23 @@
+// The real desktop, through Qt.
+#pragma once
+
+#include "Desktop.h"
+
+#include <random>
+
+class QtDesktop final : public Desktop {
+public:
+    void openAddress(const QString &address) override;
+    void clearClipboard() override;
+    Answer showMessage(QWidget *parent, const QString &text, Icon icon, Buttons buttons,
+                       const QString &title) override;
+    std::optional<QString> askSavePath(QWidget *parent, const SaveDialog &dialog) override;
+    std::unique_ptr<QPrinter> defaultPrinter() override;
+    QDate today() override;
+    void seedRandom() override;
+    double randomUnit() override;
+    void exitProcess(int status) override;
+
+private:
+    std::mt19937 m_generator{std::random_device{}()};
+};

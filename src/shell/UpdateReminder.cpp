@@ -1,0 +1,56 @@
+#include "UpdateReminder.h"
+
+#include "Desktop.h"
+#include "Scrambler.h"
+#include "modHelp.h"
+
+#include <QSettings>
+
+namespace modHelp {
+
+namespace {
+const QString kSection = QStringLiteral("Settings");
+const QString kKey = QStringLiteral("Duration");
+
+QString settingsKey()
+{
+    return kSection + u'/' + ScrambleText(kKey);
+}
+
+// False when the store refused the write.
+bool storeToday(QSettings &settings)
+{
+    // ISO text reads back as the same date under every locale.
+    settings.setValue(settingsKey(), ScrambleText(desktop().today().toString(Qt::ISODate)));
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+} // namespace
+
+void CheckUpdateReminder(QSettings &settings)
+{
+    const QString stored = UnscrambleText(settings.value(settingsKey()).toString());
+    if (stored.isEmpty()) {
+        storeToday(settings);
+        return;
+    }
+
+    const QDate storedDate = QDate::fromString(stored, Qt::ISODate);
+    if (!storedDate.isValid())
+        return;
+    const qint64 difference = desktop().today().daysTo(storedDate);
+    if (difference >= -kReminderDays && difference <= kReminderDays)
+        return;
+
+    const Desktop::Answer answer =
+        desktop().showMessage(nullptr,
+                              QStringLiteral("There maybe an update to this software available\r"
+                                             "Do you want to check for an update?"),
+                              Desktop::Icon::Information, Desktop::Buttons::YesNo);
+    if (!storeToday(settings))
+        return;
+    if (answer == Desktop::Answer::Yes)
+        OpenProductDownload();
+}
+
+} // namespace modHelp

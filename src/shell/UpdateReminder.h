@@ -1,0 +1,15 @@
+// Every fourteen days, offers to look for a newer version of the program.
+#pragma once
+
+class QSettings;
+
+namespace modHelp {
+
+inline constexpr int kReminderDays = 14;
+
+// Reads the date of the last reminder (or first run) from the settings; on a first run stores
+// today; more than fourteen days away from today, asks, stores today and on Yes opens the
+// download page. An unreadable stored date is left alone and nothing is shown.
+void CheckUpdateReminder(QSettings &settings);
+
+} // namespace modHelp

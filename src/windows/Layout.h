@@ -1,0 +1,48 @@
+// Helpers shared by the windows: layout measures in twips, the program's fonts and colours,
+// and the program icon.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+#include <QRect>
+
+class QWidget;
+
+namespace Layout {
+
+// 15 twips make one pixel at 96 dots per inch.
+constexpr int px(int twips)
+{
+    return (twips + (twips >= 0 ? 7 : -7)) / 15;
+}
+
+inline QRect twips(int left, int top, int width, int height)
+{
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+// Places a child at (left, top) with a given size, all in twips.
+void place(QWidget *widget, int left, int top, int width, int height);
+
+// A face with fallbacks that keep the metrics close where the face itself is missing.
+QFont font(const QString &face, double points, bool bold = false, bool underline = false);
+inline QFont verdana(double points, bool bold = false, bool underline = false)
+{
+    return font(QStringLiteral("Verdana"), points, bold, underline);
+}
+
+inline const QColor kDarkRed{192, 0, 0};
+inline const QColor kRed{255, 0, 0};
+inline const QColor kBlue{0, 0, 255};
+
+void setTextColor(QWidget *widget, const QColor &color);
+void setBackground(QWidget *widget, const QColor &color);
+
+// Centres a window on the screen it will show on.
+void centerOnScreen(QWidget *window);
+
+// The program icon (32 by 32 in the windows).
+QIcon programIcon();
+
+} // namespace Layout

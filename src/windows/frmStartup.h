@@ -1,0 +1,38 @@
+// The hidden start-up form: runs the start-up sequence, then stays loaded and unseen until the
+// program ends. Closing it ends the program.
+#pragma once
+
+#include "SingleInstance.h"
+#include "frmMain.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class QSettings;
+
+class frmStartup : public QWidget {
+    Q_OBJECT
+public:
+    // lockDirectory empty: the user's runtime folder.
+    explicit frmStartup(const QString &lockDirectory = QString(), QWidget *parent = nullptr);
+    ~frmStartup() override;
+
+    // The start-up sequence: single-instance test, seeding, update reminder, main window,
+    // promotion rotation. A second copy shows its message and ends the program.
+    void Form_Load();
+
+    // Draws 1 to 6 and brings the main window's matching offer to the front.
+    void CoBrand_Randomize();
+
+    qint16 intCoBrandRandomNumber = 0;
+    frmMain *mainWindow() const { return m_main; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    SingleInstance m_instance;
+    QPointer<frmMain> m_main;
+};

@@ -1,0 +1,253 @@
+#include "FakeDesktop.h"
+#include "Promotion.h"
+#include "Scrambler.h"
+#include "UpdateReminder.h"
+#include "modHelp.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+// A window that counts its close handling and may call the end of the program from it.
+class CountingWindow : public QWidget {
+public:
+    int closes = 0;
+    bool endFromClose = false;
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        ++closes;
+        event->accept();
+        if (endFromClose)
+            modHelp::EndProgram();
+    }
+};
+
+const QString kStoredKey = QStringLiteral("Settings/") + ScrambleText(u"Duration");
+} // namespace
+
+class TestShell : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { m_desktop = &installFakeDesktop(); }
+
+    void openersOpenTheirAddressOnce_data();
+    void openersOpenTheirAddressOnce();
+    void endProgramClosesEveryWindowOnce();
+
+    void updateReminder_data();
+    void updateReminder();
+    void updateReminderFirstRunStoresToday();
+    void updateReminderYesStoresThenOpens();
+    void updateReminderLeavesUnreadableValue();
+
+    void promotionTexts();
+    void promotionDraws();
+
+private:
+    FakeDesktop *m_desktop = nullptr;
+};
+
+void TestShell::openersOpenTheirAddressOnce_data()
+{
+    QTest::addColumn<int>("opener");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("software downloads")
+        << 0 << "https://www.larkspiresoftwares.com/larkspiresoftwares";
+    QTest::newRow("online help")
+        << 1 << "https://zelvane.larkspiresoftwares.com/qv-free-zelvane-help.html";
+    QTest::newRow("fully branded") << 2 << "https://help.larkspiresoftwares.com/fully-branded.html";
+    QTest::newRow("co-brand") << 3 << "https://help.larkspiresoftwares.com/co-brand.html";
+    QTest::newRow("home site, bare") << 4 << "https://larkspiresoftwares.com";
+    QTest::newRow("product download")
+        << 5 << "https://zelvane.larkspiresoftwares.com/download-qv-free-zelvane.html";
+}
+
+void TestShell::openersOpenTheirAddressOnce()
+{
+    QFETCH(int, opener);
+    QFETCH(QString, address);
+    void (*const openers[])() = {modHelp::OpenSoftwareDownloads, modHelp::OpenOnlineHelp,
+                                 modHelp::OpenFullBrandInfo,     modHelp::OpenCoBrandInfo,
+                                 modHelp::OpenHomeSite,          modHelp::OpenProductDownload};
+    openers[opener]();
+    QCOMPARE(m_desktop->openedAddresses, QStringList{address});
+    // Every click is one more opening, without suppression of repeats.
+    openers[opener]();
+    QCOMPARE(m_desktop->openedAddresses, (QStringList{address, address}));
+    QVERIFY(m_desktop->messages.isEmpty());
+}
+
+void TestShell::endProgramClosesEveryWindowOnce()
+{
+    auto *hidden = new CountingWindow; // like the start-up form: loaded, never shown
+    auto *shown = new CountingWindow;
+    shown->endFromClose = true; // like the exit screen
+    shown->show();
+    auto *deleted = new CountingWindow;
+    deleted->setAttribute(Qt::WA_DeleteOnClose);
+    deleted->show();
+    QPointer<CountingWindow> deletedGuard(deleted);
+
+    modHelp::EndProgram();
+
+    QCOMPARE(hidden->closes, 1);
+    QCOMPARE(shown->closes, 1);
+    QCOMPARE(m_desktop->exitStatuses, QList<int>{0});
+    QVERIFY(!shown->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(deletedGuard.isNull());
+    delete hidden;
+    delete shown;
+}
+
+void TestShell::updateReminder_data()
+{
+    QTest::addColumn<int>("storedOffset"); // stored date minus today, in days
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("today") << 0 << false;
+    QTest::newRow("14 days ago") << -14 << false;
+    QTest::newRow("15 days ago") << -15 << true;
+    QTest::newRow("a year ago") << -365 << true;
+    QTest::newRow("14 days ahead") << 14 << false;
+    QTest::newRow("15 days ahead") << 15 << true;
+}
+
+void TestShell::updateReminder()
+{
+    QFETCH(int, storedOffset);
+    QFETCH(bool, asks);
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath(QStringLiteral("zelvane.conf")), QSettings::IniFormat);
+    const QDate stored = m_desktop->currentDate.addDays(storedOffset);
+    settings.setValue(kStoredKey, ScrambleText(stored.toString(Qt::ISODate)));
+    m_desktop->answers.enqueue(Desktop::Answer::No);
+
+    modHelp::CheckUpdateReminder(settings);
+
+    if (!asks) {
+        QVERIFY(m_desktop->messages.isEmpty());
+        QCOMPARE(settings.value(kStoredKey).toString(), ScrambleText(stored.toString(Qt::ISODate)));
+        return;
+    }
+    QCOMPARE(m_desktop->messages.size(), 1);
+    const ShownMessage &message = m_desktop->messages.constFirst();
+    QCOMPARE(message.text, QStringLiteral("There maybe an update to this software available\r"
+                                          "Do you want to check for an update?"));
+    QCOMPARE(message.icon, Desktop::Icon::Information);
+    QCOMPARE(message.buttons, Desktop::Buttons::YesNo);
+    QCOMPARE(message.title, QStringLiteral("QV Zelvane"));
+    // Answered No: today is stored all the same, and nothing opens.
+    QCOMPARE(settings.value(kStoredKey).toString(), ScrambleText(u"2026-12-12"));
+    QVERIFY(m_desktop->openedAddresses.isEmpty());
+}
+
+void TestShell::updateReminderFirstRunStoresToday()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("zelvane.conf"));
+    {
+        QSettings settings(file, QSettings::IniFormat);
+        modHelp::CheckUpdateReminder(settings);
+    }
+    QVERIFY(m_desktop->messages.isEmpty());
+    // Neither the key nor the value is stored in the clear.
+    QFile raw(file);
+    QVERIFY(raw.open(QIODevice::ReadOnly));
+    const QByteArray content = raw.readAll();
+    QVERIFY(!content.contains("Duration"));
+    QVERIFY(!content.contains("2026-12-12"));
+    QVERIFY(content.contains("[Settings]"));
+    QSettings settings(file, QSettings::IniFormat);
+    QCOMPARE(UnscrambleText(settings.value(kStoredKey).toString()), QStringLiteral("2026-12-12"));
+}
+
+void TestShell::updateReminderYesStoresThenOpens()
+{
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath(QStringLiteral("zelvane.conf")), QSettings::IniFormat);
+    settings.setValue(kStoredKey, ScrambleText(u"2026-11-01"));
+    bool storedBeforeOpening = false;
+    m_desktop->answers.enqueue(Desktop::Answer::Yes);
+    m_desktop->onOpen = [&](const QString &) {
+        storedBeforeOpening = settings.value(kStoredKey).toString() == ScrambleText(u"2026-12-12");
+    };
+
+    modHelp::CheckUpdateReminder(settings);
+
+    QVERIFY(storedBeforeOpening);
+    QCOMPARE(m_desktop->openedAddresses,
+             QStringList{"https://zelvane.larkspiresoftwares.com/download-qv-free-zelvane.html"});
+    // The next question comes only 15 days after this answer.
+    m_desktop->currentDate = m_desktop->currentDate.addDays(14);
+    modHelp::CheckUpdateReminder(settings);
+    QCOMPARE(m_desktop->messages.size(), 1);
+    m_desktop->currentDate = m_desktop->currentDate.addDays(1);
+    modHelp::CheckUpdateReminder(settings);
+    QCOMPARE(m_desktop->messages.size(), 2);
+}
+
+void TestShell::updateReminderLeavesUnreadableValue()
+{
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath(QStringLiteral("zelvane.conf")), QSettings::IniFormat);
+    // A date in a locale's short format is not ISO text.
+    const QString unreadable = ScrambleText(u"12/01/2026");
+    settings.setValue(kStoredKey, unreadable);
+    modHelp::CheckUpdateReminder(settings);
+    QVERIFY(m_desktop->messages.isEmpty());
+    QCOMPARE(settings.value(kStoredKey).toString(), unreadable);
+}
+
+void TestShell::promotionTexts()
+{
+    QCOMPARE(Promotion::CoBrandText(),
+             QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic "
+                            "to your site. Put your site's name &&  link here. See \"Help\" for "
+                            "details. Click Here for more info on co-branding."));
+    QCOMPARE(Promotion::PreviewCoBrandText(),
+             QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic "
+                            "to your site. Put your site's name &&  link here. See \"Help\" for "
+                            "details.    Click Here for more info on co-branding."));
+    QCOMPARE(Promotion::FullBrandText(),
+             QStringLiteral("Home Business Opportunity. Start your own Internet business and make "
+                            "money online. Get this software fully branded for your website. "
+                            "Click here for more details."));
+    const QString board = QStringLiteral("www.larkspiresoftwares.com");
+    QVERIFY(Promotion::BoardAdvertisement().contains(board));
+    QVERIFY(qAbs(Promotion::BoardAdvertisement().size() - 115) <= 6);
+    const int lengths[] = {227, 211, 160, 196};
+    for (int k = 0; k < Promotion::kSupportMessageCount; ++k) {
+        const QString message = Promotion::SupportMessage(k);
+        QVERIFY2(message.contains(board), qPrintable(message));
+        QVERIFY2(qAbs(message.size() - lengths[k]) * 100 <= lengths[k] * 10,
+                 qPrintable(QString::number(message.size())));
+    }
+    QVERIFY(Promotion::SupportMessage(4).isEmpty());
+}
+
+void TestShell::promotionDraws()
+{
+    // Six equal slices of [0, 1) give 1 to 6; even numbers put the fully-branded offer in front.
+    QCOMPARE(Promotion::PromotionNumber(0.0), 1);
+    QCOMPARE(Promotion::PromotionNumber(0.1666), 1);
+    QCOMPARE(Promotion::PromotionNumber(0.1667), 2);
+    QCOMPARE(Promotion::PromotionNumber(0.9999), 6);
+    QVERIFY(!Promotion::FullBrandInFront(1));
+    QVERIFY(Promotion::FullBrandInFront(2));
+    QVERIFY(!Promotion::FullBrandInFront(5));
+    QVERIFY(Promotion::FullBrandInFront(6));
+    QCOMPARE(Promotion::SupportMessageIndex(0.0), 0);
+    QCOMPARE(Promotion::SupportMessageIndex(0.2499), 0);
+    QCOMPARE(Promotion::SupportMessageIndex(0.25), 1);
+    QCOMPARE(Promotion::SupportMessageIndex(0.74), 2);
+    QCOMPARE(Promotion::SupportMessageIndex(0.99), 3);
+}
+
+QTEST_MAIN(TestShell)
+#include "tst_shell.moc"

@@ -1,0 +1,82 @@
+// A desktop that records every effect the program sends out and answers from a script.
+#pragma once
+
+#include "Desktop.h"
+
+#include <QList>
+#include <QPrinter>
+#include <QQueue>
+
+#include <functional>
+
+struct ShownMessage {
+    QString text;
+    Desktop::Icon icon;
+    Desktop::Buttons buttons;
+    QString title;
+};
+
+class FakeDesktop final : public Desktop {
+public:
+    QStringList openedAddresses;
+    int clipboardClears = 0;
+    QList<ShownMessage> messages;
+    QQueue<Answer> answers; // next answers to Yes/No questions; default Yes
+    QList<SaveDialog> saveDialogs;
+    QQueue<std::optional<QString>> savePaths; // next save-dialog results; default cancel
+    QString printerOutputFile;                // a PDF "printer" when set; no printer otherwise
+    int printersHandedOut = 0;
+    QDate currentDate{2026, 12, 12};
+    QQueue<double> draws; // next random draws; default 0
+    int seeds = 0;
+    QList<int> exitStatuses;
+    // Called while a message is shown, e.g. to look at the windows behind it.
+    std::function<void(const ShownMessage &)> onMessage;
+    std::function<void(const QString &)> onOpen;
+
+    void openAddress(const QString &address) override
+    {
+        openedAddresses.append(address);
+        if (onOpen)
+            onOpen(address);
+    }
+    void clearClipboard() override { ++clipboardClears; }
+    Answer showMessage(QWidget *, const QString &text, Icon icon, Buttons buttons,
+                       const QString &title) override
+    {
+        messages.append({text, icon, buttons, title});
+        if (onMessage)
+            onMessage(messages.constLast());
+        if (buttons == Buttons::Ok)
+            return Answer::Ok;
+        return answers.isEmpty() ? Answer::Yes : answers.dequeue();
+    }
+    std::optional<QString> askSavePath(QWidget *, const SaveDialog &dialog) override
+    {
+        saveDialogs.append(dialog);
+        return savePaths.isEmpty() ? std::nullopt : savePaths.dequeue();
+    }
+    std::unique_ptr<QPrinter> defaultPrinter() override
+    {
+        if (printerOutputFile.isEmpty())
+            return nullptr;
+        ++printersHandedOut;
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(printerOutputFile);
+        return printer;
+    }
+    QDate today() override { return currentDate; }
+    void seedRandom() override { ++seeds; }
+    double randomUnit() override { return draws.isEmpty() ? 0.0 : draws.dequeue(); }
+    void exitProcess(int status) override { exitStatuses.append(status); }
+};
+
+// Installs a fresh fake for the life of a test and hands it out.
+inline FakeDesktop &installFakeDesktop()
+{
+    auto fake = std::make_unique<FakeDesktop>();
+    FakeDesktop &ref = *fake;
+    setDesktop(std::move(fake));
+    return ref;
+}

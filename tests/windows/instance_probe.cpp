@@ -1,0 +1,58 @@
+// Runs the real start-up sequence in its own process with a desktop that writes what the
+// program sends out to standard output, so a test can start several copies side by side.
+// Usage: instance_probe LOCK_AND_SETTINGS_FOLDER
+#include "Desktop.h"
+#include "frmStartup.h"
+
+#include <QApplication>
+#include <QPrinter>
+#include <QSettings>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+class PrintingDesktop final : public Desktop {
+public:
+    void openAddress(const QString &address) override { print("open " + address); }
+    void clearClipboard() override {}
+    Answer showMessage(QWidget *, const QString &text, Icon icon, Buttons,
+                       const QString &title) override
+    {
+        print(QStringLiteral("message %1|%2|%3")
+                  .arg(text, icon == Icon::Error ? "error" : "information", title));
+        return Answer::No;
+    }
+    std::optional<QString> askSavePath(QWidget *, const SaveDialog &) override { return {}; }
+    std::unique_ptr<QPrinter> defaultPrinter() override { return nullptr; }
+    QDate today() override { return QDate(2026, 12, 12); }
+    void seedRandom() override {}
+    double randomUnit() override { return 0.0; }
+    void exitProcess(int status) override
+    {
+        print(QStringLiteral("exit %1").arg(status));
+        std::exit(status);
+    }
+
+    static void print(const QString &line)
+    {
+        std::printf("%s\n", qPrintable(line));
+        std::fflush(stdout);
+    }
+};
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (argc < 2)
+        return 2;
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    setDesktop(std::make_unique<PrintingDesktop>());
+    frmStartup startup(folder);
+    startup.Form_Load();
+    PrintingDesktop::print(QStringLiteral("running"));
+    return QApplication::exec();
+}

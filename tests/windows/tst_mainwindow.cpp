@@ -1,0 +1,448 @@
+#include "FakeDesktop.h"
+#include "LinkLabel.h"
+#include "Scrambler.h"
+#include "SunSign.h"
+#include "frmMain.h"
+#include "frmStartup.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+// Enters a name and a date by list position and presses the proceed button.
+void proceed(frmMain &window, const QString &name, int month, int day, int yearIndex)
+{
+    window.txtName->setText(name);
+    window.cboMonth->setCurrentIndex(month);
+    window.cboDate->setCurrentIndex(day);
+    window.cboYear->setCurrentIndex(yearIndex);
+    QTest::mouseClick(window.cmdProceed, Qt::LeftButton);
+}
+
+QWidget *frontPage(const QStackedWidget *stack)
+{
+    return stack->currentWidget();
+}
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void opensWithListsPreset();
+    void refusedInputKeepsEverything_data();
+    void refusedInputKeepsEverything();
+    void capricornReading();
+    void symptomsOnePerLine_data();
+    void symptomsOnePerLine();
+    void traitBoxesAreReadOnlyAndScroll();
+    void tabsAndBack();
+    void clipboardGuard();
+    void linksOpenTheirAddressOnce_data();
+    void linksOpenTheirAddressOnce();
+    void keyboardOnlyReading();
+    void closingEndsTheProgramOnce();
+
+    void startupRotation_data();
+    void startupRotation();
+    void reminderAnsweredBeforeMainWindow();
+
+private:
+    FakeDesktop *m_desktop = nullptr;
+    std::unique_ptr<frmMain> m_window;
+    QTemporaryDir m_home;
+};
+
+void TestMainWindow::initTestCase()
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.path());
+}
+
+void TestMainWindow::init()
+{
+    m_desktop = &installFakeDesktop();
+    modZelvane::CurrentBirthDetails() = {};
+    m_window = std::make_unique<frmMain>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void TestMainWindow::cleanup()
+{
+    m_window.reset();
+}
+
+void TestMainWindow::opensWithListsPreset()
+{
+    frmMain &w = *m_window;
+    QCOMPARE(w.windowTitle(), QStringLiteral("QV Zelvane v1.0"));
+    QCOMPARE(frontPage(w.pages), w.fraMain);
+    QVERIFY(w.fraMain->isVisible());
+    QVERIFY(!w.fraResult->isVisible());
+    QVERIFY(w.txtName->text().isEmpty());
+    QCOMPARE(w.cboMonth->count(), 12);
+    QCOMPARE(w.cboMonth->itemText(0), QStringLiteral("January"));
+    QCOMPARE(w.cboMonth->itemText(11), QStringLiteral("December"));
+    QCOMPARE(w.cboDate->count(), 31);
+    QCOMPARE(w.cboDate->itemText(8), QStringLiteral("9"));
+    QCOMPARE(w.cboYear->count(), 151);
+    QCOMPARE(w.cboYear->itemText(0), QStringLiteral("1900"));
+    QCOMPARE(w.cboYear->itemText(150), QStringLiteral("2050"));
+    for (QComboBox *list : {w.cboMonth, w.cboDate, w.cboYear}) {
+        QCOMPARE(list->currentIndex(), 0);
+        QVERIFY(!list->isEditable());
+    }
+    QCOMPARE(w.cboMonth->accessibleDescription(), QStringLiteral("Birth month"));
+    QCOMPARE(w.cboDate->accessibleDescription(), QStringLiteral("Birth day"));
+    QCOMPARE(w.cboYear->accessibleDescription(), QStringLiteral("Birth year"));
+    QCOMPARE(w.cmdProceed->text(), QStringLiteral("&Get My Zelvane Reading"));
+    QVERIFY(!w.cmdPrint->isVisible());
+    // Fixed client area of 8085 by 6660 twips below the menu bar.
+    QCOMPARE(w.centralWidget()->size(), QSize(539, 444));
+    // Tab order of the input page.
+    QCOMPARE(w.txtName->nextInFocusChain(), w.cboMonth);
+    QCOMPARE(w.cboMonth->nextInFocusChain(), w.cboDate);
+    QCOMPARE(w.cboDate->nextInFocusChain(), w.cboYear);
+    QCOMPARE(w.cboYear->nextInFocusChain(), w.cmdProceed);
+}
+
+void TestMainWindow::refusedInputKeepsEverything_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("errorIcon");
+    QTest::newRow("empty name") << "" << 0 << 0 << 0 << "Please Enter Your Name" << true;
+    QTest::newRow("blank name") << "   " << 5 << 9 << 80 << "Please Enter Your Name" << true;
+    QTest::newRow("29 Feb 2001") << "Ann" << 1 << 28 << 101 << "Please Enter Correct Date Or Month!"
+                                 << false;
+    QTest::newRow("30 Feb 2000") << "Ann" << 1 << 29 << 100 << "Please Enter Correct Date Or Month!"
+                                 << false;
+    QTest::newRow("31 Apr") << "Ann" << 3 << 30 << 80 << "Please Enter Correct Date Or Month !"
+                            << false;
+    QTest::newRow("31 Nov") << "Ann" << 10 << 30 << 80 << "Please Enter Correct Date Or Month !"
+                            << false;
+}
+
+void TestMainWindow::refusedInputKeepsEverything()
+{
+    QFETCH(QString, name);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(int, year);
+    QFETCH(QString, message);
+    QFETCH(bool, errorIcon);
+    frmMain &w = *m_window;
+    // An earlier reading: Leo, 25 July 1980.
+    proceed(w, QStringLiteral(" Leo Lane "), 6, 24, 80);
+    QTest::mouseClick(w.cmdBack, Qt::LeftButton);
+    const modZelvane::BirthDetails before = modZelvane::CurrentBirthDetails();
+    QCOMPARE(QString::fromStdString(before.strUserName), QStringLiteral("Leo Lane"));
+    w.cmdProceed->setFocus();
+
+    proceed(w, name, month, day, year);
+
+    QCOMPARE(m_desktop->messages.size(), 1);
+    const ShownMessage &shown = m_desktop->messages.constFirst();
+    QCOMPARE(shown.text, message);
+    QCOMPARE(shown.icon, errorIcon ? Desktop::Icon::Error : Desktop::Icon::Information);
+    QCOMPARE(shown.buttons, Desktop::Buttons::Ok);
+    QCOMPARE(shown.title, QStringLiteral("QV Zelvane"));
+    QCOMPARE(frontPage(w.pages), w.fraMain);
+    const modZelvane::BirthDetails &after = modZelvane::CurrentBirthDetails();
+    QCOMPARE(after.strUserName, before.strUserName);
+    QCOMPARE(after.strBirthMonth, before.strBirthMonth);
+    QCOMPARE(after.intBirthDay, before.intBirthDay);
+    QCOMPARE(after.intBirthYear, before.intBirthYear);
+    QCOMPARE(after.strSunSign, before.strSunSign);
+    QCOMPARE(w.lblResult[0]->text(), QStringLiteral("Leo"));
+    if (errorIcon)
+        QCOMPARE(QApplication::focusWidget(), w.txtName);
+}
+
+void TestMainWindow::capricornReading()
+{
+    frmMain &w = *m_window;
+    proceed(w, QStringLiteral("  Carla  "), 11, 24, 90);
+    QVERIFY(m_desktop->messages.isEmpty());
+    QCOMPARE(frontPage(w.pages), w.fraResult);
+    QCOMPARE(frontPage(w.tabPages), w.fraTabs[0]);
+    QVERIFY(w.fraTabs[0]->isVisible());
+    QVERIFY(!w.fraTabs[1]->isVisible());
+
+    const modZelvane::BirthDetails &details = modZelvane::CurrentBirthDetails();
+    QCOMPARE(details.strUserName, std::string("Carla"));
+    QCOMPARE(details.strBirthMonth, std::string("December"));
+    QCOMPARE(details.intBirthDay, 25);
+    QCOMPARE(details.intBirthYear, 1990);
+    QCOMPARE(details.strSunSign, std::string("Capricorn"));
+    QCOMPARE(details.strRemedyName, std::string("Natrum Sulphuricum"));
+
+    QCOMPARE(w.lblResult[0]->text(), QStringLiteral("Capricorn"));
+    QCOMPARE(w.lblResult[8]->text(), QStringLiteral("Earth"));
+    QCOMPARE(w.lblResult[9]->text(), QStringLiteral("Saturn"));
+    QCOMPARE(w.lblResult[10]->text(), QStringLiteral("8, 2"));
+    QCOMPARE(w.lblResult[15]->text(), QStringLiteral("Taurus, Virgo"));
+    QCOMPARE(w.picSunSign->property("pictureKey").toString(), QStringLiteral("capricorn.jpg"));
+    QCOMPARE(w.picSunSign->pixmap().size(), QSize(200, 200));
+    QCOMPARE(w.lblResult[1]->text(), QStringLiteral("NATRUM SULPHURICUM"));
+    QVERIFY(w.lblResult[1]->font().bold());
+    QCOMPARE(w.lblResult[3]->text(), QStringLiteral("Natrum Sulphuricum"));
+    QCOMPARE(w.lblResult[4]->text(), QStringLiteral("Sulphate of Sodium-Glauber's Salt"));
+    QCOMPARE(w.lblResult[5]->text(), QStringLiteral("Natrum Sulph"));
+    QVERIFY(w.lblResult[2]->text().contains(QStringLiteral("knees")));
+}
+
+void TestMainWindow::symptomsOnePerLine_data()
+{
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("remedy");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("Libra") << 9 << 0 << "Kali Sulphuricum" << 4;
+    QTest::newRow("Virgo") << 8 << 0 << "Kali Phosphoricum" << 11;
+    QTest::newRow("Aries") << 3 << 0 << "Calcarea Phosphorica" << 8;
+}
+
+void TestMainWindow::symptomsOnePerLine()
+{
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(QString, remedy);
+    QFETCH(int, lines);
+    frmMain &w = *m_window;
+    proceed(w, QStringLiteral("Ann"), month, day, 0);
+    QCOMPARE(w.lblResult[3]->text(), remedy);
+    const QString symptoms = w.lblResult[6]->text();
+    QCOMPARE(symptoms.split(u'\n').size(), lines);
+    QVERIFY(!symptoms.contains(u'\r'));
+    // Nothing of the list is cut off, and it stays on its page.
+    QLabel *label = w.lblResult[6];
+    QVERIFY(label->height() >= label->heightForWidth(label->width()));
+    QVERIFY(label->geometry().bottom() < w.fraTabs[2]->height());
+}
+
+void TestMainWindow::traitBoxesAreReadOnlyAndScroll()
+{
+    frmMain &w = *m_window;
+    proceed(w, QStringLiteral("Leo"), 7, 0, 0); // 1 August
+    QCOMPARE(w.lblResult[0]->text(), QStringLiteral("Leo"));
+    QPlainTextEdit *positive = w.txtTraits[0];
+    QVERIFY(positive->isReadOnly());
+    QVERIFY(positive->toPlainText().size() > 900);
+    QVERIFY(positive->verticalScrollBar()->maximum() > 0);
+    const QString before = positive->toPlainText();
+    positive->setFocus();
+    QTest::keyClicks(positive, QStringLiteral("xyz"));
+    QCOMPARE(positive->toPlainText(), before);
+}
+
+void TestMainWindow::tabsAndBack()
+{
+    frmMain &w = *m_window;
+    proceed(w, QStringLiteral("Ann"), 0, 0, 0);
+    w.TS->setCurrentIndex(2);
+    QCOMPARE(frontPage(w.tabPages), w.fraTabs[2]);
+    w.TS->setCurrentIndex(1);
+    QCOMPARE(frontPage(w.tabPages), w.fraTabs[1]);
+    w.TS->setCurrentIndex(2);
+
+    QTest::mouseClick(w.cmdBack, Qt::LeftButton);
+    QCOMPARE(frontPage(w.pages), w.fraMain);
+    // Back keeps the result page as it was.
+    QCOMPARE(frontPage(w.tabPages), w.fraTabs[2]);
+    // File > Back on the input page leaves it in front.
+    w.mnuBack->trigger();
+    QCOMPARE(frontPage(w.pages), w.fraMain);
+
+    QTest::mouseClick(w.cmdProceed, Qt::LeftButton);
+    QCOMPARE(frontPage(w.pages), w.fraResult);
+    // The first sub-page is in front though the strip still marks the third tab.
+    QCOMPARE(frontPage(w.tabPages), w.fraTabs[0]);
+    QCOMPARE(w.TS->currentIndex(), 2);
+    // Clicking the marked tab shows its sub-page; another tab shows that one.
+    QTest::mouseClick(w.TS, Qt::LeftButton, {}, w.TS->tabRect(2).center());
+    QCOMPARE(frontPage(w.tabPages), w.fraTabs[2]);
+    QTest::mouseClick(w.TS, Qt::LeftButton, {}, w.TS->tabRect(1).center());
+    QCOMPARE(frontPage(w.tabPages), w.fraTabs[1]);
+    QVERIFY(w.fraTabs[1]->isVisible());
+    QVERIFY(!w.fraTabs[0]->isVisible());
+}
+
+void TestMainWindow::clipboardGuard()
+{
+    frmMain &w = *m_window;
+    proceed(w, QStringLiteral("Ann"), 0, 0, 0);
+    const int afterReading = m_desktop->clipboardClears;
+    QVERIFY(afterReading >= 2); // filling both boxes is a change of each
+    for (QPlainTextEdit *box : w.txtTraits) {
+        int clears = m_desktop->clipboardClears;
+        QTest::mouseMove(box->viewport(), QPoint(10, 10));
+        QTest::mouseMove(box->viewport(), QPoint(20, 12));
+        QVERIFY(m_desktop->clipboardClears > clears);
+        clears = m_desktop->clipboardClears;
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(m_desktop->clipboardClears >= clears + 2); // press and release
+    }
+    // Elsewhere on the page nothing happens to the clipboard.
+    const int clears = m_desktop->clipboardClears;
+    QTest::mouseClick(w.lblResult[0], Qt::LeftButton);
+    QCOMPARE(m_desktop->clipboardClears, clears);
+}
+
+void TestMainWindow::linksOpenTheirAddressOnce_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("Label61") << "Label61"
+                             << "https://larkspiresoftwares.com";
+    QTest::newRow("lblFullBrand") << "lblFullBrand"
+                                  << "https://help.larkspiresoftwares.com/fully-branded.html";
+    QTest::newRow("mnuOnline")
+        << "mnuOnline"
+        << "https://zelvane.larkspiresoftwares.com/qv-free-zelvane-help.html";
+    QTest::newRow("mnuVisit") << "mnuVisit"
+                              << "https://larkspiresoftwares.com";
+    QTest::newRow("mnuUpdate")
+        << "mnuUpdate"
+        << "https://zelvane.larkspiresoftwares.com/download-qv-free-zelvane.html";
+}
+
+void TestMainWindow::linksOpenTheirAddressOnce()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, address);
+    frmMain &w = *m_window;
+    if (auto *action = w.findChild<QAction *>(control)) {
+        action->trigger();
+    } else {
+        auto *label = w.findChild<LinkLabel *>(control);
+        QVERIFY(label);
+        QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseClick(label, Qt::LeftButton);
+        // A right click is no click of the link.
+        QTest::mouseClick(label, Qt::RightButton);
+    }
+    QCOMPARE(m_desktop->openedAddresses, QStringList{address});
+    QVERIFY(m_desktop->messages.isEmpty());
+}
+
+void TestMainWindow::keyboardOnlyReading()
+{
+    frmMain &w = *m_window;
+    w.txtName->setFocus();
+    QTest::keyClicks(w.txtName, QStringLiteral("Kim"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.cboMonth);
+    QTest::keyClick(w.cboMonth, Qt::Key_Down); // February
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    for (int i = 0; i < 19; ++i)
+        QTest::keyClick(w.cboDate, Qt::Key_Down); // 20
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.cmdProceed);
+    QTest::keyClick(w.cmdProceed, Qt::Key_Space);
+    QCOMPARE(frontPage(w.pages), w.fraResult);
+    QCOMPARE(w.lblResult[0]->text(), QStringLiteral("Pisces"));
+    // Access keys press their button after a short visible push.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
+    QTRY_COMPARE(frontPage(w.pages), w.fraMain);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+    QTRY_COMPARE(frontPage(w.pages), w.fraResult);
+}
+
+void TestMainWindow::closingEndsTheProgramOnce()
+{
+    m_window->mnuExit->trigger();
+    QVERIFY(!m_window->isVisible());
+    QCOMPARE(m_desktop->exitStatuses, QList<int>{0});
+}
+
+void TestMainWindow::startupRotation_data()
+{
+    QTest::addColumn<double>("draw");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("front");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("1") << 0.0 << 1 << "lblCobrand"
+                       << "https://help.larkspiresoftwares.com/co-brand.html";
+    QTest::newRow("4") << 0.55 << 4 << "lblFullBrand"
+                       << "https://help.larkspiresoftwares.com/fully-branded.html";
+    QTest::newRow("5") << 0.7 << 5 << "lblCobrand"
+                       << "https://help.larkspiresoftwares.com/co-brand.html";
+}
+
+void TestMainWindow::startupRotation()
+{
+    QFETCH(double, draw);
+    QFETCH(int, number);
+    QFETCH(QString, front);
+    QFETCH(QString, address);
+    m_window.reset();
+    QTemporaryDir lockDir;
+    m_desktop->draws.enqueue(draw);
+    frmStartup startup(lockDir.path());
+    startup.Form_Load();
+    frmMain *main = startup.mainWindow();
+    QVERIFY(main);
+    QVERIFY(main->isVisible());
+    QVERIFY(!startup.isVisible());
+    QCOMPARE(m_desktop->seeds, 1);
+    QCOMPARE(startup.intCoBrandRandomNumber, number);
+    // The label in front is the one seen and clicked.
+    const QPoint middle = main->lblCobrand->geometry().center();
+    QWidget *hit = main->fraFullBrand->childAt(middle);
+    QVERIFY(hit);
+    QCOMPARE(hit->objectName(), front);
+    QTest::mouseClick(hit, Qt::LeftButton);
+    QCOMPARE(m_desktop->openedAddresses, QStringList{address});
+    delete main;
+}
+
+void TestMainWindow::reminderAnsweredBeforeMainWindow()
+{
+    m_window.reset();
+    QTemporaryDir lockDir;
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
+                       QCoreApplication::applicationName());
+    settings.setValue(QStringLiteral("Settings/") + ScrambleText(u"Duration"),
+                      ScrambleText(u"2020-01-01"));
+    settings.sync();
+    bool mainWindowShownDuringQuestion = true;
+    m_desktop->onMessage = [&](const ShownMessage &) {
+        mainWindowShownDuringQuestion = false;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<frmMain *>(widget) && widget->isVisible())
+                mainWindowShownDuringQuestion = true;
+        }
+    };
+    frmStartup startup(lockDir.path());
+    startup.Form_Load();
+    QCOMPARE(m_desktop->messages.size(), 1);
+    QVERIFY(!mainWindowShownDuringQuestion);
+    QVERIFY(startup.mainWindow() && startup.mainWindow()->isVisible());
+    QCOMPARE(m_desktop->openedAddresses.size(), 1); // answered Yes
+    delete startup.mainWindow();
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
