@@ -1,0 +1,8 @@
+// Writes a rich text document as RTF 1.x, so any word processor opens it.
+#pragma once
+
+#include <QByteArray>
+
+class QTextDocument;
+
+QByteArray WriteRtf(const QTextDocument &document);

@@ -1,0 +1,5 @@
+#include "WebLinkHighlighter.h"
+
+WebLinkHighlighter::WebLinkHighlighter(QTextDocument *document) : QSyntaxHighlighter(document) {}
+
+void WebLinkHighlighter::highlightBlock(const QString &) {}

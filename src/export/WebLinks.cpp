@@ -1,0 +1,11 @@
+#include "WebLinks.h"
+
+QList<WebLink> FindWebLinks(QStringView)
+{
+    return {};
+}
+
+QString OpenableAddress(QStringView)
+{
+    return QString();
+}

@@ -1,0 +1,1 @@
+#include "frmAbout.h"

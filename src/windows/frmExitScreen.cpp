@@ -1,0 +1,1 @@
+#include "frmExitScreen.h"
