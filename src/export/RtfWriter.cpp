@@ -1,8 +1,236 @@
 #include "RtfWriter.h"
 
-#include <QTextDocument>
+#include "CodePage1252.h"
 
-QByteArray WriteRtf(const QTextDocument &)
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QStringList>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+
+namespace {
+
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+void appendNumber(QByteArray &out, qint64 number)
 {
-    return QByteArrayLiteral("{\\rtf1\\ansi}");
+    out.append(QByteArray::number(number));
+}
+
+// One UTF-16 unit of text, as RTF: the code page where it can, \uN otherwise.
+void appendChar(QByteArray &out, QChar ch)
+{
+    const char16_t code = ch.unicode();
+    if (code == u'\\' || code == u'{' || code == u'}') {
+        out.append('\\');
+        out.append(static_cast<char>(code));
+    } else if (code >= 0x20 && code <= 0x7E) {
+        out.append(static_cast<char>(code));
+    } else if (code == u'\t') {
+        out.append("\\tab ");
+    } else if (code == QChar::LineSeparator) {
+        out.append("\\line ");
+    } else if (ch.category() == QChar::Other_Control || ch.isNonCharacter() ||
+               code == QChar::ObjectReplacementCharacter) {
+        // Controls, the document's frame markers and image places carry no text.
+    } else if (const unsigned char byte = CodePage1252::fromUnicode(ch);
+               byte != CodePage1252::kReplacement) {
+        out.append("\\'");
+        out.append(kHexDigits[byte >> 4]);
+        out.append(kHexDigits[byte & 0x0F]);
+    } else {
+        // \u takes a signed 16-bit number; a character beyond the BMP arrives here as its two
+        // surrogates, one escape each. The '?' that older readers show instead is written as
+        // \'3f: a reader that eats a literal '?' as the end of the control word (pandoc 2.17 does)
+        // would otherwise skip the character after it as well.
+        out.append("\\u");
+        appendNumber(out, static_cast<qint16>(code));
+        out.append("\\'3f");
+    }
+}
+
+void appendText(QByteArray &out, QStringView text)
+{
+    for (const QChar ch : text)
+        appendChar(out, ch);
+}
+
+// What a character run looks like, resolved against the document's default font.
+struct RunLook {
+    int font = 0;   // font table index
+    int colour = 0; // colour table index, 0 for the automatic colour
+    int halfPoints = 24;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+class RtfTables {
+public:
+    explicit RtfTables(const QTextDocument &document) : m_defaultFont(document.defaultFont())
+    {
+        m_fonts.append(m_defaultFont.family());
+    }
+
+    RunLook lookOf(const QTextCharFormat &format)
+    {
+        RunLook look;
+        look.font = fontIndex(faceOf(format));
+        look.halfPoints = qRound(pointSizeOf(format) * 2);
+        look.bold = format.hasProperty(QTextFormat::FontWeight)
+                        ? format.fontWeight() > QFont::Medium
+                        : m_defaultFont.bold();
+        look.italic = format.hasProperty(QTextFormat::FontItalic) ? format.fontItalic()
+                                                                  : m_defaultFont.italic();
+        if (format.hasProperty(QTextFormat::TextUnderlineStyle))
+            look.underline = format.underlineStyle() != QTextCharFormat::NoUnderline;
+        else if (format.hasProperty(QTextFormat::FontUnderline))
+            look.underline = format.boolProperty(QTextFormat::FontUnderline);
+        else
+            look.underline = m_defaultFont.underline();
+        if (format.hasProperty(QTextFormat::ForegroundBrush)) {
+            const QBrush brush = format.foreground();
+            if (brush.style() != Qt::NoBrush)
+                look.colour = colourIndex(brush.color().toRgb());
+        }
+        return look;
+    }
+
+    void appendTables(QByteArray &out) const
+    {
+        out.append("{\\fonttbl");
+        for (qsizetype i = 0; i < m_fonts.size(); ++i) {
+            out.append("{\\f");
+            appendNumber(out, i);
+            out.append("\\fnil\\fcharset0 ");
+            for (const QChar ch : m_fonts.at(i)) {
+                if (ch != u';') // ends the entry
+                    appendChar(out, ch);
+            }
+            out.append(";}");
+        }
+        out.append("}{\\colortbl ;");
+        for (const QColor &colour : m_colours) {
+            out.append("\\red");
+            appendNumber(out, colour.red());
+            out.append("\\green");
+            appendNumber(out, colour.green());
+            out.append("\\blue");
+            appendNumber(out, colour.blue());
+            out.append(';');
+        }
+        out.append('}');
+    }
+
+private:
+    QString faceOf(const QTextCharFormat &format) const
+    {
+        const QStringList families = format.property(QTextFormat::FontFamilies).toStringList();
+        if (!families.isEmpty() && !families.first().isEmpty())
+            return families.first();
+        const QString family = format.property(QTextFormat::FontFamily).toString();
+        return family.isEmpty() ? m_defaultFont.family() : family;
+    }
+
+    qreal pointSizeOf(const QTextCharFormat &format) const
+    {
+        if (format.hasProperty(QTextFormat::FontPointSize) && format.fontPointSize() > 0)
+            return format.fontPointSize();
+        if (m_defaultFont.pointSizeF() > 0)
+            return m_defaultFont.pointSizeF();
+        if (m_defaultFont.pixelSize() > 0)
+            return m_defaultFont.pixelSize() * 0.75; // at 96 dots per inch
+        return 12;
+    }
+
+    int fontIndex(const QString &face)
+    {
+        qsizetype index = m_fonts.indexOf(face);
+        if (index < 0) {
+            index = m_fonts.size();
+            m_fonts.append(face);
+        }
+        return static_cast<int>(index);
+    }
+
+    int colourIndex(const QColor &colour)
+    {
+        qsizetype index = m_colours.indexOf(colour);
+        if (index < 0) {
+            index = m_colours.size();
+            m_colours.append(colour);
+        }
+        return static_cast<int>(index + 1);
+    }
+
+    QFont m_defaultFont;
+    QStringList m_fonts;
+    QList<QColor> m_colours;
+};
+
+void appendFontAndSize(QByteArray &out, const RunLook &look)
+{
+    out.append("\\f");
+    appendNumber(out, look.font);
+    out.append("\\fs");
+    appendNumber(out, look.halfPoints);
+}
+
+const char *alignmentWord(Qt::Alignment alignment)
+{
+    if (alignment & Qt::AlignHCenter)
+        return "\\qc";
+    if (alignment & Qt::AlignJustify)
+        return "\\qj";
+    if (alignment & Qt::AlignRight)
+        return "\\qr";
+    return "\\ql";
+}
+
+} // namespace
+
+QByteArray WriteRtf(const QTextDocument &document)
+{
+    RtfTables tables(document);
+    QByteArray body;
+    // Every block, those in table cells included, becomes one paragraph; anchors are written as
+    // their formatted text, never as fields.
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        body.append("\\pard");
+        body.append(alignmentWord(block.blockFormat().alignment()));
+        body.append("\\plain");
+        appendFontAndSize(body, tables.lookOf(block.charFormat()));
+        body.append(' ');
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid() || fragment.charFormat().isImageFormat())
+                continue;
+            const RunLook look = tables.lookOf(fragment.charFormat());
+            body.append('{');
+            appendFontAndSize(body, look);
+            if (look.bold)
+                body.append("\\b");
+            if (look.italic)
+                body.append("\\i");
+            if (look.underline)
+                body.append("\\ul");
+            if (look.colour != 0) {
+                body.append("\\cf");
+                appendNumber(body, look.colour);
+            }
+            body.append(' ');
+            appendText(body, fragment.text());
+            body.append('}');
+        }
+        body.append("\\par\r\n");
+    }
+
+    QByteArray rtf("{\\rtf1\\ansi\\ansicpg1252\\deff0 ");
+    tables.appendTables(rtf);
+    rtf.append("\\uc1\r\n");
+    rtf.append(body);
+    rtf.append('}');
+    return rtf;
 }
