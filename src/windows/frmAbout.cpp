@@ -1,1 +1,130 @@
 #include "frmAbout.h"
+
+#include "Layout.h"
+#include "LinkLabel.h"
+#include "modHelp.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+using Layout::place;
+
+namespace {
+constexpr int kClientWidth = 7065;
+constexpr int kClientHeight = 3045;
+
+// Every text of the box stands in white on red.
+void paintRed(QLabel *label)
+{
+    Layout::setBackground(label, Layout::kRed);
+    Layout::setTextColor(label, Qt::white);
+}
+
+QLabel *makeText(QLabel *label, const char *name, const QString &text, const QFont &font)
+{
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    label->setText(text);
+    paintRed(label);
+    return label;
+}
+
+// A label that takes the size of its text, its top-left corner at (left, top) in twips.
+void placeSized(QLabel *label, int left, int top)
+{
+    label->move(Layout::px(left), Layout::px(top));
+    label->adjustSize();
+}
+
+// A label of fixed size that wraps its text.
+void placeWrapped(QLabel *label, int left, int top, int width, int height)
+{
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(label, left, top, width, height);
+}
+} // namespace
+
+frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("QV Zelvane v1.0"));
+    setWindowIcon(Layout::programIcon());
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    setModal(true);
+    setFont(Layout::verdana(8.25));
+    Layout::setBackground(this, Qt::white);
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setFont(Layout::verdana(8.25));
+    cmdOK->setDefault(true);
+    place(cmdOK, 5730, 2640, 1260, 345);
+    connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+
+    picIcon = new QLabel(this);
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon->setPixmap(Layout::programIcon().pixmap(32, 32));
+    picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Layout::setBackground(picIcon, Qt::white);
+    place(picIcon, 60, 60, 480, 480);
+
+    Label1 = makeText(new QLabel(this), "Label1",
+                      QStringLiteral("QV Zelvane brings astrology and homeopathy together for the "
+                                     "treatment of ailments. It associates a homeopathic medicine "
+                                     "with the sun sign under which a person was born, to help "
+                                     "cure what that sign is prone to. Copyright Larkspire "
+                                     "Softwares. All rights reserved."),
+                      Layout::verdana(8.25));
+    placeWrapped(Label1, 720, 390, 6195, 855);
+
+    Label2 = makeText(new QLabel(this), "Label2", QStringLiteral("QV Zelvane v1.0"),
+                      Layout::verdana(9.75, true));
+    placeSized(Label2, 720, 60);
+
+    lblCoBrand = new LinkLabel(this);
+    makeText(lblCoBrand, "lblCoBrand", QStringLiteral("Click here for more details"),
+             Layout::verdana(8.25, false, true));
+    placeSized(lblCoBrand, 4650, 2115);
+    connect(lblCoBrand, &LinkLabel::clicked, this, &frmAbout::lblCoBrand_Click);
+
+    Label3 = makeText(new QLabel(this), "Label3",
+                      QStringLiteral("Home Business Opportunity. Start your own Internet business "
+                                     "and make money online. Get this software fully branded for "
+                                     "your website."),
+                      Layout::verdana(8.25, true));
+    placeWrapped(Label3, 60, 1680, 6885, 435);
+
+    lblHomePage = new LinkLabel(this);
+    makeText(lblHomePage, "lblHomePage", QStringLiteral("Visit us at ") + modHelp::HomeHostName(),
+             Layout::verdana(8.25, false, true));
+    placeSized(lblHomePage, 2865, 1245);
+    connect(lblHomePage, &LinkLabel::clicked, this, &frmAbout::lblHomePage_Click);
+
+    Line2 = new QFrame(this);
+    Line2->setObjectName(QStringLiteral("Line2"));
+    Line2->setFrameShape(QFrame::HLine);
+    Line2->setFrameShadow(QFrame::Sunken);
+    Line2->setGeometry(Layout::px(-30), Layout::px(2550) - 1, Layout::px(7080 + 30), 2);
+
+    setFixedSize(Layout::px(kClientWidth), Layout::px(kClientHeight));
+    Layout::centerOnScreen(this);
+    cmdOK->setFocus();
+}
+
+void frmAbout::cmdOK_Click()
+{
+    accept();
+}
+
+void frmAbout::lblHomePage_Click()
+{
+    modHelp::OpenHomeSite();
+}
+
+void frmAbout::lblCoBrand_Click()
+{
+    modHelp::OpenFullBrandInfo();
+}

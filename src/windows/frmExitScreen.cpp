@@ -1,1 +1,315 @@
 #include "frmExitScreen.h"
+
+#include "Desktop.h"
+#include "Layout.h"
+#include "LinkLabel.h"
+#include "Promotion.h"
+#include "modHelp.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using Layout::place;
+using modTellAFriend::Field;
+
+namespace {
+constexpr int kClientWidth = 11115;
+constexpr int kClientHeight = 4725;
+const QColor kNavy{0, 0, 128};
+const QColor kDarkBlue{0, 0, 192};
+const QColor kYellow{255, 255, 0};
+
+// A frame of the maker's colours: navy inside, its caption in white bold.
+QGroupBox *makeFrame(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *frame = new QGroupBox(caption, parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setFont(Layout::verdana(9.75, true));
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Window, kNavy);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    frame->setPalette(palette);
+    frame->setAutoFillBackground(true);
+    return frame;
+}
+
+// A fallback face may be wider than the program's own: narrow the text just enough for its
+// one line to fit the box it was laid out for.
+void condenseToFit(QWidget *widget)
+{
+    QFont font = widget->font();
+    for (int stretch = 98; widget->sizeHint().width() > widget->width() && stretch >= 80;
+         stretch -= 2) {
+        font.setStretch(stretch);
+        widget->setFont(font);
+    }
+}
+} // namespace
+
+frmExitScreen::frmExitScreen(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmExitScreen"));
+    setWindowTitle(QStringLiteral("QV Zelvane v1.0"));
+    setWindowIcon(Layout::programIcon());
+    setFont(Layout::verdana(8.25));
+    Layout::setBackground(this, Qt::white);
+
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setPixmap(Layout::programIcon().pixmap(32, 32));
+    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(Picture1, 360, 120, 480, 480);
+
+    Label1 = new QLabel(QStringLiteral("QV Zelvane v1.0"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setFont(Layout::font(QStringLiteral("MS Sans Serif"), 18));
+    place(Label1, 1080, 240, 4320, 435);
+
+    Label2 = new QLabel(Promotion::SupportMessage(1), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setTextFormat(Qt::PlainText);
+    Label2->setFont(Layout::verdana(9.75, true));
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label2->setWordWrap(true);
+    place(Label2, 120, 840, 6975, 1095);
+
+    cmdClose = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setAccessibleName(QStringLiteral("Exit"));
+    place(cmdClose, 6000, 2760, 1245, 375);
+    connect(cmdClose, &QPushButton::clicked, this, &frmExitScreen::cmdClose_Click);
+
+    Check1 = new QPushButton(QStringLiteral("Click Here To Visit ") + modHelp::HomeHostName() +
+                                 QStringLiteral(" Now"),
+                             this);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->setAccessibleName(QStringLiteral("Visit ") + modHelp::HomeHostName());
+    Check1->setCheckable(true);
+    Check1->setChecked(false);
+    Check1->setFont(Layout::verdana(14.25));
+    Layout::setTextColor(Check1, kDarkBlue);
+    Check1->setCursor(Qt::PointingHandCursor);
+    place(Check1, 30, 2040, 7185, 555);
+    condenseToFit(Check1);
+    // Every change of the value runs the handler, the one it makes itself included.
+    connect(Check1, &QPushButton::toggled, this, &frmExitScreen::Check1_Click);
+
+    buildReferralForm();
+    buildDownloadFrame();
+
+    setTabOrder(cmdClose, Check1);
+    setTabOrder(Check1, txtName);
+    setTabOrder(txtName, cmdSubmit);
+    setTabOrder(cmdSubmit, txtEmail);
+    setTabOrder(txtEmail, txtFriendEmail);
+    setTabOrder(txtFriendEmail, txtFriendName);
+    setTabOrder(txtFriendName, txtMessage);
+    cmdClose->setFocus();
+
+    setFixedSize(Layout::px(kClientWidth), Layout::px(kClientHeight));
+    Layout::centerOnScreen(this);
+
+    Form_Load();
+}
+
+void frmExitScreen::buildReferralForm()
+{
+    Frame2 = makeFrame(this, "Frame2", QStringLiteral("Refer A Friend"));
+    place(Frame2, 120, 3240, 7065, 1455);
+
+    auto makeLine = [this](const char *name, const QString &description) {
+        auto *box = new QLineEdit(Frame2);
+        box->setObjectName(QLatin1String(name));
+        box->setAccessibleName(description);
+        box->setFont(Layout::verdana(8.25));
+        box->installEventFilter(this);
+        return box;
+    };
+    txtName = makeLine("txtName", QStringLiteral("Your name"));
+    place(txtName, 85, 360, 3375, 285);
+    txtEmail = makeLine("txtEmail", QStringLiteral("Your email address"));
+    place(txtEmail, 3600, 360, 3375, 285);
+
+    txtMessage = new QPlainTextEdit(Frame2);
+    txtMessage->setObjectName(QStringLiteral("txtMessage"));
+    txtMessage->setAccessibleName(QStringLiteral("Your message"));
+    txtMessage->setFont(Layout::verdana(8.25));
+    txtMessage->setTabChangesFocus(true);
+    txtMessage->installEventFilter(this);
+    place(txtMessage, 4800, 3600, 1815, 495);
+
+    txtFriendName = makeLine("txtFriendName", QStringLiteral("Friend's name"));
+    place(txtFriendName, 85, 720, 3375, 285);
+    txtFriendEmail = makeLine("txtFriendEmail", QStringLiteral("Friend's email address"));
+    place(txtFriendEmail, 3600, 720, 3375, 285);
+
+    for (int i = 0; i < modTellAFriend::kFieldCount; ++i) {
+        const auto field = static_cast<Field>(i);
+        setFieldText(field, modTellAFriend::InitialText(field));
+    }
+
+    cmdSubmit = new QPushButton(QStringLiteral("Refer A Friend &Now"), Frame2);
+    cmdSubmit->setObjectName(QStringLiteral("cmdSubmit"));
+    cmdSubmit->setAccessibleName(QStringLiteral("Refer a friend now"));
+    cmdSubmit->setFont(Layout::verdana(8.25, true));
+    place(cmdSubmit, 1920, 1080, 3375, 285);
+    connect(cmdSubmit, &QPushButton::clicked, this, &frmExitScreen::cmdSubmit_Click);
+}
+
+void frmExitScreen::buildDownloadFrame()
+{
+    Frame6 = makeFrame(this, "Frame6", QStringLiteral("Download Larkspire Softwares"));
+    place(Frame6, 7320, 120, 3735, 4575);
+
+    Label3 = new QLabel(Frame6);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setTextFormat(Qt::PlainText);
+    Label3->setText(QStringLiteral(
+        "If you have enjoyed QV Zelvane, you will surely like the other programs of Larkspire "
+        "Softwares. We make a wide range of software on astrology, psychic readings, tarot, "
+        "numerology and the occult: horoscopes, compatibility reports, card readings, the "
+        "meaning of names and numbers and much more. Every one of them is simple to use and "
+        "gives you detailed, personal readings right on your own computer in seconds. Do try "
+        "them and find out what they reveal for you. And if you like them as much as this one, "
+        "please share them with your friends and family, so that they can enjoy them too. "
+        "Thank you for your support!"));
+    Label3->setFont(Layout::verdana(9));
+    Layout::setTextColor(Label3, Qt::white);
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label3->setWordWrap(true);
+    place(Label3, 120, 360, 3495, 3855);
+
+    lblGoToHome = new LinkLabel(Frame6);
+    lblGoToHome->setObjectName(QStringLiteral("lblGoToHome"));
+    lblGoToHome->setText(QStringLiteral("Click Here To Visit Larkspire Softwares"));
+    lblGoToHome->setFont(Layout::verdana(9, true, true));
+    Layout::setTextColor(lblGoToHome, kYellow);
+    place(lblGoToHome, 75, 4250, 3585, 210);
+    condenseToFit(lblGoToHome);
+    connect(lblGoToHome, &LinkLabel::clicked, this, &frmExitScreen::lblGoToHome_Click);
+}
+
+void frmExitScreen::Form_Load()
+{
+    desktop().seedRandom();
+    const int k = Promotion::SupportMessageIndex(desktop().randomUnit());
+    if (k >= 0 && k < Promotion::kSupportMessageCount)
+        Label2->setText(Promotion::SupportMessage(k));
+    // Stays above the other windows and leaves the focus where the user has it.
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+}
+
+QWidget *frmExitScreen::fieldBox(Field field) const
+{
+    switch (field) {
+    case Field::ReferrerName:
+        return txtName;
+    case Field::ReferrerEmail:
+        return txtEmail;
+    case Field::ReferralMessage:
+        return txtMessage;
+    case Field::FriendName:
+        return txtFriendName;
+    case Field::FriendEmail:
+        return txtFriendEmail;
+    }
+    return nullptr;
+}
+
+QString frmExitScreen::fieldText(Field field) const
+{
+    if (field == Field::ReferralMessage)
+        return txtMessage->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+    return static_cast<QLineEdit *>(fieldBox(field))->text();
+}
+
+void frmExitScreen::setFieldText(Field field, const QString &text)
+{
+    if (field == Field::ReferralMessage) {
+        txtMessage->setPlainText(
+            QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        return;
+    }
+    static_cast<QLineEdit *>(fieldBox(field))->setText(text);
+}
+
+void frmExitScreen::Check1_Click()
+{
+    if (!Check1->isChecked())
+        return;
+    Check1->setChecked(false);
+    modHelp::OpenHomeSite();
+}
+
+void frmExitScreen::cmdClose_Click()
+{
+    modHelp::EndProgram();
+}
+
+void frmExitScreen::lblGoToHome_Click()
+{
+    modHelp::OpenSoftwareDownloads();
+}
+
+void frmExitScreen::cmdSubmit_Click()
+{
+    modTellAFriend::SubmitForm(this, fieldText(Field::ReferrerName),
+                               fieldText(Field::ReferrerEmail), fieldText(Field::ReferralMessage),
+                               fieldText(Field::FriendName), fieldText(Field::FriendEmail));
+}
+
+bool frmExitScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    for (int i = 0; i < modTellAFriend::kFieldCount; ++i) {
+        const auto field = static_cast<Field>(i);
+        if (watched != fieldBox(field))
+            continue;
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut: {
+            // Moving to another window or opening a menu is no change of the box in focus.
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+                break;
+            const QString text = fieldText(field);
+            const QString shown = event->type() == QEvent::FocusIn
+                                      ? modTellAFriend::TextOnFocusIn(field, text)
+                                      : modTellAFriend::TextOnFocusOut(field, text);
+            if (shown != text)
+                setFieldText(field, shown);
+            break;
+        }
+        case QEvent::KeyPress:
+            // An e-mail address holds no spaces: the key is refused.
+            if ((field == Field::ReferrerEmail || field == Field::FriendEmail) &&
+                static_cast<QKeyEvent *>(event)->text() == QStringLiteral(" ")) {
+                desktop().showMessage(this, QStringLiteral("Email Address Cannot Contain Space"),
+                                      Desktop::Icon::Error);
+                fieldBox(field)->setFocus();
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmExitScreen::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    Form_Unload();
+}
+
+void frmExitScreen::Form_Unload()
+{
+    modHelp::EndProgram();
+}

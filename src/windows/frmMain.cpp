@@ -7,8 +7,11 @@
 #include "SignPictures.h"
 #include "SignTable.h"
 #include "SunSign.h"
+#include "frmAbout.h"
+#include "frmExitScreen.h"
 #include "modHelp.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
@@ -360,7 +363,11 @@ void frmMain::buildMenus()
     mnuUpdate = add(help, "mnuUpdate", QStringLiteral("Check for Software &Update"),
                     [] { modHelp::OpenProductDownload(); });
     help->addSeparator();
-    mnuAbout = add(help, "mnuAbout", QStringLiteral("&About Software"), [] {});
+    mnuAbout = add(help, "mnuAbout", QStringLiteral("&About Software"), [] {
+        // Modal, and made afresh at each opening.
+        frmAbout box;
+        box.exec();
+    });
 }
 
 void frmMain::Form_Load()
@@ -507,5 +514,12 @@ void frmMain::closeEvent(QCloseEvent *event)
 
 void frmMain::Form_Unload()
 {
-    modHelp::EndProgram();
+    // The exit screen takes over: the program runs on until it is closed.
+    auto *exitScreen = new frmExitScreen;
+    exitScreen->setAttribute(Qt::WA_DeleteOnClose);
+    exitScreen->show();
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("frmStartup"))
+            window->hide();
+    }
 }

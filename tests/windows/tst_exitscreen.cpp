@@ -1,8 +1,405 @@
-#include <QTest>
+#include "FakeDesktop.h"
+#include "LinkLabel.h"
+#include "Promotion.h"
+#include "frmExitScreen.h"
+#include "frmMain.h"
 
-class Test_tst_exitscreen : public QObject {
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QUrlQuery>
+
+#include <memory>
+
+using modTellAFriend::Field;
+
+class TestExitScreen : public QObject {
     Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void supportMessageOfTheDraw_data();
+    void supportMessageOfTheDraw();
+    void opensOnTopWithoutActivation();
+    void visitButtonSpringsBack();
+    void downloadsLink();
+    void endsTheProgramOnce_data();
+    void endsTheProgramOnce();
+    void tabOrder();
+    void placeholdersOnFocus_data();
+    void placeholdersOnFocus();
+    void hiddenMessageBoxTakesPartInTheForm();
+    void emailBoxesRefuseSpaces_data();
+    void emailBoxesRefuseSpaces();
+    void validReferralOpensThePage();
+    void closingTheMainWindowShowsIt();
+
+private:
+    frmExitScreen &open();
+    void activate();
+    QWidget *focused() const { return QApplication::focusWidget(); }
+
+    FakeDesktop *m_desktop = nullptr;
+    std::unique_ptr<frmExitScreen> m_screen;
 };
 
-QTEST_MAIN(Test_tst_exitscreen)
+void TestExitScreen::init()
+{
+    m_desktop = &installFakeDesktop();
+}
+
+void TestExitScreen::cleanup()
+{
+    m_screen.reset();
+}
+
+frmExitScreen &TestExitScreen::open()
+{
+    m_screen = std::make_unique<frmExitScreen>();
+    m_screen->show();
+    if (!QTest::qWaitForWindowExposed(m_screen.get()))
+        qWarning("exit screen not exposed");
+    return *m_screen;
+}
+
+void TestExitScreen::activate()
+{
+    m_screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_screen.get()));
+}
+
+void TestExitScreen::supportMessageOfTheDraw_data()
+{
+    QTest::addColumn<double>("draw");
+    QTest::addColumn<int>("message"); // 1 to 4
+    QTest::newRow("0.0") << 0.0 << 1;
+    QTest::newRow("0.3") << 0.3 << 2;
+    QTest::newRow("0.6") << 0.6 << 3;
+    QTest::newRow("0.9") << 0.9 << 4;
+    QTest::newRow("1.0 in single precision: text kept") << 0.99999999 << 2;
+}
+
+void TestExitScreen::supportMessageOfTheDraw()
+{
+    QFETCH(double, draw);
+    QFETCH(int, message);
+    m_desktop->draws.enqueue(draw);
+    frmExitScreen &w = open();
+    QCOMPARE(m_desktop->seeds, 1);
+    QVERIFY(m_desktop->draws.isEmpty());
+    QCOMPARE(w.Label2->text(), Promotion::SupportMessage(message - 1));
+    QVERIFY(!w.Label2->text().isEmpty());
+}
+
+void TestExitScreen::opensOnTopWithoutActivation()
+{
+    frmExitScreen &w = open();
+    QCOMPARE(w.windowTitle(), QStringLiteral("QV Zelvane v1.0"));
+    QVERIFY(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(w.testAttribute(Qt::WA_ShowWithoutActivating));
+    QVERIFY(!w.isModal());
+    QCOMPARE(w.size(), QSize(741, 315));
+    QCOMPARE(w.minimumSize(), w.maximumSize());
+    QCOMPARE(w.focusWidget(), w.cmdClose);
+    QCOMPARE(w.Label1->text(), QStringLiteral("QV Zelvane v1.0"));
+    QCOMPARE(w.Check1->text(),
+             QStringLiteral("Click Here To Visit www.larkspiresoftwares.com Now"));
+    QCOMPARE(w.cmdClose->text(), QStringLiteral("E&xit"));
+    QCOMPARE(w.cmdSubmit->text(), QStringLiteral("Refer A Friend &Now"));
+    QCOMPARE(w.Frame2->title(), QStringLiteral("Refer A Friend"));
+    QCOMPARE(w.Frame6->title(), QStringLiteral("Download Larkspire Softwares"));
+    // The message box lies below the frame's inner area: never seen.
+    QVERIFY(!w.Frame2->rect().intersects(w.txtMessage->geometry()));
+    QVERIFY(w.txtMessage->isVisible());
+    // Nothing else leaves its window or frame, and the texts that wrap fit their boxes.
+    for (QWidget *child : w.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(w.rect().contains(child->geometry()), qPrintable(child->objectName()));
+    for (QGroupBox *frame : {w.Frame2, w.Frame6}) {
+        for (QWidget *child : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (child != w.txtMessage)
+                QVERIFY2(frame->rect().contains(child->geometry()),
+                         qPrintable(child->objectName()));
+        }
+    }
+    for (QLabel *label : {w.Label2, w.Label3})
+        QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                 qPrintable(label->objectName()));
+    QVERIFY(w.lblGoToHome->sizeHint().width() <= w.lblGoToHome->width());
+    QVERIFY(w.Check1->sizeHint().width() <= w.Check1->width());
+}
+
+void TestExitScreen::visitButtonSpringsBack()
+{
+    frmExitScreen &w = open();
+    QVERIFY(w.Check1->isCheckable());
+    QVERIFY(!w.Check1->isChecked());
+    QCOMPARE(w.Check1->cursor().shape(), Qt::PointingHandCursor);
+    const QString home = QStringLiteral("https://larkspiresoftwares.com");
+    QTest::mouseClick(w.Check1, Qt::LeftButton);
+    QVERIFY(!w.Check1->isChecked());
+    QCOMPARE(m_desktop->openedAddresses, QStringList{home});
+    QTest::mouseClick(w.Check1, Qt::LeftButton);
+    QVERIFY(!w.Check1->isChecked());
+    QCOMPARE(m_desktop->openedAddresses, (QStringList{home, home}));
+    // The keyboard works the same.
+    activate();
+    w.Check1->setFocus();
+    QTest::keyClick(w.Check1, Qt::Key_Space);
+    QVERIFY(!w.Check1->isChecked());
+    QCOMPARE(m_desktop->openedAddresses.size(), 3);
+    QVERIFY(m_desktop->messages.isEmpty());
+}
+
+void TestExitScreen::downloadsLink()
+{
+    frmExitScreen &w = open();
+    QCOMPARE(w.lblGoToHome->text(), QStringLiteral("Click Here To Visit Larkspire Softwares"));
+    QCOMPARE(w.lblGoToHome->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(w.lblGoToHome, Qt::RightButton);
+    QTest::mouseClick(w.lblGoToHome, Qt::LeftButton);
+    QCOMPARE(m_desktop->openedAddresses,
+             QStringList{"https://www.larkspiresoftwares.com/larkspiresoftwares"});
+    // The paragraph beside it is no link.
+    QTest::mouseClick(w.Label3, Qt::LeftButton);
+    QCOMPARE(m_desktop->openedAddresses.size(), 1);
+}
+
+void TestExitScreen::endsTheProgramOnce_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Exit button") << "click";
+    QTest::newRow("access key") << "alt+x";
+    QTest::newRow("close box") << "close";
+}
+
+void TestExitScreen::endsTheProgramOnce()
+{
+    QFETCH(QString, how);
+    frmExitScreen &w = open();
+    QWidget other; // every window closes with the program
+    other.show();
+    if (how == QLatin1String("click")) {
+        QTest::mouseClick(w.cmdClose, Qt::LeftButton);
+    } else if (how == QLatin1String("alt+x")) {
+        activate();
+        QTest::keyClick(&w, Qt::Key_X, Qt::AltModifier);
+        QTRY_VERIFY(!w.isVisible());
+    } else {
+        QVERIFY(w.close());
+    }
+    QCOMPARE(m_desktop->exitStatuses, QList<int>{0});
+    QVERIFY(m_desktop->messages.isEmpty());
+    QVERIFY(!w.isVisible());
+    QVERIFY(!other.isVisible());
+}
+
+void TestExitScreen::tabOrder()
+{
+    frmExitScreen &w = open();
+    activate();
+    QCOMPARE(focused(), w.cmdClose);
+    const QList<QWidget *> order = {w.Check1,         w.txtName,       w.cmdSubmit,  w.txtEmail,
+                                    w.txtFriendEmail, w.txtFriendName, w.txtMessage, w.cmdClose};
+    for (QWidget *next : order) {
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QCOMPARE(focused(), next);
+    }
+    QTest::keyClick(focused(), Qt::Key_Backtab);
+    QCOMPARE(focused(), w.txtMessage);
+    // Tab leaves the message box rather than going into its text.
+    QCOMPARE(w.fieldText(Field::ReferralMessage), QStringLiteral("Your Message\r\n"));
+}
+
+void TestExitScreen::placeholdersOnFocus_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("placeholder");
+    QTest::addColumn<QString>("initial");
+    QTest::newRow("txtName") << int(Field::ReferrerName) << "txtName"
+                             << "Your Name"
+                             << "Your Name";
+    QTest::newRow("txtEmail") << int(Field::ReferrerEmail) << "txtEmail"
+                              << "Your Email Address"
+                              << "Your Email Address";
+    QTest::newRow("txtMessage") << int(Field::ReferralMessage) << "txtMessage"
+                                << "Your Message"
+                                << "Your Message\r\n";
+    QTest::newRow("txtFriendName") << int(Field::FriendName) << "txtFriendName"
+                                   << "Friend's Name"
+                                   << "Friend's Name";
+    QTest::newRow("txtFriendEmail") << int(Field::FriendEmail) << "txtFriendEmail"
+                                    << "Friend's Email Address"
+                                    << "Friend's Email Address";
+}
+
+void TestExitScreen::placeholdersOnFocus()
+{
+    QFETCH(int, field);
+    QFETCH(QString, box);
+    QFETCH(QString, placeholder);
+    QFETCH(QString, initial);
+    const auto which = static_cast<Field>(field);
+    frmExitScreen &w = open();
+    activate();
+    auto *input = w.findChild<QWidget *>(box);
+    QVERIFY(input);
+    QVERIFY(!input->accessibleName().isEmpty());
+    QCOMPARE(w.fieldText(which), initial);
+
+    // Entering: the placeholder goes; the message's first text is no placeholder and stays.
+    input->setFocus(Qt::TabFocusReason);
+    QCOMPARE(focused(), input);
+    QCOMPARE(w.fieldText(which), initial == placeholder ? QString() : initial);
+    // Leaving a blank box puts the placeholder back.
+    w.setFieldText(which, QStringLiteral("  "));
+    w.cmdClose->setFocus(Qt::TabFocusReason);
+    QCOMPARE(w.fieldText(which), placeholder);
+    // A placeholder padded with spaces is still the placeholder.
+    w.setFieldText(which, QStringLiteral(" ") + placeholder + QStringLiteral(" "));
+    input->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(w.fieldText(which), QString());
+    // What the user typed stays.
+    QTest::keyClicks(input, QStringLiteral("Kim"));
+    w.cmdClose->setFocus(Qt::TabFocusReason);
+    QCOMPARE(w.fieldText(which), QStringLiteral("Kim"));
+    // Moving to another window is no leaving of the box.
+    input->setFocus(Qt::TabFocusReason);
+    w.setFieldText(which, QString());
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QCOMPARE(w.fieldText(which), QString());
+    QVERIFY(m_desktop->messages.isEmpty());
+}
+
+void TestExitScreen::hiddenMessageBoxTakesPartInTheForm()
+{
+    frmExitScreen &w = open();
+    activate();
+    for (int i = 0; i < 7; ++i)
+        QTest::keyClick(focused(), Qt::Key_Tab);
+    QCOMPARE(focused(), w.txtMessage);
+    QTest::keyClick(w.txtMessage, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w.txtMessage, Qt::Key_Delete);
+    QCOMPARE(w.txtMessage->toPlainText(), QString());
+    QTest::keyClick(w.txtMessage, Qt::Key_Tab);
+    QCOMPARE(focused(), w.cmdClose);
+    QCOMPARE(w.fieldText(Field::ReferralMessage), QStringLiteral("Your Message"));
+
+    w.txtName->setText(QStringLiteral("Ann"));
+    w.txtEmail->setText(QStringLiteral("ann@example.org"));
+    w.txtFriendName->setText(QStringLiteral("Bob"));
+    w.txtFriendEmail->setText(QStringLiteral("bob@example.net"));
+    QTest::mouseClick(w.cmdSubmit, Qt::LeftButton);
+    QCOMPARE(m_desktop->messages.size(), 1);
+    QCOMPARE(m_desktop->messages.constFirst().text, QStringLiteral("Please Enter Your Message"));
+    QVERIFY(m_desktop->openedAddresses.isEmpty());
+}
+
+void TestExitScreen::emailBoxesRefuseSpaces_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("txtEmail") << "txtEmail" << true;
+    QTest::newRow("txtFriendEmail") << "txtFriendEmail" << true;
+    QTest::newRow("txtName") << "txtName" << false;
+    QTest::newRow("txtFriendName") << "txtFriendName" << false;
+}
+
+void TestExitScreen::emailBoxesRefuseSpaces()
+{
+    QFETCH(QString, box);
+    QFETCH(bool, refused);
+    frmExitScreen &w = open();
+    activate();
+    auto *input = w.findChild<QLineEdit *>(box);
+    QVERIFY(input);
+    input->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(input, QStringLiteral("ab"));
+    QTest::keyClick(input, Qt::Key_Space);
+    QTest::keyClicks(input, QStringLiteral("c"));
+    QCOMPARE(focused(), input);
+    if (!refused) {
+        QCOMPARE(input->text(), QStringLiteral("ab c"));
+        QVERIFY(m_desktop->messages.isEmpty());
+        return;
+    }
+    QCOMPARE(input->text(), QStringLiteral("abc"));
+    QCOMPARE(m_desktop->messages.size(), 1);
+    const ShownMessage &shown = m_desktop->messages.constFirst();
+    QCOMPARE(shown.text, QStringLiteral("Email Address Cannot Contain Space"));
+    QCOMPARE(shown.icon, Desktop::Icon::Error);
+    QCOMPARE(shown.buttons, Desktop::Buttons::Ok);
+    QCOMPARE(shown.title, QStringLiteral("QV Zelvane"));
+    // Only typed spaces are refused.
+    input->insert(QStringLiteral(" d"));
+    QCOMPARE(input->text(), QStringLiteral("abc d"));
+    QCOMPARE(m_desktop->messages.size(), 1);
+}
+
+void TestExitScreen::validReferralOpensThePage()
+{
+    frmExitScreen &w = open();
+    activate();
+    w.txtName->setText(QStringLiteral(" Ann & Co "));
+    w.txtEmail->setText(QStringLiteral("ann@example.org"));
+    w.setFieldText(Field::ReferralMessage, QStringLiteral("Try it:\r\nit is free"));
+    w.txtFriendName->setText(QStringLiteral("Bob"));
+    w.txtFriendEmail->setText(QStringLiteral("bob@example.net"));
+    QTest::mouseClick(w.cmdSubmit, Qt::LeftButton);
+    QVERIFY(m_desktop->messages.isEmpty());
+    QCOMPARE(m_desktop->openedAddresses.size(), 1);
+    const QUrlQuery query{QUrl(m_desktop->openedAddresses.constFirst())};
+    QCOMPARE(query.queryItemValue("taf1", QUrl::FullyDecoded), QStringLiteral("Ann & Co"));
+    QCOMPARE(query.queryItemValue("taf3", QUrl::FullyDecoded),
+             QStringLiteral("Try it:\r\nit is free"));
+    QCOMPARE(query.queryItemValue("taf5", QUrl::FullyDecoded), QStringLiteral("bob@example.net"));
+    // The form stays as it was and may be sent again, here by its access key.
+    QCOMPARE(w.txtName->text(), QStringLiteral(" Ann & Co "));
+    QCOMPARE(w.txtMessage->toPlainText(), QStringLiteral("Try it:\nit is free"));
+    QCOMPARE(w.txtFriendEmail->text(), QStringLiteral("bob@example.net"));
+    QTest::keyClick(focused(), Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(m_desktop->openedAddresses.size(), 2);
+    QCOMPARE(m_desktop->openedAddresses.at(1), m_desktop->openedAddresses.at(0));
+}
+
+void TestExitScreen::closingTheMainWindowShowsIt()
+{
+    QWidget startup; // stands in for the start-up form, shown here so hiding it can be seen
+    startup.setObjectName(QStringLiteral("frmStartup"));
+    startup.show();
+    QPointer<frmMain> main = new frmMain;
+    main->setAttribute(Qt::WA_DeleteOnClose);
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+
+    main->mnuExit->trigger();
+    QPointer<frmExitScreen> exitScreen;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<frmExitScreen *>(window))
+            exitScreen = found;
+    }
+    QVERIFY(exitScreen);
+    QVERIFY(exitScreen->isVisible());
+    QVERIFY(exitScreen->testAttribute(Qt::WA_DeleteOnClose));
+    QVERIFY(!startup.isVisible());
+    QVERIFY(m_desktop->exitStatuses.isEmpty());
+    QVERIFY(m_desktop->messages.isEmpty());
+    QTRY_VERIFY(!main); // the main window is gone; the program runs on
+
+    QTest::mouseClick(exitScreen->cmdClose, Qt::LeftButton);
+    QCOMPARE(m_desktop->exitStatuses, QList<int>{0});
+    QTRY_VERIFY(!exitScreen);
+}
+
+QTEST_MAIN(TestExitScreen)
 #include "tst_exitscreen.moc"
