@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "ClipboardGuard.h"
 #include "Desktop.h"
 #include "Layout.h"
 #include "LinkLabel.h"
@@ -9,6 +10,7 @@
 #include "SunSign.h"
 #include "frmAbout.h"
 #include "frmExitScreen.h"
+#include "frmSave.h"
 #include "modHelp.h"
 
 #include <QApplication>
@@ -287,9 +289,7 @@ void frmMain::buildSignPage()
         Layout::setBackground(box, Qt::white);
         Layout::setTextColor(box, Layout::kRed);
         box->setAutoFillBackground(false);
-        box->viewport()->setMouseTracking(true);
-        box->viewport()->installEventFilter(this);
-        connect(box, &QPlainTextEdit::textChanged, this, [] { desktop().clearClipboard(); });
+        ClipboardGuard::protect(box);
         txtTraits[i] = box;
     }
     place(txtTraits[0], 120, 3810, 3750, 500);
@@ -479,31 +479,16 @@ void frmMain::cmdBack_Click()
     pages->setCurrentWidget(fraMain);
 }
 
-void frmMain::cmdPrint_Click() {}
+void frmMain::cmdPrint_Click()
+{
+    // Modal: the main window waits until the preview closes; a fresh preview each time.
+    frmSave preview;
+    preview.exec();
+}
 
 void frmMain::BringOfferToFront(bool fullBrand)
 {
     (fullBrand ? lblFullBrand : lblCobrand)->raise();
-}
-
-bool frmMain::eventFilter(QObject *watched, QEvent *event)
-{
-    // Touching either trait box empties the clipboard.
-    for (QPlainTextEdit *box : txtTraits) {
-        if (watched != box->viewport())
-            continue;
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-            desktop().clearClipboard();
-            break;
-        default:
-            break;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmMain::closeEvent(QCloseEvent *event)

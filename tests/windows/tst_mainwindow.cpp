@@ -2,6 +2,7 @@
 #include "LinkLabel.h"
 #include "Scrambler.h"
 #include "SunSign.h"
+#include "frmExitScreen.h"
 #include "frmMain.h"
 #include "frmStartup.h"
 
@@ -56,7 +57,7 @@ private slots:
     void linksOpenTheirAddressOnce_data();
     void linksOpenTheirAddressOnce();
     void keyboardOnlyReading();
-    void closingEndsTheProgramOnce();
+    void closingShowsTheExitScreen();
 
     void startupRotation_data();
     void startupRotation();
@@ -370,10 +371,19 @@ void TestMainWindow::keyboardOnlyReading()
     QTRY_COMPARE(frontPage(w.pages), w.fraResult);
 }
 
-void TestMainWindow::closingEndsTheProgramOnce()
+void TestMainWindow::closingShowsTheExitScreen()
 {
     m_window->mnuExit->trigger();
     QVERIFY(!m_window->isVisible());
+    // The program goes on with the exit screen; closing that ends it once.
+    QVERIFY(m_desktop->exitStatuses.isEmpty());
+    frmExitScreen *exitScreen = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *screen = qobject_cast<frmExitScreen *>(widget); screen && screen->isVisible())
+            exitScreen = screen;
+    }
+    QVERIFY(exitScreen);
+    exitScreen->close();
     QCOMPARE(m_desktop->exitStatuses, QList<int>{0});
 }
 

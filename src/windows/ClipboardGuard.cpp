@@ -1,0 +1,34 @@
+#include "ClipboardGuard.h"
+
+#include "Desktop.h"
+
+#include <QEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+void ClipboardGuard::protect(QAbstractScrollArea *box)
+{
+    auto *guard = new ClipboardGuard(box);
+    box->viewport()->setMouseTracking(true); // moves without a button count too
+    box->viewport()->installEventFilter(guard);
+    const auto clear = [] { desktop().clearClipboard(); };
+    if (auto *rich = qobject_cast<QTextEdit *>(box))
+        connect(rich, &QTextEdit::textChanged, guard, clear);
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(box))
+        connect(plain, &QPlainTextEdit::textChanged, guard, clear);
+}
+
+bool ClipboardGuard::eventFilter(QObject *, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        desktop().clearClipboard();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
