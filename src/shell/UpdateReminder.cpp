@@ -17,11 +17,16 @@ QString settingsKey()
     return kSection + u'/' + ScrambleText(kKey);
 }
 
-// False when the store refused the write.
-bool storeToday(QSettings &settings)
+void setToday(QSettings &settings)
 {
     // ISO text reads back as the same date under every locale.
     settings.setValue(settingsKey(), ScrambleText(desktop().today().toString(Qt::ISODate)));
+}
+
+// Writes through at once; false when the store refused the write.
+bool storeToday(QSettings &settings)
+{
+    setToday(settings);
     settings.sync();
     return settings.status() == QSettings::NoError;
 }
@@ -31,7 +36,8 @@ void CheckUpdateReminder(QSettings &settings)
 {
     const QString stored = UnscrambleText(settings.value(settingsKey()).toString());
     if (stored.isEmpty()) {
-        storeToday(settings);
+        // Nothing waits on this write: the store writes it out once the program is running.
+        setToday(settings);
         return;
     }
 

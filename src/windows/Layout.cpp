@@ -1,5 +1,7 @@
 #include "Layout.h"
 
+#include <QFontDatabase>
+#include <QHash>
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
@@ -11,11 +13,33 @@ void place(QWidget *widget, int left, int top, int width, int height)
     widget->setGeometry(twips(left, top, width, height));
 }
 
+namespace {
+// The face itself where it is installed, else the first installed face of a list whose metrics
+// come close to it. Resolved once per face: letting the font system search for a missing face
+// costs more than the whole rest of the window's start.
+QString installedFace(const QString &face)
+{
+    static QHash<QString, QString> resolved;
+    const auto known = resolved.constFind(face);
+    if (known != resolved.constEnd())
+        return *known;
+    QString chosen = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    for (const QString &candidate :
+         {face, QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")}) {
+        if (QFontDatabase::hasFamily(candidate)) {
+            chosen = candidate;
+            break;
+        }
+    }
+    resolved.insert(face, chosen);
+    return chosen;
+}
+} // namespace
+
 QFont font(const QString &face, double points, bool bold, bool underline)
 {
     QFont result;
-    result.setFamilies({face, QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
-                        QStringLiteral("Sans Serif")});
+    result.setFamilies({installedFace(face)});
     result.setPointSizeF(points);
     result.setBold(bold);
     result.setUnderline(underline);
@@ -52,12 +76,7 @@ void centerOnScreen(QWidget *window)
 
 QIcon programIcon()
 {
-    static const QIcon icon = [] {
-        QIcon built;
-        for (int size : {16, 32, 48})
-            built.addFile(QStringLiteral(":/icon/zelvane-%1.png").arg(size), QSize(size, size));
-        return built;
-    }();
+    static const QIcon icon(QStringLiteral(":/icon/zelvane-32.png"));
     return icon;
 }
 

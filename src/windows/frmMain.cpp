@@ -120,7 +120,6 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     connect(cmdPrint, &QPushButton::clicked, this, &frmMain::cmdPrint_Click);
 
     buildInputPage();
-    buildResultPage();
     buildMenus();
 
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
@@ -151,11 +150,12 @@ void frmMain::buildInputPage()
         label->setFont(Layout::verdana(8.25, true));
         Layout::setTextColor(label, Layout::kDarkRed);
     }
-    // The captions may be wider in a fallback face: keep their right edges where they stand.
+    // The captions may be wider in a fallback face: they grow to the left, keeping their
+    // right edges where they stand.
     for (QLabel *label : {Label1[0], Label2}) {
-        const int right = label->geometry().right();
-        label->adjustSize();
-        label->move(right - label->width() + 1, label->y());
+        const QRect stored = label->geometry();
+        label->setGeometry(stored.adjusted(-stored.width() / 2, 0, 0, 0));
+        label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     }
 
     txtName = new QLineEdit(fraMain);
@@ -425,6 +425,8 @@ void frmMain::cmdProceed_Click()
 
 void frmMain::ShowReading(const QString &signName, const QString &remedyName)
 {
+    if (!TS)
+        buildResultPage(); // first reading: start-up does not pay for the result page
     lblResult[0]->setText(signName);
     lblResult[0]->adjustSize();
     lblResult[1]->setText(remedyName.toUpper());

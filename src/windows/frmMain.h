@@ -29,7 +29,8 @@ public:
     // The promotion rotation's choice: which of the two offers is in front.
     void BringOfferToFront(bool fullBrand);
 
-    // Controls, named as the program names them.
+    // Controls, named as the program names them. Those of the result page (from TS on) are
+    // made with the first reading.
     LinkLabel *Label61;
     QStackedWidget *pages; // fraMain or fraResult in front
     QWidget *fraMain;
@@ -45,14 +46,14 @@ public:
     QComboBox *cboDate;
     QComboBox *cboYear;
     QPushButton *cmdProceed;
-    QTabBar *TS;
-    QPushButton *cmdBack;
-    QStackedWidget *tabPages; // fraTabs(0..2), one in front
+    QTabBar *TS = nullptr;
+    QPushButton *cmdBack = nullptr;
+    QStackedWidget *tabPages = nullptr; // fraTabs(0..2), one in front
     std::array<QWidget *, 3> fraTabs{};
     std::array<QLabel *, 17> lblResult{};
     std::array<QLabel *, 29> lblCaption{};
     std::array<QPlainTextEdit *, 2> txtTraits{};
-    QLabel *picSunSign;
+    QLabel *picSunSign = nullptr;
     QAction *mnuPrint;
     QAction *mnuBack;
     QAction *mnuExit;

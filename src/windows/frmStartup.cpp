@@ -27,12 +27,11 @@ void frmStartup::Form_Load()
         return;
     }
     desktop().seedRandom();
-    {
-        // The per-user store of this program, named after its executable.
-        QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
-                           QCoreApplication::applicationName());
-        modHelp::CheckUpdateReminder(settings);
-    }
+    // The per-user store of this program, named after its executable; kept open so that a
+    // first run's entry is written once the program runs, not before its window shows.
+    m_settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                             QCoreApplication::applicationName());
+    modHelp::CheckUpdateReminder(*m_settings);
     m_main = new frmMain;
     m_main->setAttribute(Qt::WA_DeleteOnClose);
     m_main->show();

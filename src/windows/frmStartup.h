@@ -34,5 +34,6 @@ protected:
 
 private:
     SingleInstance m_instance;
+    std::unique_ptr<QSettings> m_settings;
     QPointer<frmMain> m_main;
 };

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Start-up benchmark: time from starting the process to its main window being mapped, for
+# Zelvane and for an empty Qt Widgets window, in alternating runs under Xvfb, each run with a
+# fresh settings and runtime folder. Reports medians, their ratio and resident memory.
+# Usage: bench/startup.sh [RUNS]   (builds first; needs xvfb)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+runs=${1:-20}
+"$root/scripts/setup-deps"
+"$root/scripts/build" >/dev/null
+build=${BUILD_DIR:-$root/build}
+
+display=:$((90 + RANDOM % 9))
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true' EXIT
+sleep 1
+export DISPLAY=$display
+
+measure() { # program -> "ms kB"
+  local scratch
+  scratch=$(mktemp -d)
+  mkdir -m 700 "$scratch/run"
+  XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/run" \
+    "$build/bench/startup_timer" "$1"
+  rm -rf "$scratch"
+}
+
+: >/tmp/zelvane-startup.$$
+for ((i = 0; i < runs; i++)); do
+  echo "zelvane $(measure "$build/src/zelvane")" >>/tmp/zelvane-startup.$$
+  echo "empty $(measure "$build/bench/empty_window")" >>/tmp/zelvane-startup.$$
+done
+
+python3 - "/tmp/zelvane-startup.$$" <<'PY'
+import statistics, sys
+rows = [line.split() for line in open(sys.argv[1])]
+def stats(name):
+    ms = [float(r[1]) for r in rows if r[0] == name]
+    kb = [int(r[2]) for r in rows if r[0] == name]
+    return statistics.median(ms), statistics.median(kb) / 1024
+zm, zr = stats("zelvane")
+em, er = stats("empty")
+print(f"runs per program: {len(rows) // 2}")
+print(f"empty window: median {em:.1f} ms to mapped, resident {er:.1f} MB")
+print(f"zelvane:      median {zm:.1f} ms to mapped, resident {zr:.1f} MB")
+print(f"ratio {zm / em:.2f} (target <= 1.25), memory +{zr - er:.1f} MB (target <= 10)")
+PY
+rm -f /tmp/zelvane-startup.$$
