@@ -49,18 +49,40 @@ constexpr std::array<CutOffRow, 12> kCutOffs{{
 }};
 
 constexpr int kFebruary = 1;
+
+const CutOffRow &rowOf(std::string_view birthMonth) noexcept
+{
+    for (std::size_t i = 0; i + 1 < kCutOffs.size(); ++i) {
+        if (kCutOffs[i].month == birthMonth)
+            return kCutOffs[i];
+    }
+    return kCutOffs.back();
+}
 } // namespace
 
 SunSignChoice SelectSunSign(std::string_view birthMonth, int birthDay) noexcept
 {
-    const CutOffRow *row = &kCutOffs.back();
-    for (std::size_t i = 0; i + 1 < kCutOffs.size(); ++i) {
-        if (kCutOffs[i].month == birthMonth) {
-            row = &kCutOffs[i];
-            break;
-        }
-    }
-    return birthDay <= row->cutOff ? row->upToCutOff : row->afterCutOff;
+    const CutOffRow &row = rowOf(birthMonth);
+    return birthDay <= row.cutOff ? row.upToCutOff : row.afterCutOff;
+}
+
+std::optional<Cusp> CuspOf(std::string_view birthMonth, int birthDay) noexcept
+{
+    const CutOffRow &row = rowOf(birthMonth);
+    if (birthDay != row.cutOff && birthDay != row.cutOff + 1)
+        return std::nullopt;
+    return Cusp{row.upToCutOff.sign, row.afterCutOff.sign};
+}
+
+std::string CuspNote(std::string_view birthMonth, int birthDay)
+{
+    const auto cusp = CuspOf(birthMonth, birthDay);
+    if (!cusp)
+        return {};
+    std::string note = "Born on the cusp of ";
+    note.append(cusp->earlierSign).append(" and ").append(cusp->laterSign);
+    note.append(": signs change around this day.");
+    return note;
 }
 
 std::string_view TrimBlanks(std::string_view text) noexcept

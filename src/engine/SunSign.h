@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,20 @@ struct SunSignChoice {
 
 // Month names from "January" to "November" pick their row; any other name takes December's.
 SunSignChoice SelectSunSign(std::string_view birthMonth, int birthDay) noexcept;
+
+// Birth days on a cut-off day or the day after one lie on the cusp of two signs: tables
+// disagree by a day there. The sign chosen stays the table's; the note only says so.
+struct Cusp {
+    std::string_view earlierSign;
+    std::string_view laterSign;
+};
+std::optional<Cusp> CuspOf(std::string_view birthMonth, int birthDay) noexcept;
+// "Born on the cusp of Aries and Taurus: signs change around this day.", or empty.
+std::string CuspNote(std::string_view birthMonth, int birthDay);
+
+// Shown with every remedy.
+inline constexpr std::string_view kHealthNotice =
+    "This reading is not medical advice. Lasting or serious complaints belong with a doctor.";
 
 enum class MessageIcon { Error, Information };
 

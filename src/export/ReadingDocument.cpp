@@ -51,6 +51,16 @@ public:
 
     void gap() { paragraph(); }
 
+    // A remark of the program's own, in italics.
+    void note(const QString &remark)
+    {
+        paragraph();
+        QTextCharFormat format = captionFormat();
+        format.setFontWeight(QFont::Normal);
+        format.setFontItalic(true);
+        m_cursor.insertText(remark, format);
+    }
+
 private:
     void paragraph()
     {
@@ -99,6 +109,9 @@ void FillReadingDocument(QTextDocument &document, const modZelvane::BirthDetails
     out.gap();
     out.heading(QStringLiteral("Sun Sign Characteristics"), 10);
     out.field(QStringLiteral("Sun Sign"), text(sign.SignName));
+    const std::string cusp = modZelvane::CuspNote(details.strBirthMonth, details.intBirthDay);
+    if (!cusp.empty())
+        out.note(QString::fromStdString(cusp));
     out.field(QStringLiteral("Element"), text(sign.Element));
     out.field(QStringLiteral("Ruling Planet"), text(sign.RulingPlanet));
     out.field(QStringLiteral("Lucky Number"), text(sign.LuckyNumbers));
@@ -121,4 +134,6 @@ void FillReadingDocument(QTextDocument &document, const modZelvane::BirthDetails
     out.field(QStringLiteral("Common Name"), text(remedy.CommonName));
     out.block(QStringLiteral("Remedy for following Symptoms:"), text(remedy.Symptoms));
     out.block(QStringLiteral("Side Effects"), text(remedy.SideEffects));
+    out.gap();
+    out.note(text(modZelvane::kHealthNotice));
 }

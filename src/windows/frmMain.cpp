@@ -227,6 +227,16 @@ void frmMain::buildResultPage()
     place(cmdBack, 6900, 4860, 1005, 345);
     connect(cmdBack, &QPushButton::clicked, this, &frmMain::cmdBack_Click);
 
+    // The rows of the first sub-page leave no line free under the sign: the cusp note stands in
+    // the strip below the sub-page, beside Back, while that sub-page is in front.
+    lblCusp = makeLabel(fraResult, "lblCusp", QString());
+    lblCusp->setFont(Layout::verdana(8.25, false, false));
+    Layout::setTextColor(lblCusp, Layout::kDarkRed);
+    lblCusp->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    place(lblCusp, 120, 4860, 6660, 345);
+    lblCusp->hide();
+    connect(tabPages, &QStackedWidget::currentChanged, this, &frmMain::updateCuspNote);
+
     buildSignPage();
     buildHealthPage();
     buildRemedyPage();
@@ -336,6 +346,16 @@ void frmMain::buildRemedyPage()
     symptoms->setWordWrap(true);
     symptoms->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(symptoms, 5160, 675, 1845, kSymptomsHeight);
+
+    // In the free space below the remedy's columns.
+    lblHealthNotice = makeLabel(page, "lblHealthNotice", fromView(modZelvane::kHealthNotice));
+    QFont noticeFont = Layout::verdana(8.25, true);
+    noticeFont.setItalic(true);
+    lblHealthNotice->setFont(noticeFont);
+    Layout::setTextColor(lblHealthNotice, Layout::kDarkRed);
+    lblHealthNotice->setWordWrap(true);
+    lblHealthNotice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(lblHealthNotice, 240, 3690, 7500, 570);
 }
 
 void frmMain::buildMenus()
@@ -419,8 +439,16 @@ void frmMain::cmdProceed_Click()
 
     ShowReading(QString::fromStdString(details.strSunSign),
                 QString::fromStdString(details.strRemedyName));
+    lblCusp->setText(
+        QString::fromStdString(modZelvane::CuspNote(details.strBirthMonth, details.intBirthDay)));
     tabPages->setCurrentWidget(fraTabs[0]);
+    updateCuspNote();
     pages->setCurrentWidget(fraResult);
+}
+
+void frmMain::updateCuspNote()
+{
+    lblCusp->setVisible(!lblCusp->text().isEmpty() && tabPages->currentWidget() == fraTabs[0]);
 }
 
 void frmMain::ShowReading(const QString &signName, const QString &remedyName)

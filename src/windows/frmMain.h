@@ -54,6 +54,8 @@ public:
     std::array<QLabel *, 29> lblCaption{};
     std::array<QPlainTextEdit *, 2> txtTraits{};
     QLabel *picSunSign = nullptr;
+    QLabel *lblCusp = nullptr;         // the cusp note of a birth day on a sign's boundary
+    QLabel *lblHealthNotice = nullptr; // not medical advice
     QAction *mnuPrint;
     QAction *mnuBack;
     QAction *mnuExit;
@@ -80,6 +82,7 @@ private:
     QLabel *addCaption(int index, QWidget *page, const QString &text, int left, int top);
     QLabel *addValue(int index, QWidget *page, int left, int top);
     void Form_Load();
+    void updateCuspNote();
     void Form_Unload();
     bool ValidateBirthDate();
 };

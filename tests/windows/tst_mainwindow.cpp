@@ -56,6 +56,9 @@ private slots:
     void clipboardGuard();
     void linksOpenTheirAddressOnce_data();
     void linksOpenTheirAddressOnce();
+    void cuspNoteOnFirstSubPage_data();
+    void cuspNoteOnFirstSubPage();
+    void healthNoticeInFreeSpace();
     void keyboardOnlyReading();
     void closingShowsTheExitScreen();
 
@@ -345,6 +348,60 @@ void TestMainWindow::linksOpenTheirAddressOnce()
     }
     QCOMPARE(m_desktop->openedAddresses, QStringList{address});
     QVERIFY(m_desktop->messages.isEmpty());
+}
+
+void TestMainWindow::cuspNoteOnFirstSubPage_data()
+{
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("note");
+    const QString aries = "Born on the cusp of Aries and Taurus: signs change around this day.";
+    QTest::newRow("20 April") << 3 << 20 << aries;
+    QTest::newRow("21 April") << 3 << 21 << aries;
+    QTest::newRow("19 April") << 3 << 19 << "";
+    QTest::newRow("22 April") << 3 << 22 << "";
+}
+
+void TestMainWindow::cuspNoteOnFirstSubPage()
+{
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(QString, note);
+    frmMain &w = *m_window;
+    proceed(w, QStringLiteral("Ann"), month, day - 1, 0);
+    QCOMPARE(w.lblCusp->isVisible(), !note.isEmpty());
+    if (note.isEmpty())
+        return;
+    QCOMPARE(w.lblCusp->text(), note);
+    // The sign itself stays the table's.
+    QCOMPARE(w.lblResult[0]->text(),
+             day <= 20 ? QStringLiteral("Aries") : QStringLiteral("Taurus"));
+    // One line that fits beside Back, on the first sub-page only.
+    QVERIFY(w.lblCusp->fontMetrics().horizontalAdvance(note) <= w.lblCusp->width());
+    QVERIFY(w.lblCusp->geometry().right() < w.cmdBack->geometry().left());
+    w.TS->setCurrentIndex(1);
+    QVERIFY(!w.lblCusp->isVisible());
+    w.TS->setCurrentIndex(0);
+    QVERIFY(w.lblCusp->isVisible());
+}
+
+void TestMainWindow::healthNoticeInFreeSpace()
+{
+    frmMain &w = *m_window;
+    proceed(w, QStringLiteral("Ann"), 8, 0, 0); // Virgo: the longest symptom list
+    w.TS->setCurrentIndex(2);
+    QLabel *notice = w.lblHealthNotice;
+    QVERIFY(notice->isVisible());
+    QVERIFY(notice->text().contains(QStringLiteral("not medical advice")));
+    QVERIFY(notice->text().contains(QStringLiteral("doctor")));
+    // Whole, on its page, and clear of every other control of the page.
+    QVERIFY(notice->height() >= notice->heightForWidth(notice->width()));
+    QVERIFY(notice->geometry().bottom() < w.fraTabs[2]->height());
+    for (QWidget *other : w.fraTabs[2]->findChildren<QWidget *>()) {
+        if (other != notice)
+            QVERIFY2(!other->geometry().intersects(notice->geometry()),
+                     qPrintable(other->objectName()));
+    }
 }
 
 void TestMainWindow::keyboardOnlyReading()

@@ -62,6 +62,7 @@ private slots:
 
     void emptyBeforeAnyReading();
     void holdsTheReading();
+    void carriesTheCuspNote();
     void layoutAndOffers();
     void freshBoxAtEveryOpen();
     void clipboardGuard();
@@ -135,11 +136,25 @@ void TestPreview::holdsTheReading()
             text.indexOf(QStringLiteral("Associated Homeopathy Medicine")));
     QCOMPARE(lines.indexOf(QStringLiteral("Spinal meningitis")),
              lines.indexOf(QStringLiteral("Liver problems")) + 1);
+    // Christmas is no cusp; the health notice closes the reading.
+    QVERIFY(!text.contains(QStringLiteral("cusp")));
+    QVERIFY(lines.last().contains(QStringLiteral("not medical advice")));
     // Headings are bold.
     const QTextBlock heading = preview.RTB->document()->findBlockByNumber(0);
     QVERIFY(heading.begin().fragment().charFormat().font().bold());
     // The reading is the starting point, not an undo step.
     QVERIFY(!preview.RTB->document()->isUndoAvailable());
+}
+
+void TestPreview::carriesTheCuspNote()
+{
+    makeCapricornReading();
+    modZelvane::CurrentBirthDetails().intBirthDay = 21; // 21 December
+    frmSave preview;
+    const QStringList lines = preview.RTB->toPlainText().split(u'\n');
+    QCOMPARE(lines.indexOf(
+                 "Born on the cusp of Sagittarius and Capricorn: signs change around this day."),
+             lines.indexOf(QStringLiteral("Sun Sign: Capricorn")) + 1);
 }
 
 void TestPreview::layoutAndOffers()
