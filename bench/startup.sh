@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up benchmark: time from starting the process to its main window being mapped, for
-# Zelvane and for an empty Qt Widgets window, in alternating runs under Xvfb, each run with a
-# fresh settings and runtime folder. Reports medians, their ratio and resident memory.
+# Zelvane, for an empty Qt Widgets window and for a window with a menu bar and one label, in
+# alternating runs under Xvfb, each run with a fresh settings and runtime folder. Reports
+# medians, their ratios and resident memory.
 # Usage: bench/startup.sh [RUNS]   (builds first; needs xvfb)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -30,6 +31,7 @@ measure() { # program -> "ms kB"
 for ((i = 0; i < runs; i++)); do
   echo "zelvane $(measure "$build/src/zelvane")" >>/tmp/zelvane-startup.$$
   echo "empty $(measure "$build/bench/empty_window")" >>/tmp/zelvane-startup.$$
+  echo "menu $(measure "$build/bench/menu_window")" >>/tmp/zelvane-startup.$$
 done
 
 python3 - "/tmp/zelvane-startup.$$" <<'PY'
@@ -41,9 +43,12 @@ def stats(name):
     return statistics.median(ms), statistics.median(kb) / 1024
 zm, zr = stats("zelvane")
 em, er = stats("empty")
-print(f"runs per program: {len(rows) // 2}")
+mm, mr = stats("menu")
+print(f"runs per program: {len(rows) // 3}")
 print(f"empty window: median {em:.1f} ms to mapped, resident {er:.1f} MB")
+print(f"menu window:  median {mm:.1f} ms to mapped, resident {mr:.1f} MB (menu bar and a label)")
 print(f"zelvane:      median {zm:.1f} ms to mapped, resident {zr:.1f} MB")
 print(f"ratio {zm / em:.2f} (target <= 1.25), memory +{zr - er:.1f} MB (target <= 10)")
+print(f"against the menu window: ratio {zm / mm:.2f}, memory +{zr - mr:.1f} MB")
 PY
 rm -f /tmp/zelvane-startup.$$
