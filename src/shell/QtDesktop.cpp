@@ -1,6 +1,5 @@
 #include "QtDesktop.h"
 
-#include <QAbstractEventDispatcher>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -46,7 +46,6 @@ private:
 
 struct LinkState {
     QPointer<QTextEdit> rtb;
-    QPointer<QWidget> form;
     QPointer<WebLinkHighlighter> highlighter;
     QPointer<LinkClickFilter> filter;
     bool enabled = false;
@@ -59,11 +58,10 @@ LinkState &state()
 }
 } // namespace
 
-void EnableRTBLinks(QTextEdit *rtb, QWidget *form)
+void EnableRTBLinks(QTextEdit *rtb, QWidget *)
 {
     LinkState &links = state();
     links.rtb = rtb;
-    links.form = form;
     links.highlighter = new WebLinkHighlighter(rtb->document());
     links.filter = new LinkClickFilter(rtb);
     links.filter->setParent(rtb);

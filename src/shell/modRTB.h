@@ -8,6 +8,7 @@ class QWidget;
 
 namespace modRTB {
 
+// form: the window that holds the box; links need only the box itself.
 void EnableRTBLinks(QTextEdit *rtb, QWidget *form);
 void DisableRTBLinks();
 bool LinksEnabled();
