@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QRect>
+#include <QString>
 
 class QWidget;
 
@@ -31,6 +32,9 @@ inline QFont verdana(double points, bool bold = false, bool underline = false)
 {
     return font(QStringLiteral("Verdana"), points, bold, underline);
 }
+
+// The caption of every window of the program.
+inline const QString kWindowCaption = QStringLiteral("QV Zelvane v1.0");
 
 inline const QColor kDarkRed{192, 0, 0};
 inline const QColor kRed{255, 0, 0};

@@ -1,5 +1,7 @@
 #include "LinkLabel.h"
 
+#include "Layout.h"
+
 #include <QMouseEvent>
 
 LinkLabel::LinkLabel(QWidget *parent) : QLabel(parent)
@@ -22,4 +24,17 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
     QLabel::mouseReleaseEvent(event);
     if (click)
         emit clicked();
+}
+
+LinkLabel *LinkLabel::promotion(QWidget *parent, const char *name, const QString &caption,
+                                const QColor &colour)
+{
+    auto *label = new LinkLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setText(QString(caption).replace(QStringLiteral("&&"), QStringLiteral("&")));
+    label->setFont(Layout::verdana(8.25, true, true));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    Layout::setTextColor(label, colour);
+    return label;
 }

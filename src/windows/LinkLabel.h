@@ -9,6 +9,11 @@ class LinkLabel : public QLabel {
 public:
     explicit LinkLabel(QWidget *parent = nullptr);
 
+    // A promotion link as the windows show it: bold, underlined, centred and wrapping, in the
+    // given colour. The caption is taken as stored, where a doubled ampersand shows as one.
+    static LinkLabel *promotion(QWidget *parent, const char *name, const QString &caption,
+                                const QColor &colour);
+
 signals:
     void clicked();
 

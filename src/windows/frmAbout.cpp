@@ -50,7 +50,7 @@ void placeWrapped(QLabel *label, int left, int top, int width, int height)
 frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("QV Zelvane v1.0"));
+    setWindowTitle(Layout::kWindowCaption);
     setWindowIcon(Layout::programIcon());
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
@@ -80,8 +80,8 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
                       Layout::verdana(8.25));
     placeWrapped(Label1, 720, 390, 6195, 855);
 
-    Label2 = makeText(new QLabel(this), "Label2", QStringLiteral("QV Zelvane v1.0"),
-                      Layout::verdana(9.75, true));
+    Label2 =
+        makeText(new QLabel(this), "Label2", Layout::kWindowCaption, Layout::verdana(9.75, true));
     placeSized(Label2, 720, 60);
 
     lblCoBrand = new LinkLabel(this);

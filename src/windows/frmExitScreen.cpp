@@ -54,7 +54,7 @@ void condenseToFit(QWidget *widget)
 frmExitScreen::frmExitScreen(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmExitScreen"));
-    setWindowTitle(QStringLiteral("QV Zelvane v1.0"));
+    setWindowTitle(Layout::kWindowCaption);
     setWindowIcon(Layout::programIcon());
     setFont(Layout::verdana(8.25));
     Layout::setBackground(this, Qt::white);
@@ -65,7 +65,7 @@ frmExitScreen::frmExitScreen(QWidget *parent) : QWidget(parent)
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(Picture1, 360, 120, 480, 480);
 
-    Label1 = new QLabel(QStringLiteral("QV Zelvane v1.0"), this);
+    Label1 = new QLabel(Layout::kWindowCaption, this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setTextFormat(Qt::PlainText);
     Label1->setFont(Layout::font(QStringLiteral("MS Sans Serif"), 18));

@@ -52,20 +52,12 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text)
     return label;
 }
 
-void styleLinkLabel(LinkLabel *label, const QString &text)
-{
-    label->setText(text);
-    label->setFont(Layout::verdana(8.25, true, true));
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    Layout::setTextColor(label, Layout::kDarkRed);
-}
 } // namespace
 
 frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("QV Zelvane v1.0"));
+    setWindowTitle(Layout::kWindowCaption);
     setWindowIcon(Layout::programIcon());
     setFont(Layout::verdana(8.25));
 
@@ -75,9 +67,8 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     Layout::setBackground(client, Qt::white);
     setCentralWidget(client);
 
-    Label61 = new LinkLabel(client);
-    Label61->setObjectName(QStringLiteral("Label61"));
-    styleLinkLabel(Label61, Promotion::BoardAdvertisement());
+    Label61 =
+        LinkLabel::promotion(client, "Label61", Promotion::BoardAdvertisement(), Layout::kDarkRed);
     place(Label61, 975, 0, 6135, 435);
     connect(Label61, &LinkLabel::clicked, this, [] { modHelp::OpenHomeSite(); });
 
@@ -96,14 +87,10 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     static_cast<QFrame *>(fraFullBrand)->setFrameShape(QFrame::Box);
     Layout::setBackground(fraFullBrand, Qt::white);
     place(fraFullBrand, 53, 5775, 8000, 850);
-    lblCobrand = new LinkLabel(fraFullBrand);
-    lblCobrand->setObjectName(QStringLiteral("lblCobrand"));
-    lblFullBrand = new LinkLabel(fraFullBrand);
-    lblFullBrand->setObjectName(QStringLiteral("lblFullBrand"));
-    // "&&" in the stored text shows as one "&"; this label takes its text as plain text.
-    styleLinkLabel(lblCobrand,
-                   Promotion::CoBrandText().replace(QStringLiteral("&&"), QStringLiteral("&")));
-    styleLinkLabel(lblFullBrand, Promotion::FullBrandText());
+    lblCobrand = LinkLabel::promotion(fraFullBrand, "lblCobrand", Promotion::CoBrandText(),
+                                      Layout::kDarkRed);
+    lblFullBrand = LinkLabel::promotion(fraFullBrand, "lblFullBrand", Promotion::FullBrandText(),
+                                        Layout::kDarkRed);
     for (LinkLabel *label : {lblCobrand, lblFullBrand}) {
         place(label, 120, 165, 7785, 645);
         Layout::setBackground(label, Qt::white); // opaque: only the label in front is seen

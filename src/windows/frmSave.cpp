@@ -23,18 +23,6 @@ using Layout::place;
 namespace {
 constexpr int kClientWidth = 7725;
 constexpr int kClientHeight = 7890;
-
-LinkLabel *makeLink(QWidget *parent, const char *name, const QString &text)
-{
-    auto *label = new LinkLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setText(text);
-    label->setFont(Layout::verdana(8.25, true, true));
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    Layout::setTextColor(label, Layout::kBlue);
-    return label;
-}
 } // namespace
 
 frmSave::frmSave(QWidget *parent)
@@ -42,7 +30,7 @@ frmSave::frmSave(QWidget *parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmSave"));
-    setWindowTitle(QStringLiteral("QV Zelvane v1.0"));
+    setWindowTitle(Layout::kWindowCaption);
     setWindowIcon(Layout::programIcon());
     setFont(Layout::verdana(8.25));
     setFixedSize(Layout::px(kClientWidth), Layout::px(kClientHeight));
@@ -51,11 +39,10 @@ frmSave::frmSave(QWidget *parent)
     fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
     fraFullBrand->setFrameShape(QFrame::Box);
     place(fraFullBrand, 30, 7000, 7665, 855);
-    // "&&" shows as one "&" on a label.
-    lblCobrand = makeLink(
-        fraFullBrand, "lblCobrand",
-        Promotion::PreviewCoBrandText().replace(QStringLiteral("&&"), QStringLiteral("&")));
-    lblFullBrand = makeLink(fraFullBrand, "lblFullBrand", Promotion::FullBrandText());
+    lblCobrand = LinkLabel::promotion(fraFullBrand, "lblCobrand", Promotion::PreviewCoBrandText(),
+                                      Layout::kBlue);
+    lblFullBrand = LinkLabel::promotion(fraFullBrand, "lblFullBrand", Promotion::FullBrandText(),
+                                        Layout::kBlue);
     for (LinkLabel *label : {lblCobrand, lblFullBrand}) {
         place(label, 120, 165, 7425, 615);
         label->setAutoFillBackground(true); // opaque: only the label in front is seen
@@ -86,7 +73,7 @@ frmSave::frmSave(QWidget *parent)
     RTB->setFont(Layout::verdana(9.75));
     place(RTB, 30, 480, 7665, 6135);
 
-    Label61 = makeLink(this, "Label61", Promotion::BoardAdvertisement());
+    Label61 = LinkLabel::promotion(this, "Label61", Promotion::BoardAdvertisement(), Layout::kBlue);
     place(Label61, 30, 0, 7665, 585);
     connect(Label61, &LinkLabel::clicked, this, [] { modHelp::OpenHomeSite(); });
 
