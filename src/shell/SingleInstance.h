@@ -1,6 +1,6 @@
-// Tells whether another copy of the program runs for this user: a lock file in the user's
-// runtime folder, held for the life of the process. The lock of a copy that crashed or was
-// killed does not count.
+// Tells whether another copy of the program runs for this user: a lock file in a folder only
+// this user can write to, held for the life of the process. The lock of a copy that crashed or
+// was killed does not count, and neither does an old lock file that names no live copy.
 #pragma once
 
 #include <QLockFile>
@@ -10,13 +10,24 @@
 
 class SingleInstance {
 public:
-    // lockDirectory empty: the user's runtime folder.
-    explicit SingleInstance(const QString &name, const QString &lockDirectory = QString());
+    // preferredDirectory empty: the user's runtime folder. When that folder is not private to
+    // this user or cannot be written, a private folder in the user's cache is used instead.
+    explicit SingleInstance(const QString &name, const QString &preferredDirectory = QString());
     ~SingleInstance();
 
-    // True when another live copy holds the lock; otherwise this copy takes it.
+    // True when another live copy holds the lock; otherwise this copy takes it. When no private
+    // folder can be had at all the program is let start.
     bool anotherCopyRuns();
 
+    // The private folder the lock lives in (empty before anotherCopyRuns or when none could be
+    // had): the place for anything else only this user's copies may reach.
+    QString directory() const { return m_directory; }
+
 private:
+    bool lockIn(const QString &directory);
+
+    QString m_name;
+    QString m_preferred;
+    QString m_directory;
     std::unique_ptr<QLockFile> m_lock;
 };

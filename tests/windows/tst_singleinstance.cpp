@@ -1,66 +1,184 @@
+#include <QDateTime>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
-// Starts real copies of the start-up sequence against one lock folder.
+#include <sys/stat.h>
+
+// Starts real copies of the start-up sequence against one lock folder, with the user's cache
+// (the fallback for an unusable folder) inside the test's own folder.
 class TestSingleInstance : public QObject {
     Q_OBJECT
 private slots:
-    void secondCopyEndsAndFirstKeepsRunning();
-    void killedHolderDoesNotCount();
+    void init();
+    void leftoverLock_data();
+    void leftoverLock();
+    void liveHolderRefusesASecondCopy_data();
+    void liveHolderRefusesASecondCopy();
+    void tenCopiesAtOnceGiveOneWindow();
 
 private:
+    enum class Start { Runs, Refused };
     QString probe() const { return QCoreApplication::applicationDirPath() + "/instance_probe"; }
-    bool startRunning(QProcess &process, const QString &folder);
+    QString lockFolder() const { return m_root->path() + "/locks"; }
+    QString lockFile(const QString &folder) const { return folder + "/instance_probe.lock"; }
+    QString cacheFolder() const { return m_root->path() + "/cache/instance_probe"; }
+    void start(QProcess &process, const QString &folder);
+    // Waits until the copy either runs or has shown its message and ended.
+    Start outcome(QProcess &process);
+
+    std::unique_ptr<QTemporaryDir> m_root;
 };
 
-bool TestSingleInstance::startRunning(QProcess &process, const QString &folder)
+void TestSingleInstance::init()
 {
+    m_root = std::make_unique<QTemporaryDir>();
+    QVERIFY(QDir().mkdir(lockFolder()));
+}
+
+void TestSingleInstance::start(QProcess &process, const QString &folder)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CACHE_HOME", m_root->path() + "/cache");
+    process.setProcessEnvironment(environment);
     process.start(probe(), {folder});
-    if (!process.waitForStarted(10000))
-        return false;
+}
+
+TestSingleInstance::Start TestSingleInstance::outcome(QProcess &process)
+{
     QByteArray output;
-    while (!output.contains("running\n")) {
+    while (!output.contains("running\n") && !output.contains("exit ")) {
         if (!process.waitForReadyRead(10000))
-            return false;
+            break;
         output += process.readAllStandardOutput();
     }
-    return !output.contains("message");
+    if (output.contains("running\n") && !output.contains("message"))
+        return Start::Runs;
+    process.waitForFinished(10000);
+    output += process.readAllStandardOutput();
+    [&] {
+        QCOMPARE(output, QByteArray("message Application is already running|information|"
+                                    "QV Zelvane\nexit 0\n"));
+        QCOMPARE(process.exitCode(), 0);
+    }();
+    return Start::Refused;
 }
 
-void TestSingleInstance::secondCopyEndsAndFirstKeepsRunning()
+namespace {
+void writeLock(const QString &path, const QByteArray &content, qint64 ageSeconds)
 {
-    QTemporaryDir folder;
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    QVERIFY(file.flush());
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
+                             QFileDevice::FileModificationTime));
+}
+} // namespace
+
+// What a crash, a kill or a stranger can leave behind; only a holder that may still be alive
+// refuses the next start.
+void TestSingleInstance::leftoverLock_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<qint64>("ageSeconds");
+    QTest::addColumn<bool>("runs");
+    QTest::newRow("no lock file") << QByteArray() << qint64(-1) << true;
+    QTest::newRow("empty and old") << QByteArray("") << qint64(3600) << true;
+    QTest::newRow("garbage and old") << QByteArray("\x01\xff garbage\n") << qint64(3600) << true;
+    QTest::newRow("another host, old")
+        << QByteArray("4242\ninstance_probe\nsome-other-host\n") << qint64(3600) << true;
+    // A copy that has just made its lock file may not have written its details yet.
+    QTest::newRow("empty and fresh") << QByteArray("") << qint64(0) << false;
+}
+
+void TestSingleInstance::leftoverLock()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(qint64, ageSeconds);
+    QFETCH(bool, runs);
+    if (ageSeconds >= 0)
+        writeLock(lockFile(lockFolder()), content, ageSeconds);
+
+    QProcess copy;
+    start(copy, lockFolder());
+    QCOMPARE(outcome(copy), runs ? Start::Runs : Start::Refused);
+    copy.kill();
+    copy.waitForFinished();
+}
+
+// A first copy runs; a second started beside it ends with the message and leaves the first
+// alone, also when the lock file is old, and also when the folder cannot be used.
+void TestSingleInstance::liveHolderRefusesASecondCopy_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("oldLock");
+    QTest::addColumn<bool>("killFirst");
+    QTest::newRow("live holder") << "locks" << false << false;
+    QTest::newRow("live holder, old lock file") << "locks" << true << false;
+    QTest::newRow("killed holder") << "locks" << false << true;
+    // A folder below a plain file can be made by nobody, root included.
+    QTest::newRow("unusable folder") << "plain-file/locks" << false << false;
+}
+
+void TestSingleInstance::liveHolderRefusesASecondCopy()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, oldLock);
+    QFETCH(bool, killFirst);
+    QFile plain(m_root->path() + "/plain-file");
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString path = m_root->path() + u'/' + folder;
+
     QProcess first;
-    QVERIFY(startRunning(first, folder.path()));
+    start(first, path);
+    QCOMPARE(outcome(first), Start::Runs);
+    if (folder != "locks") {
+        // The lock moved to a private folder of the user's.
+        QVERIFY(QFile::exists(lockFile(cacheFolder())));
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(cacheFolder()).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 0777, mode_t(0700));
+    }
+    if (oldLock) {
+        QFile lock(lockFile(path));
+        QVERIFY(lock.open(QIODevice::ReadWrite));
+        QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addDays(-2),
+                                 QFileDevice::FileModificationTime));
+    }
+    if (killFirst) {
+        first.kill();
+        QVERIFY(first.waitForFinished(10000));
+    }
 
     QProcess second;
-    second.start(probe(), {folder.path()});
-    QVERIFY(second.waitForFinished(10000));
-    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(second.exitCode(), 0);
-    QCOMPARE(second.readAllStandardOutput(),
-             QByteArray("message Application is already running|information|QV Zelvane\nexit 0\n"));
-
-    // The first copy is left alone.
-    QCOMPARE(first.state(), QProcess::Running);
-    QVERIFY(first.readAllStandardOutput().isEmpty());
-    first.kill();
-    first.waitForFinished();
+    start(second, path);
+    QCOMPARE(outcome(second), killFirst ? Start::Runs : Start::Refused);
+    if (!killFirst) {
+        QCOMPARE(first.state(), QProcess::Running);
+        QVERIFY(first.readAllStandardOutput().isEmpty());
+    }
+    for (QProcess *copy : {&first, &second}) {
+        copy->kill();
+        copy->waitForFinished();
+    }
 }
 
-void TestSingleInstance::killedHolderDoesNotCount()
+void TestSingleInstance::tenCopiesAtOnceGiveOneWindow()
 {
-    QTemporaryDir folder;
-    QProcess killed;
-    QVERIFY(startRunning(killed, folder.path()));
-    killed.kill();
-    QVERIFY(killed.waitForFinished(10000));
-
-    QProcess next;
-    QVERIFY(startRunning(next, folder.path()));
-    next.kill();
-    next.waitForFinished();
+    std::array<QProcess, 10> copies;
+    for (QProcess &copy : copies)
+        start(copy, lockFolder());
+    int running = 0;
+    for (QProcess &copy : copies)
+        running += outcome(copy) == Start::Runs ? 1 : 0;
+    QCOMPARE(running, 1);
+    for (QProcess &copy : copies) {
+        copy.kill();
+        copy.waitForFinished();
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)
