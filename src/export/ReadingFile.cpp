@@ -33,12 +33,19 @@ QByteArray ReadingFileContent(const QByteArray &rtf, const modZelvane::BirthDeta
 WriteResult WriteWholeFile(const QString &path, const QByteArray &content)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a full disk or a size limit shows in the write itself and cannot be
+    // lost in a buffer that is only flushed while the file is being committed.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return {false, file.errorString()};
-    if (file.write(content) != content.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return {false, error};
+    // A short write reports no reason; writing the rest again brings the system's reason.
+    for (qsizetype done = 0; done < content.size();) {
+        const qint64 written = file.write(content.constData() + done, content.size() - done);
+        if (written <= 0) {
+            const QString error = file.errorString();
+            file.cancelWriting();
+            return {false, error};
+        }
+        done += written;
     }
     if (!file.commit())
         return {false, file.errorString()};
