@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QTextBlock>
@@ -13,6 +14,9 @@
 namespace {
 
 constexpr char kHexDigits[] = "0123456789abcdef";
+
+// RTF readers take the numbers of control words as signed 16-bit values.
+constexpr int kLargestNumber = 32767;
 
 void appendNumber(QByteArray &out, qint64 number)
 {
@@ -72,13 +76,15 @@ public:
     explicit RtfTables(const QTextDocument &document) : m_defaultFont(document.defaultFont())
     {
         m_fonts.append(m_defaultFont.family());
+        m_fontIndex.insert(m_defaultFont.family(), 0);
     }
 
     RunLook lookOf(const QTextCharFormat &format)
     {
         RunLook look;
         look.font = fontIndex(faceOf(format));
-        look.halfPoints = qRound(pointSizeOf(format) * 2);
+        // Sizes pasted from HTML can be anything; they are bounded before rounding.
+        look.halfPoints = qRound(qBound(1.0, pointSizeOf(format) * 2, qreal(kLargestNumber)));
         look.bold = format.hasProperty(QTextFormat::FontWeight)
                         ? format.fontWeight() > QFont::Medium
                         : m_defaultFont.bold();
@@ -147,27 +153,35 @@ private:
 
     int fontIndex(const QString &face)
     {
-        qsizetype index = m_fonts.indexOf(face);
-        if (index < 0) {
-            index = m_fonts.size();
-            m_fonts.append(face);
-        }
-        return static_cast<int>(index);
+        if (const auto found = m_fontIndex.constFind(face); found != m_fontIndex.cend())
+            return *found;
+        if (m_fonts.size() > kLargestNumber)
+            return 0; // a full table leaves further faces in the default font
+        const int index = static_cast<int>(m_fonts.size());
+        m_fonts.append(face);
+        m_fontIndex.insert(face, index);
+        return index;
     }
 
     int colourIndex(const QColor &colour)
     {
-        qsizetype index = m_colours.indexOf(colour);
-        if (index < 0) {
-            index = m_colours.size();
-            m_colours.append(colour);
-        }
-        return static_cast<int>(index + 1);
+        if (const auto found = m_colourIndex.constFind(colour.rgba());
+            found != m_colourIndex.cend())
+            return *found;
+        if (m_colours.size() >= kLargestNumber)
+            return 0; // a full table leaves further colours automatic
+        m_colours.append(colour);
+        const int index = static_cast<int>(m_colours.size());
+        m_colourIndex.insert(colour.rgba(), index);
+        return index;
     }
 
     QFont m_defaultFont;
     QStringList m_fonts;
     QList<QColor> m_colours;
+    // Lookups by hash: a pasted text may bring thousands of faces and colours.
+    QHash<QString, int> m_fontIndex;
+    QHash<QRgb, int> m_colourIndex;
 };
 
 void appendFontAndSize(QByteArray &out, const RunLook &look)

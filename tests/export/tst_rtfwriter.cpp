@@ -83,6 +83,8 @@ private slots:
     void paragraphAlignment();
     void fontsSizesAndColours();
     void linksAreTextNotFields();
+    void numbersStayInRange_data();
+    void numbersStayInRange();
 
 private:
     bool m_havePandoc = false;
@@ -294,6 +296,54 @@ void TestRtfWriter::linksAreTextNotFields()
     if (m_havePandoc) {
         QCOMPARE(readBack(rtf), QStringLiteral("<p>Visit <u>our site</u> or www.example.org.</p>"));
     }
+}
+
+// Sizes, faces and colours from pasted text, beyond what RTF's 16-bit numbers can say.
+void TestRtfWriter::numbersStayInRange_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("huge size") << "size";
+    QTest::newRow("more faces than numbers") << "faces";
+    QTest::newRow("more colours than numbers") << "colours";
+}
+
+void TestRtfWriter::numbersStayInRange()
+{
+    QFETCH(QString, what);
+    QTextDocument document;
+    setUp(document);
+    QTextCursor cursor(&document);
+    if (what == "size") {
+        document.setHtml(QStringLiteral("<p><span style=\"font-size:22222pt\">big</span>"
+                                        "<span style=\"font-size:1e30pt\">bigger</span></p>"));
+    } else {
+        // One paragraph each and one edit: Qt lays a paragraph out again at every insertion.
+        document.setUndoRedoEnabled(false);
+        cursor.beginEditBlock();
+        for (int i = 0; i < 33000; ++i) {
+            cursor.insertBlock();
+            QTextCharFormat format;
+            // The single-family property: Qt's format store hashes a list of families poorly.
+            if (what == "faces")
+                format.setProperty(QTextFormat::FontFamily, QStringLiteral("Face %1").arg(i));
+            else
+                format.setForeground(QColor::fromRgb(QRgb(i)));
+            cursor.insertText(QStringLiteral("x"), format);
+        }
+        cursor.endEditBlock();
+    }
+    const QByteArray rtf = WriteRtf(document);
+
+    static const QRegularExpression number(QStringLiteral(R"(\\[a-z]+(-?\d+))"));
+    qsizetype checked = 0;
+    for (const QRegularExpressionMatch &match : number.globalMatch(QString::fromLatin1(rtf))) {
+        const qlonglong value = match.captured(1).toLongLong();
+        QVERIFY2(value >= -32768 && value <= 32767, qPrintable(match.captured(0)));
+        ++checked;
+    }
+    QVERIFY(checked > 0);
+    if (what == "size")
+        QCOMPARE(runControls(rtf, "big"), QStringList({"f0", "fs32767"}));
 }
 
 QTEST_MAIN(TestRtfWriter)
