@@ -1,5 +1,6 @@
 #include "SunSign.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -93,6 +94,25 @@ std::string_view TrimBlanks(std::string_view text) noexcept
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+namespace {
+bool isControl(char ch) noexcept
+{
+    const auto byte = static_cast<unsigned char>(ch);
+    return byte < 0x20 || byte == 0x7F;
+}
+} // namespace
+
+std::string AcceptedName(std::string_view nameText)
+{
+    std::string name;
+    name.reserve(nameText.size());
+    for (const char ch : nameText) {
+        if (!isControl(ch))
+            name.push_back(ch);
+    }
+    return std::string(TrimBlanks(name));
+}
+
 std::int16_t ParseListNumber(std::string_view text) noexcept
 {
     const std::string_view digits = TrimBlanks(text);
@@ -104,7 +124,8 @@ std::int16_t ParseListNumber(std::string_view text) noexcept
 DateCheck ValidateBirthDate(std::string_view nameText, int monthPosition, int dayPosition,
                             std::string_view yearText) noexcept
 {
-    if (TrimBlanks(nameText).empty())
+    // A name of blanks and control characters only is as good as none.
+    if (std::ranges::all_of(nameText, [](char ch) { return ch == ' ' || isControl(ch); }))
         return DateCheck::MissingName;
 
     const bool leapYear = ParseListNumber(yearText) % 4 == 0;

@@ -64,6 +64,10 @@ DateCheck ValidateBirthDate(std::string_view nameText, int monthPosition, int da
 // Leading and trailing blanks (spaces) removed, nothing else.
 std::string_view TrimBlanks(std::string_view text) noexcept;
 
+// The name as a reading keeps it: control characters (C0 and DEL) removed, as they cannot be
+// seen and, scrambled into the reading file, could become line breaks; then blanks trimmed.
+std::string AcceptedName(std::string_view nameText);
+
 // The whole number a list text holds once blanks are removed; 0 when it holds none.
 std::int16_t ParseListNumber(std::string_view text) noexcept;
 

@@ -416,7 +416,7 @@ void frmMain::cmdProceed_Click()
     if (!ValidateBirthDate())
         return;
     auto &details = modZelvane::CurrentBirthDetails();
-    details.strUserName = std::string(modZelvane::TrimBlanks(toStd(txtName->text())));
+    details.strUserName = modZelvane::AcceptedName(toStd(txtName->text()));
     details.intBirthDay = modZelvane::ParseListNumber(toStd(cboDate->currentText()));
     details.strBirthMonth = std::string(modZelvane::TrimBlanks(toStd(cboMonth->currentText())));
     details.intBirthYear = modZelvane::ParseListNumber(toStd(cboYear->currentText()));

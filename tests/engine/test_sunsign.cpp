@@ -111,6 +111,9 @@ TEST(ValidateBirthDate, RefusalsAndTheirMessages)
     const Case cases[] = {
         {"", 0, 0, "1900", DateCheck::MissingName},
         {"   ", 0, 0, "1900", DateCheck::MissingName},
+        // Control characters cannot be seen: with blanks only, the box looks empty.
+        {" \x05\b\x7f ", 0, 0, "1900", DateCheck::MissingName},
+        {"\x05Ann", 0, 0, "1900", DateCheck::Accepted},
         // The name check comes first, even for an impossible date.
         {"", 1, 30, "2001", DateCheck::MissingName},
         {" Ann ", 0, 0, "1900", DateCheck::Accepted},
@@ -155,6 +158,8 @@ TEST(ListText, TrimAndNumber)
     EXPECT_EQ(TrimBlanks("  Ann Lee  "), "Ann Lee");
     EXPECT_EQ(TrimBlanks("\tAnn "), "\tAnn"); // only blanks are removed
     EXPECT_EQ(TrimBlanks("    "), "");
+    EXPECT_EQ(AcceptedName(" Bob\b\x05 Smith\r\n\x7f "), "Bob Smith");
+    EXPECT_EQ(AcceptedName("\x01 Zo\xc3\xab\t"), "Zo\xc3\xab"); // UTF-8 bytes kept
     EXPECT_EQ(ParseListNumber(" 31 "), 31);
     EXPECT_EQ(ParseListNumber("2050"), 2050);
     EXPECT_EQ(ParseListNumber(""), 0);

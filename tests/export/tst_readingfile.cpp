@@ -19,6 +19,7 @@ private slots:
     void failedWriteKeepsOlderFile_data();
     void failedWriteKeepsOlderFile();
     void writeReplacesOlderFile();
+    void controlCharactersCannotBreakTheDetailsBlock();
 };
 
 namespace {
@@ -113,6 +114,26 @@ void TestReadingFile::writeReplacesOlderFile()
     QVERIFY(older.open(QIODevice::ReadOnly));
     QCOMPARE(older.readAll(), content());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"reading.zod"});
+}
+
+// A pasted name may carry characters that scramble into CR or LF; the accepted name does not.
+void TestReadingFile::controlCharactersCannotBreakTheDetailsBlock()
+{
+    modZelvane::BirthDetails details;
+    details.strUserName = modZelvane::AcceptedName("Bob\x08\x05 Smith\x7f");
+    details.strBirthMonth = "March";
+    details.intBirthDay = 25;
+    details.intBirthYear = 1980;
+    const QByteArray file = ReadingFileContent("{\\rtf1 x}", details);
+
+    const QList<QByteArray> lines = file.split('\n');
+    QCOMPARE(lines.size(), 6); // the RTF, four details and what follows the last line break
+    QVERIFY(lines.last().isEmpty());
+    for (qsizetype i = 0; i < 5; ++i) {
+        QVERIFY(lines.at(i).endsWith('\r'));
+        QCOMPARE(lines.at(i).count('\r'), 1);
+    }
+    QCOMPARE(details.strUserName, "Bob Smith");
 }
 
 QTEST_GUILESS_MAIN(TestReadingFile)
