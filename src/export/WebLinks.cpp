@@ -1,5 +1,7 @@
 #include "WebLinks.h"
 
+#include <array>
+
 namespace {
 
 constexpr QStringView kPrefixes[] = {u"https://", u"http://", u"www."};
@@ -31,24 +33,38 @@ qsizetype prefixAt(QStringView text)
     return 0;
 }
 
+// Index of a closing bracket in kClosing, -1 for any other character.
+constexpr char16_t kOpening[] = u"([{";
+constexpr char16_t kClosing[] = u")]}";
+int closingIndex(QChar ch)
+{
+    for (int i = 0; i < 3; ++i) {
+        if (ch == kClosing[i])
+            return i;
+    }
+    return -1;
+}
+
 // Drops the punctuation that ends the sentence around a link; a closing bracket stays when it
-// closes one opened inside the link.
+// closes one opened inside the link. The brackets are counted once and the counts kept as the
+// end is cut back, so a link of any length is done in one pass each way.
 qsizetype withoutTrailingPunctuation(QStringView link)
 {
+    std::array<qsizetype, 3> opened{};
+    std::array<qsizetype, 3> closed{};
+    for (const QChar ch : link) {
+        for (int i = 0; i < 3; ++i) {
+            opened[i] += ch == kOpening[i];
+            closed[i] += ch == kClosing[i];
+        }
+    }
     qsizetype length = link.size();
     while (length > 0) {
         const QChar last = link.at(length - 1);
-        QChar opening;
-        if (last == u')')
-            opening = u'(';
-        else if (last == u']')
-            opening = u'[';
-        else if (last == u'}')
-            opening = u'{';
-        if (!opening.isNull()) {
-            const QStringView kept = link.first(length);
-            if (kept.count(opening) >= kept.count(last))
+        if (const int bracket = closingIndex(last); bracket >= 0) {
+            if (opened[bracket] >= closed[bracket])
                 break;
+            --closed[bracket];
         } else if (!QStringView(u".,;:!?'\"").contains(last)) {
             break;
         }
@@ -59,28 +75,27 @@ qsizetype withoutTrailingPunctuation(QStringView link)
 
 } // namespace
 
+// One pass: a prefix is taken as a link only when a letter or digit follows it, so a rejected
+// prefix costs nothing more; an address is scanned once, and what follows its link up to the end
+// of the address is trailing punctuation, in which no link can start.
 QList<WebLink> FindWebLinks(QStringView text)
 {
     QList<WebLink> links;
+    const qsizetype size = text.size();
     qsizetype pos = 0;
-    while (pos < text.size()) {
+    while (pos < size) {
         const qsizetype prefix =
             (pos == 0 || !joinsWord(text.at(pos - 1))) ? prefixAt(text.sliced(pos)) : 0;
-        if (prefix == 0) {
-            ++pos;
+        // The host must start right after the prefix: "www." or "http://" alone is no link.
+        if (prefix == 0 || pos + prefix >= size || !text.at(pos + prefix).isLetterOrNumber()) {
+            pos += prefix > 0 ? prefix : 1;
             continue;
         }
         qsizetype end = pos + prefix;
-        while (end < text.size() && !endsAddress(text.at(end)))
+        while (end < size && !endsAddress(text.at(end)))
             ++end;
-        const qsizetype length = withoutTrailingPunctuation(text.sliced(pos, end - pos));
-        // The host must start right after the prefix: "www." or "http://" alone is no link.
-        if (length > prefix && text.at(pos + prefix).isLetterOrNumber()) {
-            links.append({pos, length});
-            pos += length;
-        } else {
-            pos += prefix;
-        }
+        links.append({pos, withoutTrailingPunctuation(text.sliced(pos, end - pos))});
+        pos = end;
     }
     return links;
 }

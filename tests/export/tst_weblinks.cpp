@@ -57,6 +57,13 @@ void TestWebLinks::findsLinks_data()
     QTest::newRow("unix path") << QStringLiteral("/etc/passwd") << QStringList{};
     QTest::newRow("mailto") << QStringLiteral("mailto:a@b.c") << QStringList{};
     QTest::newRow("ftp") << QStringLiteral("ftp://x.org") << QStringList{};
+    // Texts that once took quadratic time: the results stay as they were.
+    QTest::newRow("prefixes without hosts")
+        << QStringLiteral("www.!www.!(http://)(http://)www.a!") << QStringList{"www.a"};
+    QTest::newRow("closing brackets after a link")
+        << QStringLiteral("http://a") + QString(50, u')') << QStringList{"http://a"};
+    QTest::newRow("nested brackets")
+        << QStringLiteral("(www.x.org/a_(b_[c])_d)).") << QStringList{"www.x.org/a_(b_[c])_d"};
 }
 
 void TestWebLinks::findsLinks()
