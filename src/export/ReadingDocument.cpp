@@ -100,11 +100,12 @@ void FillReadingDocument(QTextDocument &document, const modZelvane::BirthDetails
     const modZelvane::RemedyProfile &remedy = modZelvane::RemedyTable[*remedyRow];
 
     Writer out(document);
-    out.heading(QStringLiteral("Zelvane reading for %1, born %2 %3, %4")
-                    .arg(QString::fromStdString(details.strUserName),
-                         QString::fromStdString(details.strBirthMonth))
-                    .arg(details.intBirthDay)
-                    .arg(details.intBirthYear),
+    // Joined piece by piece: a typed name is text only, whatever characters it holds.
+    out.heading(QStringLiteral("Zelvane reading for ") +
+                    QString::fromStdString(details.strUserName) + QStringLiteral(", born ") +
+                    QString::fromStdString(details.strBirthMonth) + u' ' +
+                    QString::number(details.intBirthDay) + QStringLiteral(", ") +
+                    QString::number(details.intBirthYear),
                 12);
     out.gap();
     out.heading(QStringLiteral("Sun Sign Characteristics"), 10);

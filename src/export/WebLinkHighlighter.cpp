@@ -4,9 +4,28 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QSignalBlocker>
 #include <QTextCharFormat>
+#include <QTextDocument>
 
-WebLinkHighlighter::WebLinkHighlighter(QTextDocument *document) : QSyntaxHighlighter(document) {}
+WebLinkHighlighter::WebLinkHighlighter(QTextDocument *document)
+    : QSyntaxHighlighter(static_cast<QObject *>(document))
+{
+    // Switching links on re-formats the layout only, so the document tells its listeners (a
+    // box's change signal) nothing; and it happens now, not on a later turn of the event loop.
+    const QSignalBlocker quiet(document);
+    setDocument(document);
+    rehighlight();
+}
+
+WebLinkHighlighter::~WebLinkHighlighter()
+{
+    // Switching them off is no change of the text either.
+    if (QTextDocument *current = document()) {
+        const QSignalBlocker quiet(current);
+        setDocument(nullptr);
+    }
+}
 
 void WebLinkHighlighter::highlightBlock(const QString &text)
 {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -21,12 +22,20 @@ public:
     enum class Buttons { Ok, YesNo }; // with Yes and No, Yes is the default
     enum class Answer { Ok, Yes, No };
 
+    struct FileType {
+        QString name;         // e.g. "Rich Text Format"
+        QStringList patterns; // e.g. {"*.zod"}
+        QString suffix;       // appended to a name typed without one
+    };
     struct SaveDialog {
         QString title;
-        QString filterName;    // e.g. "Rich Text Format"
-        QStringList patterns;  // e.g. {"*.zod"}
-        QString defaultSuffix; // appended to a name typed without one
+        QList<FileType> types; // offered in this order
+        int chosenType = 0;    // the type chosen when the dialog opens
         bool confirmOverwrite = true;
+    };
+    struct SaveChoice {
+        QString path;
+        int type = 0; // index into SaveDialog::types
     };
 
     virtual ~Desktop() = default;
@@ -37,8 +46,9 @@ public:
     virtual Answer showMessage(QWidget *parent, const QString &text, Icon icon,
                                Buttons buttons = Buttons::Ok,
                                const QString &title = kApplicationTitle) = 0;
-    // The chosen path, or nothing when the user cancels.
-    virtual std::optional<QString> askSavePath(QWidget *parent, const SaveDialog &dialog) = 0;
+    // The chosen path and file type, or nothing when the user cancels. A name typed with the
+    // suffix of another offered type gets that type.
+    virtual std::optional<SaveChoice> askSavePath(QWidget *parent, const SaveDialog &dialog) = 0;
     // The system's default printer, or null when there is none.
     virtual std::unique_ptr<QPrinter> defaultPrinter() = 0;
     virtual QDate today() = 0;

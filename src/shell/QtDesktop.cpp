@@ -3,7 +3,9 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPrinter>
@@ -11,6 +13,7 @@
 #include <QThread>
 #include <QUrl>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -42,18 +45,42 @@ Desktop::Answer QtDesktop::showMessage(QWidget *parent, const QString &text, Ico
     return result == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
-std::optional<QString> QtDesktop::askSavePath(QWidget *parent, const SaveDialog &options)
+std::optional<Desktop::SaveChoice> QtDesktop::askSavePath(QWidget *parent,
+                                                          const SaveDialog &options)
 {
     QFileDialog dialog(parent, options.title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(options.filterName + QStringLiteral(" (") + options.patterns.join(u' ') +
-                         u')');
-    dialog.setDefaultSuffix(options.defaultSuffix);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.confirmOverwrite);
+    QStringList filters;
+    for (const FileType &type : options.types)
+        filters << type.name + QStringLiteral(" (") + type.patterns.join(u' ') + u')';
+    dialog.setNameFilters(filters);
+    const auto choose = [&](qsizetype index) {
+        if (index >= 0 && index < options.types.size())
+            dialog.setDefaultSuffix(options.types.at(index).suffix);
+    };
+    if (options.chosenType >= 0 && options.chosenType < filters.size())
+        dialog.selectNameFilter(filters.at(options.chosenType));
+    choose(options.chosenType);
+    QObject::connect(&dialog, &QFileDialog::filterSelected,
+                     [&](const QString &filter) { choose(filters.indexOf(filter)); });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+
+    SaveChoice choice{dialog.selectedFiles().constFirst(),
+                      int(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())))};
+    // "reading.pdf" typed while another type is chosen is meant as a PDF.
+    const QString name = QFileInfo(choice.path).fileName();
+    if (!QDir::match(options.types.value(choice.type).patterns, name)) {
+        for (qsizetype i = 0; i < options.types.size(); ++i) {
+            if (QDir::match(options.types.at(i).patterns, name)) {
+                choice.type = int(i);
+                break;
+            }
+        }
+    }
+    return choice;
 }
 
 std::unique_ptr<QPrinter> QtDesktop::defaultPrinter()

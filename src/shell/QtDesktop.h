@@ -11,7 +11,7 @@ public:
     void clearClipboard() override;
     Answer showMessage(QWidget *parent, const QString &text, Icon icon, Buttons buttons,
                        const QString &title) override;
-    std::optional<QString> askSavePath(QWidget *parent, const SaveDialog &dialog) override;
+    std::optional<SaveChoice> askSavePath(QWidget *parent, const SaveDialog &dialog) override;
     std::unique_ptr<QPrinter> defaultPrinter() override;
     QDate today() override;
     void seedRandom() override;

@@ -4,8 +4,10 @@
 #include "WebLinkHighlighter.h"
 #include "WebLinks.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
 
@@ -25,9 +27,17 @@ protected:
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() != Qt::LeftButton)
             return false;
-        const QTextCursor hit = m_rtb->cursorForPosition(mouse->position().toPoint());
-        const QString blockText = hit.block().text();
-        const qsizetype offset = hit.positionInBlock();
+        // The character under the press itself, not the nearest caret position: a press on
+        // the right half of the character before a link is not on the link.
+        const QPointF inDocument =
+            mouse->position() +
+            QPointF(m_rtb->horizontalScrollBar()->value(), m_rtb->verticalScrollBar()->value());
+        const int position = m_rtb->document()->documentLayout()->hitTest(inDocument, Qt::ExactHit);
+        if (position < 0)
+            return false;
+        const QTextBlock block = m_rtb->document()->findBlock(position);
+        const QString blockText = block.text();
+        const qsizetype offset = position - block.position();
         for (const WebLink &link : FindWebLinks(blockText)) {
             if (offset >= link.start && offset < link.start + link.length) {
                 const QString address =

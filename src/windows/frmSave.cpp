@@ -5,8 +5,10 @@
 #include "Layout.h"
 #include "LinkLabel.h"
 #include "Promotion.h"
+#include "ReadOnlyFile.h"
 #include "ReadingDocument.h"
 #include "ReadingFile.h"
+#include "ReadingPdf.h"
 #include "RtfWriter.h"
 #include "SunSign.h"
 #include "modHelp.h"
@@ -23,6 +25,9 @@ using Layout::place;
 namespace {
 constexpr int kClientWidth = 7725;
 constexpr int kClientHeight = 7890;
+// The save dialog's file types, in the order offered.
+constexpr int kReadingFile = 0;
+constexpr int kPdfDocument = 1;
 } // namespace
 
 frmSave::frmSave(QWidget *parent)
@@ -111,29 +116,71 @@ void frmSave::cmdPrint_Click()
     cursor.clearSelection();
     RTB->setTextCursor(cursor);
     const std::unique_ptr<QPrinter> printer = desktop().defaultPrinter();
-    if (!printer)
-        return; // no printer: nothing to print on, and nothing to say
+    if (!printer) {
+        // Pressing Print and seeing nothing happen looks like a print gone somewhere.
+        const Desktop::Answer answer = desktop().showMessage(
+            this,
+            QStringLiteral("No printer is available. Do you want to save the reading as a PDF "
+                           "file instead?"),
+            Desktop::Icon::Information, Desktop::Buttons::YesNo);
+        if (answer == Desktop::Answer::Yes)
+            saveAs(kPdfDocument);
+        return;
+    }
     RTB->document()->print(printer.get());
+    if (printer->printerState() == QPrinter::Error) {
+        const QString name = printer->printerName();
+        desktop().showMessage(this,
+                              name.isEmpty()
+                                  ? QStringLiteral("The reading could not be printed: the print "
+                                                   "job did not start.")
+                                  : QStringLiteral("The reading could not be printed on \"%1\": "
+                                                   "the print job did not start.")
+                                        .arg(name),
+                              Desktop::Icon::Error);
+    }
 }
 
 void frmSave::cmdSave_Click()
 {
+    saveAs(kReadingFile);
+}
+
+void frmSave::saveAs(int chosenType)
+{
     Desktop::SaveDialog dialog;
     dialog.title = QStringLiteral("Save Your Zodiac Signs Result ....");
-    dialog.filterName = QStringLiteral("Rich Text Format");
-    dialog.patterns = {QStringLiteral("*.zod")};
-    dialog.defaultSuffix = QStringLiteral("zod");
+    dialog.types = {
+        {QStringLiteral("Rich Text Format"), {QStringLiteral("*.zod")}, QStringLiteral("zod")},
+        {QStringLiteral("PDF document"), {QStringLiteral("*.pdf")}, QStringLiteral("pdf")}};
+    dialog.chosenType = chosenType;
     dialog.confirmOverwrite = true;
-    const std::optional<QString> path = desktop().askSavePath(this, dialog);
-    if (!path)
-        return;
-    const QByteArray content =
-        ReadingFileContent(WriteRtf(*RTB->document()), modZelvane::CurrentBirthDetails());
-    const WriteResult result = WriteWholeFile(*path, content);
-    if (!result.ok) {
+    std::optional<Desktop::SaveChoice> choice;
+    // A read-only file cannot be chosen: the dialog comes back until another name or a cancel.
+    while ((choice = desktop().askSavePath(this, dialog)) && IsReadOnlyFile(choice->path)) {
         desktop().showMessage(
             this,
-            QStringLiteral("The reading could not be saved to \"%1\": %2").arg(*path, result.error),
+            QStringLiteral("\"%1\" is read-only and cannot be replaced. Choose another name.")
+                .arg(choice->path),
             Desktop::Icon::Error);
+        dialog.chosenType = choice->type;
+    }
+    if (!choice)
+        return;
+    WriteResult result{false, QStringLiteral("the PDF could not be made")};
+    if (choice->type == kPdfDocument) {
+        const QByteArray pdf = ReadingPdf(*RTB->document());
+        if (!pdf.isEmpty())
+            result = WriteWholeFile(choice->path, pdf);
+    } else {
+        result =
+            WriteWholeFile(choice->path, ReadingFileContent(WriteRtf(*RTB->document()),
+                                                            modZelvane::CurrentBirthDetails()));
+    }
+    if (!result.ok) {
+        desktop().showMessage(this,
+                              QStringLiteral("The reading could not be saved to \"%1\": %2")
+                                  .arg(choice->path, result.error),
+                              Desktop::Icon::Error);
     }
 }

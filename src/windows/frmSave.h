@@ -1,5 +1,5 @@
 // The preview window of the main window's Print command: the reading as rich text that the
-// user may edit, print on the default printer, or save as a reading file.
+// user may edit, print on the default printer, or save as a reading file or a PDF.
 #pragma once
 
 #include <QDialog>
@@ -28,5 +28,7 @@ public:
 
 private:
     void Form_Load();
+    // The save dialog opened with this file type chosen, then the chosen file written whole.
+    void saveAs(int chosenType);
     void Form_Unload();
 };

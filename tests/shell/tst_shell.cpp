@@ -1,14 +1,17 @@
 #include "FakeDesktop.h"
 #include "Promotion.h"
+#include "QtDesktop.h"
 #include "Scrambler.h"
 #include "UpdateReminder.h"
 #include "modHelp.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -48,6 +51,9 @@ private slots:
 
     void promotionTexts();
     void promotionDraws();
+
+    void saveDialogFileTypes_data();
+    void saveDialogFileTypes();
 
 private:
     FakeDesktop *m_desktop = nullptr;
@@ -247,6 +253,55 @@ void TestShell::promotionDraws()
     QCOMPARE(Promotion::SupportMessageIndex(0.25), 1);
     QCOMPARE(Promotion::SupportMessageIndex(0.74), 2);
     QCOMPARE(Promotion::SupportMessageIndex(0.99), 3);
+}
+
+void TestShell::saveDialogFileTypes_data()
+{
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("type");
+    QTest::newRow("first type, bare name") << 0 << "mine"
+                                           << "mine.zod" << 0;
+    QTest::newRow("second type, bare name") << 1 << "mine"
+                                            << "mine.pdf" << 1;
+    QTest::newRow("first type, second's suffix") << 0 << "mine.pdf"
+                                                 << "mine.pdf" << 1;
+    QTest::newRow("second type, first's suffix") << 1 << "mine.ZOD"
+                                                 << "mine.ZOD" << 0;
+    QTest::newRow("another suffix") << 1 << "mine.txt"
+                                    << "mine.txt" << 1;
+}
+
+void TestShell::saveDialogFileTypes()
+{
+    QFETCH(int, chosen);
+    QFETCH(QString, typed);
+    QFETCH(QString, fileName);
+    QFETCH(int, type);
+    const QTemporaryDir dir;
+    Desktop::SaveDialog options;
+    options.title = QStringLiteral("Save it");
+    options.types = {
+        {QStringLiteral("Rich Text Format"), {QStringLiteral("*.zod")}, QStringLiteral("zod")},
+        {QStringLiteral("PDF document"), {QStringLiteral("*.pdf")}, QStringLiteral("pdf")}};
+    options.chosenType = chosen;
+    QString filterAtOpening;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        filterAtOpening = dialog->selectedNameFilter();
+        dialog->selectFile(dir.filePath(typed));
+        static_cast<QDialog *>(dialog)->accept(); // as the Save button does
+    });
+    QtDesktop real;
+    const std::optional<Desktop::SaveChoice> choice = real.askSavePath(nullptr, options);
+    QCOMPARE(filterAtOpening,
+             QStringList({"Rich Text Format (*.zod)", "PDF document (*.pdf)"}).at(chosen));
+    QVERIFY(choice);
+    QCOMPARE(choice->path, dir.filePath(fileName));
+    QCOMPARE(choice->type, type);
 }
 
 QTEST_MAIN(TestShell)

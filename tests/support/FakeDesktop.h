@@ -23,8 +23,8 @@ public:
     QList<ShownMessage> messages;
     QQueue<Answer> answers; // next answers to Yes/No questions; default Yes
     QList<SaveDialog> saveDialogs;
-    QQueue<std::optional<QString>> savePaths; // next save-dialog results; default cancel
-    QString printerOutputFile;                // a PDF "printer" when set; no printer otherwise
+    QQueue<std::optional<SaveChoice>> saveChoices; // next save-dialog results; default cancel
+    QString printerOutputFile;                     // a PDF "printer" when set; no printer otherwise
     int printersHandedOut = 0;
     QDate currentDate{2026, 12, 12};
     QQueue<double> draws; // next random draws; default 0
@@ -51,10 +51,10 @@ public:
             return Answer::Ok;
         return answers.isEmpty() ? Answer::Yes : answers.dequeue();
     }
-    std::optional<QString> askSavePath(QWidget *, const SaveDialog &dialog) override
+    std::optional<SaveChoice> askSavePath(QWidget *, const SaveDialog &dialog) override
     {
         saveDialogs.append(dialog);
-        return savePaths.isEmpty() ? std::nullopt : savePaths.dequeue();
+        return saveChoices.isEmpty() ? std::nullopt : saveChoices.dequeue();
     }
     std::unique_ptr<QPrinter> defaultPrinter() override
     {

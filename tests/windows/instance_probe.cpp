@@ -23,7 +23,7 @@ public:
                   .arg(text, icon == Icon::Error ? "error" : "information", title));
         return Answer::No;
     }
-    std::optional<QString> askSavePath(QWidget *, const SaveDialog &) override { return {}; }
+    std::optional<SaveChoice> askSavePath(QWidget *, const SaveDialog &) override { return {}; }
     std::unique_ptr<QPrinter> defaultPrinter() override { return nullptr; }
     QDate today() override { return QDate(2026, 12, 12); }
     void seedRandom() override {}

@@ -6,7 +6,9 @@
 #include "frmSave.h"
 #include "modRTB.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QComboBox>
+#include <QFileDevice>
 #include <QFrame>
 #include <QLineEdit>
 #include <QProcess>
@@ -19,7 +21,14 @@
 #include <QTextLayout>
 #include <QTimer>
 
+#include <algorithm>
+#include <memory>
+
 namespace {
+// The save dialog's file types.
+constexpr int kReadingFile = 0;
+constexpr int kPdf = 1;
+
 void makeCapricornReading()
 {
     auto &details = modZelvane::CurrentBirthDetails();
@@ -40,6 +49,18 @@ QString runTool(const QString &program, const QStringList &arguments)
     process.start(program, arguments);
     process.waitForFinished(30000);
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+QByteArray fileContent(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The point of the middle of a character of the box's text.
@@ -65,14 +86,26 @@ private slots:
     void carriesTheCuspNote();
     void layoutAndOffers();
     void freshBoxAtEveryOpen();
-    void clipboardGuard();
+    void headingHoldsTheNameAsTyped_data();
+    void headingHoldsTheNameAsTyped();
+    void clipboardClearedOnlyByTheBox_data();
+    void clipboardClearedOnlyByTheBox();
     void printsWholeTextToDefaultPrinter();
-    void noPrinterPrintsNothing();
+    void noPrinterOffersPdf_data();
+    void noPrinterOffersPdf();
+    void printJobThatCannotStartSaysSo();
     void saveWritesRichTextAndBirthDetails();
     void saveBeforeAnyReading();
     void saveCancelledWritesNothing();
     void failedSaveKeepsTargetAndSaysSo();
+    void failedSaveKeepsOlderFile_data();
+    void failedSaveKeepsOlderFile();
+    void readOnlyFileIsRefused_data();
+    void readOnlyFileIsRefused();
+    void savesPdfLaidOutAsPrinted();
     void linksOpenOnLeftPressOnly();
+    void linkOpensOnlyOnItsCharacters_data();
+    void linkOpensOnlyOnItsCharacters();
     void onlyWebAddressesOpen_data();
     void onlyWebAddressesOpen();
     void printCommandOpensModalPreview();
@@ -198,21 +231,71 @@ void TestPreview::freshBoxAtEveryOpen()
     QCOMPARE(again.RTB->toPlainText(), first);
 }
 
-void TestPreview::clipboardGuard()
+void TestPreview::headingHoldsTheNameAsTyped_data()
 {
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"Bob %1", "Bob %1 Smith %4", "50%2 Off", "a&b", "<b>x</b>", "Zoë"})
+        QTest::newRow(name) << QString::fromUtf8(name);
+}
+
+void TestPreview::headingHoldsTheNameAsTyped()
+{
+    QFETCH(QString, name);
+    makeCapricornReading();
+    modZelvane::CurrentBirthDetails().strUserName = name.toStdString();
     frmSave preview;
-    preview.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&preview));
-    int clears = m_desktop->clipboardClears;
-    QTest::keyClicks(preview.RTB, QStringLiteral("a"));
-    QVERIFY(m_desktop->clipboardClears > clears); // a change
-    clears = m_desktop->clipboardClears;
-    QTest::mouseMove(preview.RTB->viewport(), QPoint(30, 30));
-    QTest::mouseMove(preview.RTB->viewport(), QPoint(40, 35));
-    QVERIFY(m_desktop->clipboardClears > clears);
-    clears = m_desktop->clipboardClears;
-    QTest::mouseClick(preview.RTB->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
-    QVERIFY(m_desktop->clipboardClears >= clears + 2);
+    QCOMPARE(preview.RTB->document()->firstBlock().text(),
+             "Zelvane reading for " + name + ", born December 25, 1990");
+}
+
+void TestPreview::clipboardClearedOnlyByTheBox_data()
+{
+    QTest::addColumn<bool>("withReading");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("clears"); // 0: none at all; otherwise at least this many
+    for (const bool reading : {false, true}) {
+        const char *with = reading ? "reading" : "empty";
+        QTest::addRow("%s, open", with) << reading << "open" << 0;
+        QTest::addRow("%s, close", with) << reading << "close" << 0;
+        QTest::addRow("%s, type a key", with) << reading << "type" << 1;
+        QTest::addRow("%s, move the mouse", with) << reading << "move" << 1;
+        QTest::addRow("%s, click", with) << reading << "click" << 2; // press and release
+    }
+}
+
+void TestPreview::clipboardClearedOnlyByTheBox()
+{
+    QFETCH(bool, withReading);
+    QFETCH(QString, action);
+    QFETCH(int, clears);
+    if (withReading)
+        makeCapricornReading();
+    auto preview = std::make_unique<frmSave>();
+    preview->show();
+    QVERIFY(QTest::qWaitForWindowExposed(preview.get()));
+    QTest::qWait(20); // whatever opening left queued runs
+    int before = 0;
+    if (action != u"open") {
+        before = m_desktop->clipboardClears;
+        QWidget *viewport = preview->RTB->viewport();
+        if (action == u"close") {
+            preview->close();
+            preview.reset();
+            QTest::qWait(20);
+        } else if (action == u"type") {
+            QTest::keyClick(preview->RTB, Qt::Key_A);
+        } else if (action == u"move") {
+            QTest::mouseMove(viewport, QPoint(30, 30));
+            QTest::mouseMove(viewport, QPoint(40, 35));
+        } else {
+            QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(20, 20));
+        }
+    }
+    const int counted = m_desktop->clipboardClears - before;
+    if (clears == 0)
+        QCOMPARE(counted, 0);
+    else
+        QVERIFY2(counted >= clears, qPrintable(QString::number(counted)));
 }
 
 void TestPreview::printsWholeTextToDefaultPrinter()
@@ -240,12 +323,47 @@ void TestPreview::printsWholeTextToDefaultPrinter()
     QVERIFY(printed.contains(QStringLiteral("NATRUM SULPHURICUM")));
 }
 
-void TestPreview::noPrinterPrintsNothing()
+void TestPreview::noPrinterOffersPdf_data()
 {
+    QTest::addColumn<Desktop::Answer>("answer");
+    QTest::newRow("yes: save as PDF") << Desktop::Answer::Yes;
+    QTest::newRow("no: nothing") << Desktop::Answer::No;
+}
+
+void TestPreview::noPrinterOffersPdf()
+{
+    QFETCH(Desktop::Answer, answer);
     frmSave preview;
+    m_desktop->answers.enqueue(answer);
     QTest::mouseClick(preview.cmdPrint, Qt::LeftButton);
-    QVERIFY(m_desktop->messages.isEmpty());
+    QCOMPARE(m_desktop->messages.size(), 1);
+    const ShownMessage &message = m_desktop->messages.constFirst();
+    QCOMPARE(message.text, QStringLiteral("No printer is available. Do you want to save the "
+                                          "reading as a PDF file instead?"));
+    QCOMPARE(message.icon, Desktop::Icon::Information);
+    QCOMPARE(message.buttons, Desktop::Buttons::YesNo);
+    QCOMPARE(message.title, QStringLiteral("QV Zelvane"));
     QCOMPARE(m_desktop->printersHandedOut, 0);
+    if (answer == Desktop::Answer::No) {
+        QVERIFY(m_desktop->saveDialogs.isEmpty());
+        return;
+    }
+    QCOMPARE(m_desktop->saveDialogs.size(), 1);
+    QCOMPARE(m_desktop->saveDialogs.constFirst().chosenType, kPdf);
+}
+
+void TestPreview::printJobThatCannotStartSaysSo()
+{
+    makeCapricornReading();
+    frmSave preview;
+    m_desktop->printerOutputFile = m_dir.filePath(QStringLiteral("no such folder/printed.pdf"));
+    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+    QTest::mouseClick(preview.cmdPrint, Qt::LeftButton);
+    QCOMPARE(m_desktop->printersHandedOut, 1);
+    QCOMPARE(m_desktop->messages.size(), 1);
+    QCOMPARE(m_desktop->messages.constFirst().icon, Desktop::Icon::Error);
+    QVERIFY(m_desktop->messages.constFirst().text.startsWith(
+        QStringLiteral("The reading could not be printed")));
 }
 
 void TestPreview::saveWritesRichTextAndBirthDetails()
@@ -260,16 +378,21 @@ void TestPreview::saveWritesRichTextAndBirthDetails()
         old.write(QByteArray(20000, 'Q') +
                   "an earlier, longer file that the save replaces whole\n");
     }
-    m_desktop->savePaths.enqueue(path);
+    m_desktop->saveChoices.enqueue(Desktop::SaveChoice{path, kReadingFile});
 
     QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
 
     QCOMPARE(m_desktop->saveDialogs.size(), 1);
     const Desktop::SaveDialog &dialog = m_desktop->saveDialogs.constFirst();
     QCOMPARE(dialog.title, QStringLiteral("Save Your Zodiac Signs Result ...."));
-    QCOMPARE(dialog.filterName, QStringLiteral("Rich Text Format"));
-    QCOMPARE(dialog.patterns, QStringList{QStringLiteral("*.zod")});
-    QCOMPARE(dialog.defaultSuffix, QStringLiteral("zod"));
+    QCOMPARE(dialog.types.size(), 2);
+    QCOMPARE(dialog.types.at(kReadingFile).name, QStringLiteral("Rich Text Format"));
+    QCOMPARE(dialog.types.at(kReadingFile).patterns, QStringList{QStringLiteral("*.zod")});
+    QCOMPARE(dialog.types.at(kReadingFile).suffix, QStringLiteral("zod"));
+    QCOMPARE(dialog.types.at(kPdf).name, QStringLiteral("PDF document"));
+    QCOMPARE(dialog.types.at(kPdf).patterns, QStringList{QStringLiteral("*.pdf")});
+    QCOMPARE(dialog.types.at(kPdf).suffix, QStringLiteral("pdf"));
+    QCOMPARE(dialog.chosenType, kReadingFile);
     QVERIFY(dialog.confirmOverwrite);
     QVERIFY(m_desktop->messages.isEmpty());
 
@@ -313,7 +436,7 @@ void TestPreview::saveBeforeAnyReading()
 {
     frmSave preview;
     const QString path = m_dir.filePath(QStringLiteral("empty.zod"));
-    m_desktop->savePaths.enqueue(path);
+    m_desktop->saveChoices.enqueue(Desktop::SaveChoice{path, kReadingFile});
     QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -338,13 +461,107 @@ void TestPreview::failedSaveKeepsTargetAndSaysSo()
     // A folder stands where the file should go: nothing can replace it.
     const QString path = m_dir.filePath(QStringLiteral("taken.zod"));
     QVERIFY(QDir().mkpath(path + QStringLiteral("/inside")));
-    m_desktop->savePaths.enqueue(path);
+    m_desktop->saveChoices.enqueue(Desktop::SaveChoice{path, kReadingFile});
     QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
     QVERIFY(QFileInfo(path + QStringLiteral("/inside")).isDir());
     QCOMPARE(m_desktop->messages.size(), 1);
     QCOMPARE(m_desktop->messages.constFirst().icon, Desktop::Icon::Error);
     QVERIFY(m_desktop->messages.constFirst().text.contains(path));
     QCOMPARE(m_desktop->messages.constFirst().title, QStringLiteral("QV Zelvane"));
+}
+
+void TestPreview::failedSaveKeepsOlderFile_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("reading file") << kReadingFile << ".zod";
+    QTest::newRow("PDF") << kPdf << ".pdf";
+}
+
+void TestPreview::failedSaveKeepsOlderFile()
+{
+    QFETCH(int, type);
+    QFETCH(QString, suffix);
+    makeCapricornReading();
+    frmSave preview;
+    // A name at the length limit: the file is there, but no temporary name beside it can be
+    // made, so the new content never gets written, for root as for anyone.
+    const QString path = m_dir.filePath(QString(255 - suffix.size(), u'x') + suffix);
+    const QByteArray older = "an older file that must stay as it is";
+    QVERIFY(writeFile(path, older));
+    m_desktop->saveChoices.enqueue(Desktop::SaveChoice{path, type});
+    QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
+    QCOMPARE(m_desktop->messages.size(), 1);
+    QCOMPARE(m_desktop->messages.constFirst().icon, Desktop::Icon::Error);
+    QVERIFY(m_desktop->messages.constFirst().text.contains(path));
+    QCOMPARE(fileContent(path), older);
+}
+
+void TestPreview::readOnlyFileIsRefused_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("reading file") << kReadingFile << "kept.zod";
+    QTest::newRow("PDF") << kPdf << "kept.pdf";
+}
+
+void TestPreview::readOnlyFileIsRefused()
+{
+    QFETCH(int, type);
+    QFETCH(QString, name);
+    makeCapricornReading();
+    frmSave preview;
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    const QByteArray older = "a file its owner marked read-only";
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QVERIFY(writeFile(path, older));
+    QVERIFY(QFile::setPermissions(path, readOnly));
+    m_desktop->saveChoices.enqueue(Desktop::SaveChoice{path, type}); // then a cancel
+
+    QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
+
+    QCOMPARE(m_desktop->messages.size(), 1);
+    const ShownMessage &message = m_desktop->messages.constFirst();
+    QCOMPARE(message.text, "\"" + path +
+                               "\" is read-only and cannot be replaced. Choose another "
+                               "name.");
+    QCOMPARE(message.icon, Desktop::Icon::Error);
+    // The dialog comes back, with the type that was chosen.
+    QCOMPARE(m_desktop->saveDialogs.size(), 2);
+    QCOMPARE(m_desktop->saveDialogs.at(1).chosenType, type);
+    // Owner, group and others as they were (the "user" bits say what this process may do).
+    const auto thisUser = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    QCOMPARE(QFile::permissions(path) & ~thisUser, readOnly);
+    QCOMPARE(fileContent(path), older);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{name});
+}
+
+void TestPreview::savesPdfLaidOutAsPrinted()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    makeCapricornReading();
+    modZelvane::CurrentBirthDetails().strUserName = "Zoë Ångström-Jörg";
+    frmSave preview;
+    const QString path = m_dir.filePath(QStringLiteral("reading.pdf"));
+    m_desktop->saveChoices.enqueue(Desktop::SaveChoice{path, kPdf});
+
+    QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
+
+    QVERIFY(m_desktop->messages.isEmpty());
+    QVERIFY(fileContent(path).startsWith("%PDF-"));
+    const QString saved = runTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    for (const char *expected : {"Zelvane reading for Zoë Ångström-Jörg, born December 25, 1990",
+                                 "Sun Sign: Capricorn", "NATRUM SULPHURICUM", "Chronic Gout"})
+        QVERIFY2(saved.contains(QString::fromUtf8(expected)), expected);
+
+    // The same pages the printer gets.
+    m_desktop->printerOutputFile = m_dir.filePath(QStringLiteral("printed.pdf"));
+    QTest::mouseClick(preview.cmdPrint, Qt::LeftButton);
+    const QString printed =
+        runTool(QStringLiteral("pdftotext"), {m_desktop->printerOutputFile, QStringLiteral("-")});
+    QCOMPARE(saved.count(u'\f'), printed.count(u'\f'));
 }
 
 void TestPreview::linksOpenOnLeftPressOnly()
@@ -386,6 +603,45 @@ void TestPreview::linksOpenOnLeftPressOnly()
     QTest::mouseClick(viewport, Qt::LeftButton, {}, pointOf(preview.RTB, int(text.size()) - 2));
     QCOMPARE(m_desktop->openedAddresses.size(), 2);
     QVERIFY(!preview.RTB->document()->toPlainText().contains(QStringLiteral("href")));
+}
+
+void TestPreview::linkOpensOnlyOnItsCharacters_data()
+{
+    // Presses on "ab www.example.com cd": a character and where across it (0 its left edge,
+    // 1 its right edge).
+    QTest::addColumn<int>("character");
+    QTest::addColumn<double>("across");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("space before, right half") << 2 << 0.75 << false;
+    QTest::newRow("first w, left quarter") << 3 << 0.125 << true;
+    QTest::newRow("middle") << 10 << 0.5 << true;
+    QTest::newRow("last m, right quarter") << 17 << 0.875 << true;
+    QTest::newRow("space after, left quarter") << 18 << 0.125 << false;
+}
+
+void TestPreview::linkOpensOnlyOnItsCharacters()
+{
+    QFETCH(int, character);
+    QFETCH(double, across);
+    QFETCH(bool, opens);
+    frmSave preview;
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    QTest::keyClicks(preview.RTB, QStringLiteral("ab www.example.com cd"));
+    // The character's exact extent in the layout, in the box's viewport.
+    const QTextBlock block = preview.RTB->document()->firstBlock();
+    const QTextLine line = block.layout()->lineForTextPosition(character);
+    const QPointF origin =
+        preview.RTB->document()->documentLayout()->blockBoundingRect(block).topLeft();
+    const qreal left = origin.x() + line.cursorToX(character);
+    const qreal right = origin.x() + line.cursorToX(character + 1);
+    QVERIFY(right - left > 2);
+    // A whole pixel inside the character (a press lands on whole pixels).
+    const int x = std::clamp(qRound(left + across * (right - left)), qCeil(left), qCeil(right) - 1);
+    const int y = qRound(origin.y() + line.y() + line.height() / 2);
+    QTest::mouseClick(preview.RTB->viewport(), Qt::LeftButton, {}, QPoint(x, y));
+    QCOMPARE(m_desktop->openedAddresses,
+             opens ? QStringList{"http://www.example.com"} : QStringList());
 }
 
 void TestPreview::onlyWebAddressesOpen_data()

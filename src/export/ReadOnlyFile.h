@@ -1,0 +1,9 @@
+// Whether an existing file is marked read-only. Decided by its permission bits, not by whether
+// this process could write it: the owner's write bit cleared means "keep this file", even for
+// a user (such as root) whom the system would let write it.
+#pragma once
+
+class QString;
+
+// False for a missing file or a file whose owner may write it.
+bool IsReadOnlyFile(const QString &path);

@@ -1,0 +1,10 @@
+// The preview's text as a PDF file, for those without a printer: the same pages the printer
+// gets, made by Qt's own PDF writer.
+#pragma once
+
+#include <QByteArray>
+
+class QTextDocument;
+
+// The PDF's bytes; empty when the writer could not make them.
+QByteArray ReadingPdf(const QTextDocument &document);
