@@ -3,6 +3,7 @@
 #include "ClipboardGuard.h"
 #include "Desktop.h"
 #include "Layout.h"
+#include "LongWordWrap.h"
 #include "LinkLabel.h"
 #include "Promotion.h"
 #include "ReadOnlyFile.h"
@@ -88,6 +89,7 @@ frmSave::frmSave(QWidget *parent)
 
     Form_Load();
     ClipboardGuard::protect(RTB); // after filling: the reading itself is no change
+    LongWordWrap::protect(RTB);
     Layout::centerOnScreen(this);
 }
 

@@ -1,5 +1,6 @@
 #include "FakeDesktop.h"
 #include "LinkLabel.h"
+#include "LongWordWrap.h"
 #include "Scrambler.h"
 #include "SunSign.h"
 #include "frmMain.h"
@@ -108,6 +109,8 @@ private slots:
     void linkOpensOnlyOnItsCharacters();
     void onlyWebAddressesOpen_data();
     void onlyWebAddressesOpen();
+    void longRunBreaksAnywhere_data();
+    void longRunBreaksAnywhere();
     void printCommandOpensModalPreview();
 
 private:
@@ -690,6 +693,35 @@ void TestPreview::printCommandOpensModalPreview()
     QVERIFY(sawPreview);
     QVERIFY(mainDisabled);
     QVERIFY(!modRTB::LinksEnabled());
+}
+
+// Qt's line breaking is quadratic in a run with no break in it; such a run in the box makes it
+// break lines anywhere, while ordinary text keeps breaking between words.
+void TestPreview::longRunBreaksAnywhere_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("anywhere");
+    QTest::newRow("many words") << QStringLiteral("word, ").repeated(5000) << false;
+    QTest::newRow("longest word") << u' ' + QString(LongWordWrap::kLongestWord, u')') << false;
+    QTest::newRow("longer run") << QStringLiteral("http://a") +
+                                       QString(LongWordWrap::kLongestWord, u')')
+                                << true;
+    QTest::newRow("run across lines")
+        << QStringLiteral("a\n") + QStringLiteral("www.!").repeated(300) << true;
+}
+
+void TestPreview::longRunBreaksAnywhere()
+{
+    QFETCH(QString, pasted);
+    QFETCH(bool, anywhere);
+    makeCapricornReading();
+    frmSave preview;
+    QCOMPARE(preview.RTB->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    preview.RTB->moveCursor(QTextCursor::End);
+    preview.RTB->insertPlainText(pasted);
+    QCOMPARE(preview.RTB->wordWrapMode(),
+             anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QVERIFY(preview.RTB->toPlainText().endsWith(pasted)); // the text itself is left as it is
 }
 
 QTEST_MAIN(TestPreview)

@@ -1,0 +1,25 @@
+// Keeps a text box answering whatever is pasted into it. Qt lays out a run of text that offers
+// no line break in time that grows with the square of its length (a megabyte of ")" takes half
+// a minute, at every key press), so once the box holds a run without white space longer than any
+// real word, it breaks lines anywhere, as it would do inside such a run anyway.
+#pragma once
+
+#include <QObject>
+
+class QTextEdit;
+
+class LongWordWrap : public QObject {
+    Q_OBJECT
+public:
+    // Watches the box's text for its life.
+    static void protect(QTextEdit *box);
+
+    // Longer runs than this make the box break lines anywhere.
+    static constexpr qsizetype kLongestWord = 1000;
+
+private:
+    explicit LongWordWrap(QTextEdit *box);
+    void checkChange(int from, int added);
+
+    QTextEdit *m_box;
+};
