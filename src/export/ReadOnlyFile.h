@@ -3,7 +3,10 @@
 // a user (such as root) whom the system would let write it.
 #pragma once
 
-class QString;
+#include <QString>
 
 // False for a missing file or a file whose owner may write it.
 bool IsReadOnlyFile(const QString &path);
+
+// What the user is told when a read-only file is chosen to be replaced.
+QString ReadOnlyRefusal(const QString &path);

@@ -32,6 +32,8 @@ public:
         QList<FileType> types; // offered in this order
         int chosenType = 0;    // the type chosen when the dialog opens
         bool confirmOverwrite = true;
+        // A read-only file cannot be chosen: the dialog says so and stays open.
+        bool refuseReadOnly = false;
     };
     struct SaveChoice {
         QString path;

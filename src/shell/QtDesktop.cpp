@@ -1,5 +1,7 @@
 #include "QtDesktop.h"
 
+#include "ReadOnlyFile.h"
+
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -45,10 +47,36 @@ Desktop::Answer QtDesktop::showMessage(QWidget *parent, const QString &text, Ico
     return result == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
+namespace {
+// Qt's own save dialog, refusing a read-only file at its Save button, before it would ask
+// whether to replace the file, and staying open for another name.
+class SaveFileDialog : public QFileDialog {
+public:
+    SaveFileDialog(QWidget *parent, const QString &title, bool refuseReadOnly, Desktop &desktop)
+        : QFileDialog(parent, title), m_refuseReadOnly(refuseReadOnly), m_desktop(desktop)
+    {
+    }
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (m_refuseReadOnly && !files.isEmpty() && IsReadOnlyFile(files.constFirst())) {
+            m_desktop.showMessage(this, ReadOnlyRefusal(files.constFirst()), Desktop::Icon::Error);
+            return;
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    bool m_refuseReadOnly;
+    Desktop &m_desktop;
+};
+} // namespace
+
 std::optional<Desktop::SaveChoice> QtDesktop::askSavePath(QWidget *parent,
                                                           const SaveDialog &options)
 {
-    QFileDialog dialog(parent, options.title);
+    SaveFileDialog dialog(parent, options.title, options.refuseReadOnly, *this);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.confirmOverwrite);

@@ -3,8 +3,8 @@
 #include "ClipboardGuard.h"
 #include "Desktop.h"
 #include "Layout.h"
-#include "LongWordWrap.h"
 #include "LinkLabel.h"
+#include "LongWordWrap.h"
 #include "Promotion.h"
 #include "ReadOnlyFile.h"
 #include "ReadingDocument.h"
@@ -157,14 +157,11 @@ void frmSave::saveAs(int chosenType)
         {QStringLiteral("PDF document"), {QStringLiteral("*.pdf")}, QStringLiteral("pdf")}};
     dialog.chosenType = chosenType;
     dialog.confirmOverwrite = true;
+    dialog.refuseReadOnly = true;
     std::optional<Desktop::SaveChoice> choice;
     // A read-only file cannot be chosen: the dialog comes back until another name or a cancel.
     while ((choice = desktop().askSavePath(this, dialog)) && IsReadOnlyFile(choice->path)) {
-        desktop().showMessage(
-            this,
-            QStringLiteral("\"%1\" is read-only and cannot be replaced. Choose another name.")
-                .arg(choice->path),
-            Desktop::Icon::Error);
+        desktop().showMessage(this, ReadOnlyRefusal(choice->path), Desktop::Icon::Error);
         dialog.chosenType = choice->type;
     }
     if (!choice)

@@ -1,6 +1,7 @@
 #include "FakeDesktop.h"
 #include "Promotion.h"
 #include "QtDesktop.h"
+#include "ReadOnlyFile.h"
 #include "Scrambler.h"
 #include "UpdateReminder.h"
 #include "modHelp.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,6 +56,7 @@ private slots:
 
     void saveDialogFileTypes_data();
     void saveDialogFileTypes();
+    void saveDialogRefusesReadOnlyFile();
 
 private:
     FakeDesktop *m_desktop = nullptr;
@@ -302,6 +305,45 @@ void TestShell::saveDialogFileTypes()
     QVERIFY(choice);
     QCOMPARE(choice->path, dir.filePath(fileName));
     QCOMPARE(choice->type, type);
+}
+
+// The real dialog stays open on a read-only file, says why, and never asks to replace it.
+void TestShell::saveDialogRefusesReadOnlyFile()
+{
+    const QTemporaryDir dir;
+    const QString kept = dir.filePath("kept.zod");
+    QFile file(kept);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    Desktop::SaveDialog options;
+    options.title = QStringLiteral("Save it");
+    options.types = {{QStringLiteral("Rich Text Format"), {"*.zod"}, QStringLiteral("zod")}};
+    options.refuseReadOnly = true;
+
+    QStringList messages;
+    bool stayedOpen = false;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        // The refusal is a modal message of its own; its text is read, then it is closed.
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            messages << box->text();
+            box->accept();
+        });
+        dialog->selectFile(dir.filePath("kept")); // the type's suffix is added
+        static_cast<QDialog *>(dialog)->accept(); // as the Save button does
+        stayedOpen = dialog->isVisible();
+        dialog->reject();
+    });
+    QtDesktop real;
+    QVERIFY(!real.askSavePath(nullptr, options));
+    QVERIFY(stayedOpen);
+    QCOMPARE(messages, QStringList{ReadOnlyRefusal(kept)});
 }
 
 QTEST_MAIN(TestShell)
