@@ -1,0 +1,49 @@
+// The referral address: whatever the five form values hold, each parses back exactly as its own
+// query item, the product address rides along unchanged, and scheme, host and path stay the
+// referral page's.
+#include "Check.h"
+#include "modHelp.h"
+#include "modTellAFriend.h"
+
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    FuzzedDataProvider input(data, size);
+    std::array<QString, modTellAFriend::kFieldCount> values;
+    for (QString &value : values)
+        value = QString::fromStdString(input.ConsumeRandomLengthString(size));
+    std::array<QString *, modTellAFriend::kFieldCount> fields{
+        &modTellAFriend::strReferrerName, &modTellAFriend::strReferrerEmail,
+        &modTellAFriend::strReferralMessage, &modTellAFriend::strFriendName,
+        &modTellAFriend::strFriendEmail};
+    for (std::size_t i = 0; i < values.size(); ++i)
+        *fields[i] = values[i];
+
+    const QString address = modTellAFriend::ComposeReferralURL();
+    const QUrl url(address, QUrl::StrictMode);
+    FUZZ_CHECK(url.isValid(), address + u'\n' + url.errorString());
+    const QUrl page(modHelp::WwwHomeSiteAddress() + QStringLiteral("/qvzt-refer-a-friend.php"));
+    FUZZ_CHECK(url.scheme() == page.scheme() && url.host() == page.host() &&
+                   url.path() == page.path() && url.port() == page.port() &&
+                   url.userInfo().isEmpty() && !url.hasFragment(),
+               address);
+
+    const QUrlQuery query(url);
+    const auto items = query.queryItems(QUrl::FullyDecoded);
+    FUZZ_CHECK(items.size() == 6, address);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        FUZZ_CHECK(items[qsizetype(i)].first == QStringLiteral("taf%1").arg(i + 1), address);
+        FUZZ_CHECK(items[qsizetype(i)].second == values[i], address + u'\n' + values[i]);
+    }
+    FUZZ_CHECK(items[5].first == u"taf6" && items[5].second == modHelp::ProductSiteAddress() + u'/',
+               address);
+    return 0;
+}
