@@ -29,6 +29,11 @@ public:
         bool confirmOverwrite = true;
     };
 
+    struct OpenDialog {
+        QString title;
+        QStringList nameFilters; // e.g. {"Zelvane reading (*.zod)", "All files (*)"}
+    };
+
     virtual ~Desktop() = default;
 
     // Opens the address in the user's browser; never waits, never reports.
@@ -39,6 +44,8 @@ public:
                                const QString &title = kApplicationTitle) = 0;
     // The chosen path, or nothing when the user cancels.
     virtual std::optional<QString> askSavePath(QWidget *parent, const SaveDialog &dialog) = 0;
+    // The chosen existing file, or nothing when the user cancels.
+    virtual std::optional<QString> askOpenPath(QWidget *parent, const OpenDialog &dialog) = 0;
     // The system's default printer, or null when there is none.
     virtual std::unique_ptr<QPrinter> defaultPrinter() = 0;
     virtual QDate today() = 0;

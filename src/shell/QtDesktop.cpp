@@ -56,6 +56,17 @@ std::optional<QString> QtDesktop::askSavePath(QWidget *parent, const SaveDialog 
     return dialog.selectedFiles().constFirst();
 }
 
+std::optional<QString> QtDesktop::askOpenPath(QWidget *parent, const OpenDialog &options)
+{
+    QFileDialog dialog(parent, options.title);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(options.nameFilters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
 std::unique_ptr<QPrinter> QtDesktop::defaultPrinter()
 {
     // A default-constructed QPrinter quietly falls back to PDF output; only a real printer counts.
