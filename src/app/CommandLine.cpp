@@ -22,9 +22,9 @@ const QString kNoName = QStringLiteral("you");
 // The options the toolkit takes for itself (-platform, -style, ...): accepted and left to it.
 void addToolkitOptions(QCommandLineParser &parser)
 {
-    for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin",
-                             "qwindowgeometry", "qwindowicon", "qwindowtitle", "style",
-                             "stylesheet", "session", "display", "geometry"}) {
+    for (const char *name :
+         {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+          "qwindowicon", "qwindowtitle", "style", "stylesheet", "session", "display", "geometry"}) {
         QCommandLineOption option(QLatin1String(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
@@ -92,7 +92,8 @@ int printReading(const Decision &decision)
     const std::string yearText = match.captured(1).toStdString();
     if (month < 1 || month > 12 || day < 1 || day > 31 || !modZelvane::YearPosition(yearText)) {
         err << QCoreApplication::applicationName()
-            << QStringLiteral(": the birth date must be YYYY-MM-DD, from %1-01-01 to %2-12-31: %3\n")
+            << QStringLiteral(
+                   ": the birth date must be YYYY-MM-DD, from %1-01-01 to %2-12-31: %3\n")
                    .arg(modZelvane::kFirstListYear)
                    .arg(modZelvane::kLastListYear)
                    .arg(decision.date);
@@ -165,8 +166,8 @@ int RunWithoutWindow(const Decision &decision)
     case Run::Reading:
         return printReading(decision);
     case Run::UsageError:
-        QTextStream(stderr) << QCoreApplication::applicationName() << ": "
-                            << decision.usageError << "\n\n"
+        QTextStream(stderr) << QCoreApplication::applicationName() << ": " << decision.usageError
+                            << "\n\n"
                             << helpText();
         return 2;
     case Run::Window:

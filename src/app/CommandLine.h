@@ -12,10 +12,10 @@ enum class Run { Window, Help, Version, Reading, UsageError };
 
 struct Decision {
     Run run = Run::Window;
-    QString file;        // Window: the reading file to open, as an absolute path, or empty
-    QString date;        // Reading: YYYY-MM-DD as given
-    QString name;        // Reading: the name given, or the stand-in
-    QString usageError;  // UsageError: what was wrong
+    QString file;       // Window: the reading file to open, as an absolute path, or empty
+    QString date;       // Reading: YYYY-MM-DD as given
+    QString name;       // Reading: the name given, or the stand-in
+    QString usageError; // UsageError: what was wrong
 };
 
 // arguments: as the program was started, its own path first. Needs no application object.

@@ -32,7 +32,7 @@ ReadResult refused(const QString &reason)
     return {std::nullopt, reason};
 }
 
-const QString kNoBlock = QStringLiteral("it is not a Zelvane reading (no birth details at its end)");
+const QString kNoBlock = QStringLiteral("it holds no birth details at its end");
 
 // tail: the end of the file, all of it when whole; rtf: the file starts as RTF.
 ReadResult parseEnd(QByteArrayView tail, bool whole, bool rtf)

@@ -374,8 +374,7 @@ void frmMain::buildMenus()
     };
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    mnuOpen =
-        add(file, "mnuOpen", QStringLiteral("&Open Reading..."), [this] { mnuOpen_Click(); });
+    mnuOpen = add(file, "mnuOpen", QStringLiteral("&Open Reading..."), [this] { mnuOpen_Click(); });
     mnuOpen->setShortcut(QKeySequence::Open);
     mnuPrint = add(file, "mnuPrint", QStringLiteral("&Print"), [this] { cmdPrint_Click(); });
     mnuBack = add(file, "mnuBack", QStringLiteral("&Back"), [this] { cmdBack_Click(); });

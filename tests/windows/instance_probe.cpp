@@ -9,9 +9,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStackedWidget>
 #include <QPrinter>
 #include <QSettings>
+#include <QStackedWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -65,8 +65,8 @@ int main(int argc, char *argv[])
     if (frmMain *main = startup.mainWindow()) {
         auto printReading = [main] {
             if (main->pages->currentWidget() == main->fraResult)
-                PrintingDesktop::print(QStringLiteral("reading %1|%2").arg(
-                    main->txtName->text(), main->lblResult[0]->text()));
+                PrintingDesktop::print(QStringLiteral("reading %1|%2")
+                                           .arg(main->txtName->text(), main->lblResult[0]->text()));
         };
         printReading(); // a file named at start
         QObject::connect(main->pages, &QStackedWidget::currentChanged, main, printReading);
