@@ -1,16 +1,18 @@
-// How a second copy started with a reading file hands it to the running copy: a local socket
-// in the lock's private folder, reachable by this user only. One connection carries one
-// absolute path (at most kMaxPathBytes, ended by a NUL byte) and is answered with '1' when the
-// running copy took it, '0' when not.
+// How a second copy started with a reading file hands it to the running copy: a local
+// (Unix-domain stream) socket in the lock's private folder, reachable by this user only. One
+// connection carries one absolute path (at most kMaxPathBytes, ended by a NUL byte) and is
+// answered with '1' when the running copy took it, '0' when not.
+// Plain POSIX sockets under the event loop's notifiers: Qt's network library would add about a
+// millisecond and a dozen libraries to every start.
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
 #include <functional>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 namespace HandOver {
 
@@ -30,13 +32,14 @@ public:
     using Accept = std::function<bool(const QString &absolutePath)>;
     Server(const QString &socketPath, Accept accept, QObject *parent = nullptr);
     ~Server() override;
-    bool isListening() const;
+    bool isListening() const { return m_fd >= 0; }
 
 private:
-    void takeConnection();
-    void readFrom(QLocalSocket *socket);
+    void takeConnections();
 
-    QLocalServer *m_server;
+    QByteArray m_path;
+    int m_fd = -1;
+    QSocketNotifier *m_notifier = nullptr;
     Accept m_accept;
 };
 

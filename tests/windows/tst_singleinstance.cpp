@@ -291,7 +291,7 @@ void TestSingleInstance::untrustedSendersAreDropped()
     QCOMPARE(outcome(first), Start::Runs);
     struct stat info {};
     QTRY_COMPARE(::stat(QFile::encodeName(socket()).constData(), &info), 0);
-    QCOMPARE(info.st_mode & 0777, mode_t(0700));
+    QCOMPARE(info.st_mode & 0077, mode_t(0)); // this user's only, in this user's folder
 
     QLocalSocket sender;
     sender.connectToServer(socket());
