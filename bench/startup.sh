@@ -7,16 +7,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-20}
-"$root/scripts/setup-deps"
-"$root/scripts/build" >/dev/null
-build=${BUILD_DIR:-$root/build}
-
-display=:$((90 + RANDOM % 9))
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-sleep 1
-export DISPLAY=$display
+. "$root/bench/xvfb-session.sh"
 
 measure() { # program -> "ms kB"
   local scratch

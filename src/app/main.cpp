@@ -1,13 +1,33 @@
+#include "CommandLine.h"
 #include "frmStartup.h"
 
 #include <QApplication>
 
+namespace {
+QStringList argumentsOf(int argc, char *argv[])
+{
+    QStringList arguments;
+    arguments.reserve(argc);
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZELVANE_VERSION));
+    // Decided before any application object: the runs that only print need no display.
+    const CommandLine::Decision decision = CommandLine::Decide(argumentsOf(argc, argv));
+    if (decision.run != CommandLine::Run::Window) {
+        QCoreApplication app(argc, argv);
+        return CommandLine::RunWithoutWindow(decision);
+    }
+
     QApplication app(argc, argv);
     // The program ends only through its own end (the exit screen or a second copy).
     QApplication::setQuitOnLastWindowClosed(false);
     frmStartup startup;
-    startup.Form_Load();
+    startup.Form_Load(decision.file);
     return QApplication::exec();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <system_error>
 
 namespace modZelvane {
 
@@ -84,6 +85,55 @@ std::string CuspNote(std::string_view birthMonth, int birthDay)
     note.append(cusp->earlierSign).append(" and ").append(cusp->laterSign);
     note.append(": signs change around this day.");
     return note;
+}
+
+namespace {
+// A decimal text without sign, blanks or leading zeros, between low and high.
+std::optional<int> listNumber(std::string_view text, int low, int high) noexcept
+{
+    if (text.empty() || text.front() == '0')
+        return std::nullopt;
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+} // namespace
+
+std::optional<int> MonthPosition(std::string_view monthName) noexcept
+{
+    for (std::size_t i = 0; i < kMonthNames.size(); ++i) {
+        if (kMonthNames[i] == monthName)
+            return static_cast<int>(i);
+    }
+    return std::nullopt;
+}
+
+std::optional<int> DayPosition(std::string_view dayText) noexcept
+{
+    const auto day = listNumber(dayText, 1, 31);
+    return day ? std::optional<int>(*day - 1) : std::nullopt;
+}
+
+std::optional<int> YearPosition(std::string_view yearText) noexcept
+{
+    const auto year = listNumber(yearText, kFirstListYear, kLastListYear);
+    return year ? std::optional<int>(*year - kFirstListYear) : std::nullopt;
+}
+
+BirthDetails AcceptBirthDetails(std::string_view nameText, std::string_view monthText,
+                                std::string_view dayText, std::string_view yearText)
+{
+    BirthDetails details;
+    details.strUserName = AcceptedName(nameText);
+    details.intBirthDay = ParseListNumber(dayText);
+    details.strBirthMonth = std::string(TrimBlanks(monthText));
+    details.intBirthYear = ParseListNumber(yearText);
+    const SunSignChoice choice = SelectSunSign(details.strBirthMonth, details.intBirthDay);
+    details.strSunSign = std::string(choice.sign);
+    details.strRemedyName = std::string(choice.remedy);
+    return details;
 }
 
 std::string_view TrimBlanks(std::string_view text) noexcept

@@ -1,6 +1,7 @@
 // The birth-date rules: which inputs may be used, and which sign and remedy a date gives.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +21,19 @@ struct BirthDetails {
 
 // The program-wide birth details of the last accepted reading.
 BirthDetails &CurrentBirthDetails() noexcept;
+
+// What the input page's three lists hold: the month names, days 1 to 31 and these years,
+// as decimal texts without leading zeros.
+inline constexpr std::array<std::string_view, 12> kMonthNames{
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+inline constexpr int kFirstListYear = 1900;
+inline constexpr int kLastListYear = 2050;
+
+// The list position of a text exactly as its list shows it, or nothing.
+std::optional<int> MonthPosition(std::string_view monthName) noexcept;
+std::optional<int> DayPosition(std::string_view dayText) noexcept;
+std::optional<int> YearPosition(std::string_view yearText) noexcept;
 
 struct SunSignChoice {
     std::string_view sign;
@@ -60,6 +74,11 @@ MessageIcon MessageIconOf(DateCheck check) noexcept;
 // Every year divisible by 4 is a leap year, centuries included.
 DateCheck ValidateBirthDate(std::string_view nameText, int monthPosition, int dayPosition,
                             std::string_view yearText) noexcept;
+
+// What a proceed stores for an accepted input, from the name box's and the lists' texts: the
+// trimmed name, month, day and year, then the sign and remedy of the date.
+BirthDetails AcceptBirthDetails(std::string_view nameText, std::string_view monthText,
+                                std::string_view dayText, std::string_view yearText);
 
 // Leading and trailing blanks (spaces) removed, nothing else.
 std::string_view TrimBlanks(std::string_view text) noexcept;

@@ -3,7 +3,11 @@
 #include "CodePage1252.h"
 #include "Scrambler.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#include <array>
 
 namespace {
 // One scrambled line in the single-byte code page.
@@ -12,6 +16,87 @@ void appendLine(QByteArray &block, const QString &value)
     for (const QChar ch : ScrambleText(value))
         block.append(static_cast<char>(CodePage1252::fromUnicode(ch)));
     block.append("\r\n");
+}
+// The unscrambled text of one stored line.
+QString readLine(QByteArrayView line)
+{
+    QString scrambled;
+    scrambled.reserve(line.size());
+    for (const char byte : line)
+        scrambled.append(CodePage1252::toUnicode(static_cast<unsigned char>(byte)));
+    return UnscrambleText(scrambled);
+}
+
+ReadResult refused(const QString &reason)
+{
+    return {std::nullopt, reason};
+}
+
+const QString kNoBlock = QStringLiteral("it holds no birth details at its end");
+
+// tail: the end of the file, all of it when whole; rtf: the file starts as RTF.
+ReadResult parseEnd(QByteArrayView tail, bool whole, bool rtf)
+{
+    if (tail.isEmpty())
+        return refused(QStringLiteral("the file is empty"));
+    // The last four lines, each ending in a line feed (CR LF as written, LF alone accepted).
+    std::array<QByteArrayView, 4> lines;
+    qsizetype end = tail.size();
+    if (tail.back() != '\n')
+        return refused(kNoBlock);
+    qsizetype start = 0;
+    for (int i = 3; i >= 0; --i) {
+        const qsizetype previous = end > 1 ? tail.lastIndexOf('\n', end - 2) : -1;
+        if (previous < 0 && !(i == 0 && whole))
+            return refused(kNoBlock);
+        start = previous + 1;
+        QByteArrayView line = tail.sliced(start, end - 1 - start);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        lines[i] = line;
+        end = start;
+    }
+    // Either the four lines alone, or after the RTF of the preview.
+    if (!(whole && start == 0) && !rtf)
+        return refused(kNoBlock);
+
+    const QString name = readLine(lines[0]);
+    const std::string month = readLine(lines[1]).toStdString();
+    const std::string day = readLine(lines[2]).toStdString();
+    const std::string year = readLine(lines[3]).toStdString();
+    const auto monthPosition = modZelvane::MonthPosition(month);
+    if (!monthPosition)
+        return refused(QStringLiteral("its birth month is not one of the twelve month names"));
+    const auto dayPosition = modZelvane::DayPosition(day);
+    if (!dayPosition)
+        return refused(QStringLiteral("its birth day is not a day from 1 to 31"));
+    const auto yearPosition = modZelvane::YearPosition(year);
+    if (!yearPosition)
+        return refused(QStringLiteral("its birth year is not a year from %1 to %2")
+                           .arg(modZelvane::kFirstListYear)
+                           .arg(modZelvane::kLastListYear));
+    for (const QChar ch : name) {
+        if (ch.category() == QChar::Other_Control)
+            return refused(QStringLiteral("its name holds control characters"));
+    }
+
+    switch (modZelvane::ValidateBirthDate(name.toStdString(), *monthPosition, *dayPosition, year)) {
+    case modZelvane::DateCheck::Accepted:
+        break;
+    case modZelvane::DateCheck::MissingName:
+        return refused(QStringLiteral("it holds no name"));
+    case modZelvane::DateCheck::BadFebruaryDay:
+    case modZelvane::DateCheck::BadThirtyDayMonth:
+        return refused(QStringLiteral("its birth date, %1 %2, %3, does not exist")
+                           .arg(QString::fromStdString(month), QString::fromStdString(day),
+                                QString::fromStdString(year)));
+    }
+    return {ReadingEntry{name, *monthPosition, *dayPosition, *yearPosition}, QString()};
+}
+
+bool startsAsRtf(QByteArrayView head)
+{
+    return head.startsWith("{\\rtf");
 }
 } // namespace
 
@@ -50,4 +135,34 @@ WriteResult WriteWholeFile(const QString &path, const QByteArray &content)
     if (!file.commit())
         return {false, file.errorString()};
     return {true, QString()};
+}
+
+ReadResult ParseReadingFile(const QByteArray &content)
+{
+    return parseEnd(content, true, startsAsRtf(content));
+}
+
+ReadResult ReadReadingFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return refused(QStringLiteral("it does not exist"));
+    if (info.isDir())
+        return refused(QStringLiteral("it is a folder"));
+    if (!info.isFile()) // a pipe or a device could block or never end
+        return refused(QStringLiteral("it is not a regular file"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refused(QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
+    const qint64 size = file.size();
+    if (size == 0)
+        return refused(QStringLiteral("the file is empty"));
+    const QByteArray head = file.read(8);
+    const qint64 start = qMax<qint64>(0, size - kReadingTailBytes);
+    QByteArray tail;
+    if (file.seek(start))
+        tail = file.read(kReadingTailBytes);
+    if (head.isEmpty() || tail.isEmpty())
+        return refused(QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
+    return parseEnd(tail, start == 0, startsAsRtf(head));
 }

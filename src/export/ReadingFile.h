@@ -1,12 +1,15 @@
 // The reading file (.zod): the preview's rich text as RTF, then a line break and four
 // scrambled lines with the birth details (name, month, day, year), each ending in CR LF, so
-// word processors open the file and the details travel with it.
+// word processors open the file and the details travel with it. The program's first design
+// wrote the four lines alone; both forms read back.
 #pragma once
 
 #include "SunSign.h"
 
 #include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 QByteArray BirthDetailsBlock(const modZelvane::BirthDetails &details);
 QByteArray ReadingFileContent(const QByteArray &rtf, const modZelvane::BirthDetails &details);
@@ -18,3 +21,25 @@ struct WriteResult {
     QString error;
 };
 WriteResult WriteWholeFile(const QString &path, const QByteArray &content);
+
+// A reading read back: what the name box and the three lists are to show, already checked as
+// a proceed checks typed input.
+struct ReadingEntry {
+    QString name;
+    int monthPosition = 0;
+    int dayPosition = 0;
+    int yearPosition = 0;
+};
+// Either the entry or why the file is no reading ("it is a folder", ...).
+struct ReadResult {
+    std::optional<ReadingEntry> entry;
+    QString error;
+};
+
+// Only the file's end is read: the block's lines cannot be longer than this, so a file of any
+// size opens or is refused at once.
+inline constexpr qint64 kReadingTailBytes = 64 * 1024;
+
+ReadResult ReadReadingFile(const QString &path);
+// The same checks on a file's whole content.
+ReadResult ParseReadingFile(const QByteArray &content);

@@ -40,6 +40,11 @@ public:
         int type = 0; // index into SaveDialog::types
     };
 
+    struct OpenDialog {
+        QString title;
+        QStringList nameFilters; // e.g. {"Zelvane reading (*.zod)", "All files (*)"}
+    };
+
     virtual ~Desktop() = default;
 
     // Opens the address in the user's browser; never waits, never reports.
@@ -51,6 +56,8 @@ public:
     // The chosen path and file type, or nothing when the user cancels. A name typed with the
     // suffix of another offered type gets that type.
     virtual std::optional<SaveChoice> askSavePath(QWidget *parent, const SaveDialog &dialog) = 0;
+    // The chosen existing file, or nothing when the user cancels.
+    virtual std::optional<QString> askOpenPath(QWidget *parent, const OpenDialog &dialog) = 0;
     // The system's default printer, or null when there is none.
     virtual std::unique_ptr<QPrinter> defaultPrinter() = 0;
     virtual QDate today() = 0;

@@ -111,6 +111,17 @@ std::optional<Desktop::SaveChoice> QtDesktop::askSavePath(QWidget *parent,
     return choice;
 }
 
+std::optional<QString> QtDesktop::askOpenPath(QWidget *parent, const OpenDialog &options)
+{
+    QFileDialog dialog(parent, options.title);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(options.nameFilters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
 std::unique_ptr<QPrinter> QtDesktop::defaultPrinter()
 {
     // A default-constructed QPrinter quietly falls back to PDF output; only a real printer counts.

@@ -12,6 +12,7 @@ public:
     Answer showMessage(QWidget *parent, const QString &text, Icon icon, Buttons buttons,
                        const QString &title) override;
     std::optional<SaveChoice> askSavePath(QWidget *parent, const SaveDialog &dialog) override;
+    std::optional<QString> askOpenPath(QWidget *parent, const OpenDialog &dialog) override;
     std::unique_ptr<QPrinter> defaultPrinter() override;
     QDate today() override;
     void seedRandom() override;

@@ -98,3 +98,20 @@ bool SingleInstance::lockIn(const QString &directory)
         return m_lock->tryLock(0);
     return false;
 }
+
+QString SingleInstance::socketPath() const
+{
+    return m_directory + u'/' + m_name + QStringLiteral(".socket");
+}
+
+bool SingleInstance::handOver(const QString &file) const
+{
+    return !m_directory.isEmpty() && HandOver::send(socketPath(), file);
+}
+
+void SingleInstance::listen(HandOver::Server::Accept accept)
+{
+    if (m_server || !m_lock || !m_lock->isLocked())
+        return;
+    m_server = std::make_unique<HandOver::Server>(socketPath(), std::move(accept));
+}

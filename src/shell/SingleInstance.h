@@ -1,7 +1,10 @@
 // Tells whether another copy of the program runs for this user: a lock file in a folder only
 // this user can write to, held for the life of the process. The lock of a copy that crashed or
 // was killed does not count, and neither does an old lock file that names no live copy.
+// Beside the lock, a local socket lets a second copy hand its reading file to the running one.
 #pragma once
+
+#include "HandOver.h"
 
 #include <QLockFile>
 #include <QString>
@@ -23,11 +26,21 @@ public:
     // had): the place for anything else only this user's copies may reach.
     QString directory() const { return m_directory; }
 
+    // When another copy runs: hands it a reading file (an absolute path); true when it took
+    // it. Waits a few seconds at most for a copy that is still starting.
+    bool handOver(const QString &file) const;
+
+    // When this copy holds the lock: takes the files later copies hand over.
+    void listen(HandOver::Server::Accept accept);
+    bool isListening() const { return m_server && m_server->isListening(); }
+
 private:
     bool lockIn(const QString &directory);
+    QString socketPath() const;
 
     QString m_name;
     QString m_preferred;
     QString m_directory;
     std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<HandOver::Server> m_server;
 };

@@ -5,6 +5,7 @@
 #include "Layout.h"
 #include "LinkLabel.h"
 #include "Promotion.h"
+#include "ReadingFile.h"
 #include "SignPictures.h"
 #include "SignTable.h"
 #include "SunSign.h"
@@ -16,13 +17,18 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -50,6 +56,17 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text)
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+// The one reading file a drag carries, or nothing.
+std::optional<QString> draggedReading(const QMimeData *data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1)
+        return std::nullopt;
+    const QUrl url = data->urls().constFirst();
+    if (!url.isLocalFile() || !url.fileName().endsWith(QLatin1String(".zod"), Qt::CaseInsensitive))
+        return std::nullopt;
+    return url.toLocalFile();
 }
 
 } // namespace
@@ -108,6 +125,8 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 
     buildInputPage();
     buildMenus();
+
+    setAcceptDrops(true); // a reading file dropped on the window opens
 
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     adjustSize();
@@ -355,6 +374,8 @@ void frmMain::buildMenus()
     };
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
+    mnuOpen = add(file, "mnuOpen", QStringLiteral("&Open Reading..."), [this] { mnuOpen_Click(); });
+    mnuOpen->setShortcut(QKeySequence::Open);
     mnuPrint = add(file, "mnuPrint", QStringLiteral("&Print"), [this] { cmdPrint_Click(); });
     mnuBack = add(file, "mnuBack", QStringLiteral("&Back"), [this] { cmdBack_Click(); });
     file->addSeparator();
@@ -379,14 +400,11 @@ void frmMain::buildMenus()
 
 void frmMain::Form_Load()
 {
-    static const char *const months[] = {"January",   "February", "March",    "April",
-                                         "May",       "June",     "July",     "August",
-                                         "September", "October",  "November", "December"};
-    for (const char *month : months)
-        cboMonth->addItem(QLatin1String(month));
+    for (const std::string_view month : modZelvane::kMonthNames)
+        cboMonth->addItem(fromView(month));
     for (int day = 1; day <= 31; ++day)
         cboDate->addItem(QString::number(day));
-    for (int year = 1900; year <= 2050; ++year)
+    for (int year = modZelvane::kFirstListYear; year <= modZelvane::kLastListYear; ++year)
         cboYear->addItem(QString::number(year));
     txtName->clear();
     cboMonth->setCurrentIndex(0);
@@ -416,13 +434,9 @@ void frmMain::cmdProceed_Click()
     if (!ValidateBirthDate())
         return;
     auto &details = modZelvane::CurrentBirthDetails();
-    details.strUserName = modZelvane::AcceptedName(toStd(txtName->text()));
-    details.intBirthDay = modZelvane::ParseListNumber(toStd(cboDate->currentText()));
-    details.strBirthMonth = std::string(modZelvane::TrimBlanks(toStd(cboMonth->currentText())));
-    details.intBirthYear = modZelvane::ParseListNumber(toStd(cboYear->currentText()));
-    const auto choice = modZelvane::SelectSunSign(details.strBirthMonth, details.intBirthDay);
-    details.strSunSign = std::string(choice.sign);
-    details.strRemedyName = std::string(choice.remedy);
+    details = modZelvane::AcceptBirthDetails(toStd(txtName->text()), toStd(cboMonth->currentText()),
+                                             toStd(cboDate->currentText()),
+                                             toStd(cboYear->currentText()));
 
     ShowReading(QString::fromStdString(details.strSunSign),
                 QString::fromStdString(details.strRemedyName));
@@ -501,6 +515,52 @@ void frmMain::cmdPrint_Click()
     // Modal: the main window waits until the preview closes; a fresh preview each time.
     frmSave preview;
     preview.exec();
+}
+
+void frmMain::mnuOpen_Click()
+{
+    Desktop::OpenDialog dialog;
+    dialog.title = QStringLiteral("Open a Zelvane Reading");
+    dialog.nameFilters = {QStringLiteral("Zelvane reading (*.zod)"),
+                          QStringLiteral("All files (*)")};
+    if (const std::optional<QString> path = desktop().askOpenPath(this, dialog))
+        OpenReadingFile(*path);
+}
+
+void frmMain::OpenReadingFile(const QString &path)
+{
+    const ReadResult read = ReadReadingFile(path);
+    if (!read.entry) {
+        desktop().showMessage(
+            this,
+            QStringLiteral("The file \"%1\" could not be opened as a Zelvane reading: %2.")
+                .arg(QDir::toNativeSeparators(path), read.error),
+            Desktop::Icon::Error);
+        return;
+    }
+    // The details go where the user would have typed and picked them, and the proceed runs
+    // as if its button had been pressed.
+    txtName->setText(read.entry->name);
+    cboMonth->setCurrentIndex(read.entry->monthPosition);
+    cboDate->setCurrentIndex(read.entry->dayPosition);
+    cboYear->setCurrentIndex(read.entry->yearPosition);
+    cmdProceed_Click();
+}
+
+void frmMain::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (draggedReading(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void frmMain::dropEvent(QDropEvent *event)
+{
+    if (const std::optional<QString> path = draggedReading(event->mimeData())) {
+        event->acceptProposedAction();
+        // After the drop has ended: a refusal's message must not hold up the drag's source.
+        QMetaObject::invokeMethod(
+            this, [this, file = *path] { OpenReadingFile(file); }, Qt::QueuedConnection);
+    }
 }
 
 void frmMain::BringOfferToFront(bool fullBrand)

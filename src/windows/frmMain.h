@@ -26,6 +26,10 @@ public:
     // part of the page as it was. Does not change the page in front.
     void ShowReading(const QString &signName, const QString &remedyName);
 
+    // Shows the reading a reading file holds, as a proceed of its details would; a file that
+    // is no reading is refused with a message naming it, and the window stays as it was.
+    void OpenReadingFile(const QString &path);
+
     // The promotion rotation's choice: which of the two offers is in front.
     void BringOfferToFront(bool fullBrand);
 
@@ -56,6 +60,7 @@ public:
     QLabel *picSunSign = nullptr;
     QLabel *lblCusp = nullptr;         // the cusp note of a birth day on a sign's boundary
     QLabel *lblHealthNotice = nullptr; // not medical advice
+    QAction *mnuOpen;
     QAction *mnuPrint;
     QAction *mnuBack;
     QAction *mnuExit;
@@ -66,11 +71,14 @@ public:
 
     void cmdProceed_Click();
     void cmdPrint_Click();
+    void mnuOpen_Click();
     void cmdBack_Click();
     void TS_Click();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void buildInputPage();

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QSettings>
+#include <QTimer>
 
 frmStartup::frmStartup(const QString &lockDirectory, QWidget *parent)
     : QWidget(parent), m_instance(QCoreApplication::applicationName(), lockDirectory)
@@ -18,9 +19,13 @@ frmStartup::frmStartup(const QString &lockDirectory, QWidget *parent)
 
 frmStartup::~frmStartup() = default;
 
-void frmStartup::Form_Load()
+void frmStartup::Form_Load(const QString &readingFile)
 {
     if (m_instance.anotherCopyRuns()) {
+        if (!readingFile.isEmpty() && m_instance.handOver(readingFile)) {
+            modHelp::EndProgram(); // the running copy shows it
+            return;
+        }
         desktop().showMessage(nullptr, QStringLiteral("Application is already running"),
                               Desktop::Icon::Information);
         modHelp::EndProgram();
@@ -36,6 +41,25 @@ void frmStartup::Form_Load()
     m_main->setAttribute(Qt::WA_DeleteOnClose);
     m_main->show();
     CoBrand_Randomize();
+    // Not before the window shows: later copies wait for the socket a moment if need be.
+    QTimer::singleShot(0, this, [this] {
+        m_instance.listen([this](const QString &path) { return takeHandedOverFile(path); });
+    });
+    if (!readingFile.isEmpty())
+        m_main->OpenReadingFile(readingFile);
+}
+
+bool frmStartup::takeHandedOverFile(const QString &path)
+{
+    if (!m_main)
+        return false; // the main window has closed: the program is ending
+    QTimer::singleShot(0, m_main, [main = m_main, path] {
+        main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
+        main->raise();
+        main->activateWindow();
+        main->OpenReadingFile(path);
+    });
+    return true;
 }
 
 void frmStartup::CoBrand_Randomize()

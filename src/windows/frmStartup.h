@@ -20,8 +20,10 @@ public:
     ~frmStartup() override;
 
     // The start-up sequence: single-instance test, seeding, update reminder, main window,
-    // promotion rotation. A second copy shows its message and ends the program.
-    void Form_Load();
+    // promotion rotation, then the reading file if one is named (an absolute path). A second
+    // copy hands its reading file to the running copy and ends silently; without one, or when
+    // the running copy does not take it, it shows its message and ends the program.
+    void Form_Load(const QString &readingFile = QString());
 
     // Draws 1 to 6 and brings the main window's matching offer to the front.
     void CoBrand_Randomize();
@@ -33,6 +35,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // A file handed over by a later copy: opened once this call has returned.
+    bool takeHandedOverFile(const QString &path);
+
     SingleInstance m_instance;
     std::unique_ptr<QSettings> m_settings;
     QPointer<frmMain> m_main;

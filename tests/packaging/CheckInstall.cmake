@@ -13,6 +13,7 @@ set(expected
   usr/bin/zelvane
   usr/share/applications/${id}.desktop
   usr/share/metainfo/${id}.metainfo.xml
+  usr/share/mime/packages/${id}.xml
   usr/share/icons/hicolor/scalable/apps/${id}.svg)
 foreach(size IN LISTS ICON_SIZES)
   list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/${id}.png)

@@ -24,7 +24,9 @@ public:
     QQueue<Answer> answers; // next answers to Yes/No questions; default Yes
     QList<SaveDialog> saveDialogs;
     QQueue<std::optional<SaveChoice>> saveChoices; // next save-dialog results; default cancel
-    QString printerOutputFile;                     // a PDF "printer" when set; no printer otherwise
+    QList<OpenDialog> openDialogs;
+    QQueue<std::optional<QString>> openPaths; // next open-dialog results; default cancel
+    QString printerOutputFile; // a PDF "printer" when set; no printer otherwise
     int printersHandedOut = 0;
     QDate currentDate{2026, 12, 12};
     QQueue<double> draws; // next random draws; default 0
@@ -55,6 +57,11 @@ public:
     {
         saveDialogs.append(dialog);
         return saveChoices.isEmpty() ? std::nullopt : saveChoices.dequeue();
+    }
+    std::optional<QString> askOpenPath(QWidget *, const OpenDialog &dialog) override
+    {
+        openDialogs.append(dialog);
+        return openPaths.isEmpty() ? std::nullopt : openPaths.dequeue();
     }
     std::unique_ptr<QPrinter> defaultPrinter() override
     {

@@ -1,5 +1,8 @@
+#include "ReadingFile.h"
+
 #include <QDateTime>
 #include <QFile>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +20,11 @@ private slots:
     void liveHolderRefusesASecondCopy_data();
     void liveHolderRefusesASecondCopy();
     void tenCopiesAtOnceGiveOneWindow();
+    void secondCopyHandsOverItsFile_data();
+    void secondCopyHandsOverItsFile();
+    void firstCopyOpensItsFile();
+    void untrustedSendersAreDropped_data();
+    void untrustedSendersAreDropped();
 
 private:
     enum class Start { Runs, Refused };
@@ -24,7 +32,9 @@ private:
     QString lockFolder() const { return m_root->path() + "/locks"; }
     QString lockFile(const QString &folder) const { return folder + "/instance_probe.lock"; }
     QString cacheFolder() const { return m_root->path() + "/cache/instance_probe"; }
-    void start(QProcess &process, const QString &folder);
+    QString socket() const { return lockFolder() + "/instance_probe.socket"; }
+    void start(QProcess &process, const QString &folder, const QStringList &more = {});
+    QString writeReading(const QString &fileName, const char *month) const;
     // Waits until the copy either runs or has shown its message and ended.
     Start outcome(QProcess &process);
 
@@ -37,13 +47,38 @@ void TestSingleInstance::init()
     QVERIFY(QDir().mkdir(lockFolder()));
 }
 
-void TestSingleInstance::start(QProcess &process, const QString &folder)
+void TestSingleInstance::start(QProcess &process, const QString &folder, const QStringList &more)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CACHE_HOME", m_root->path() + "/cache");
     process.setProcessEnvironment(environment);
-    process.start(probe(), {folder});
+    process.setWorkingDirectory(m_root->path());
+    process.start(probe(), QStringList{folder} + more);
 }
+
+QString TestSingleInstance::writeReading(const QString &fileName, const char *month) const
+{
+    modZelvane::BirthDetails details;
+    details.strUserName = "Ann Lee";
+    details.strBirthMonth = month;
+    details.intBirthDay = 25;
+    details.intBirthYear = 1980;
+    const QString path = m_root->path() + u'/' + fileName;
+    if (!WriteWholeFile(path, BirthDetailsBlock(details)).ok)
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+namespace {
+// Reads the copy's output until it holds the line, or gives up.
+QByteArray waitForLine(QProcess &process, const QByteArray &line)
+{
+    QByteArray output;
+    while (!output.contains(line) && process.waitForReadyRead(10000))
+        output += process.readAllStandardOutput();
+    return output;
+}
+} // namespace
 
 TestSingleInstance::Start TestSingleInstance::outcome(QProcess &process)
 {
@@ -179,6 +214,102 @@ void TestSingleInstance::tenCopiesAtOnceGiveOneWindow()
         copy.kill();
         copy.waitForFinished();
     }
+}
+
+// A second copy started with a reading file (named relative to its own folder) hands it to the
+// running copy and ends at once with status 0 and no message; the running copy opens it, or
+// says why it cannot.
+void TestSingleInstance::secondCopyHandsOverItsFile_data()
+{
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::newRow("a reading") << "December" << QByteArray("reading Ann Lee|Capricorn\n");
+    QTest::newRow("no reading")
+        << "Smarch"
+        << QByteArray("message The file \"ROOT/handed.zod\" could not be opened as a Zelvane "
+                      "reading: its birth month is not one of the twelve "
+                      "month names.|error|QV Zelvane\n");
+}
+
+void TestSingleInstance::secondCopyHandsOverItsFile()
+{
+    QFETCH(QString, month);
+    QFETCH(QByteArray, shown);
+    shown.replace("ROOT", QFile::encodeName(m_root->path()));
+    writeReading("handed.zod", month.toLatin1().constData());
+    QProcess first;
+    start(first, lockFolder());
+    QCOMPARE(outcome(first), Start::Runs);
+
+    QProcess second;
+    start(second, lockFolder(), {"handed.zod"});
+    QVERIFY(second.waitForFinished(10000));
+    QCOMPARE(second.readAllStandardOutput(), QByteArray("exit 0\n"));
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(waitForLine(first, shown), shown);
+    QCOMPARE(first.state(), QProcess::Running);
+
+    // Started without a file, a further copy still only says that one runs.
+    QProcess third;
+    start(third, lockFolder());
+    QCOMPARE(outcome(third), Start::Refused);
+    first.kill();
+    first.waitForFinished();
+}
+
+void TestSingleInstance::firstCopyOpensItsFile()
+{
+    writeReading("first.zod", "July");
+    QProcess first;
+    start(first, lockFolder(), {"first.zod"});
+    QCOMPARE(waitForLine(first, "running\n"), QByteArray("reading Ann Lee|Leo\nrunning\n"));
+    first.kill();
+    first.waitForFinished();
+}
+
+// Only this user can reach the socket, yet what arrives is checked: one absolute path of
+// bounded length, ended, and nothing after it; a sender that stalls is cut off. The running
+// copy takes the next good file as before.
+void TestSingleInstance::untrustedSendersAreDropped_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::newRow("overlong") << QByteArray(5000, '/') << QByteArray();
+    QTest::newRow("relative path") << QByteArray("handed.zod\0", 11) << QByteArray("0");
+    QTest::newRow("bytes after the path")
+        << QByteArray("/tmp/a.zod\0/tmp/b.zod\0", 22) << QByteArray("0");
+    QTest::newRow("never ends") << QByteArray("/tmp/a.zod") << QByteArray();
+}
+
+void TestSingleInstance::untrustedSendersAreDropped()
+{
+    QFETCH(QByteArray, message);
+    QFETCH(QByteArray, answer);
+    writeReading("handed.zod", "December");
+    QProcess first;
+    start(first, lockFolder());
+    QCOMPARE(outcome(first), Start::Runs);
+    struct stat info {};
+    QTRY_COMPARE(::stat(QFile::encodeName(socket()).constData(), &info), 0);
+    QCOMPARE(info.st_mode & 0077, mode_t(0)); // this user's only, in this user's folder
+
+    QLocalSocket sender;
+    sender.connectToServer(socket());
+    QVERIFY(sender.waitForConnected(5000));
+    sender.write(message);
+    QVERIFY(sender.waitForBytesWritten(5000));
+    // Closed by the running copy, at the latest when its time for a sender is up.
+    QTRY_COMPARE_WITH_TIMEOUT(sender.state(), QLocalSocket::UnconnectedState, 5000);
+    QCOMPARE(sender.readAll(), answer);
+
+    QProcess second;
+    start(second, lockFolder(), {"handed.zod"});
+    QVERIFY(second.waitForFinished(10000));
+    QCOMPARE(second.exitCode(), 0);
+    const QByteArray output = waitForLine(first, "reading ");
+    QCOMPARE(output, QByteArray("reading Ann Lee|Capricorn\n"));
+    first.kill();
+    first.waitForFinished();
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)

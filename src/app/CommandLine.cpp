@@ -1,0 +1,179 @@
+#include "CommandLine.h"
+
+#include "ReadingDocument.h"
+#include "SunSign.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTextDocument>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace CommandLine {
+
+namespace {
+
+// The heading's name when none is given.
+const QString kNoName = QStringLiteral("you");
+
+// The options the toolkit takes for itself (-platform, -style, ...): accepted and left to it.
+void addToolkitOptions(QCommandLineParser &parser)
+{
+    for (const char *name :
+         {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+          "qwindowicon", "qwindowtitle", "style", "stylesheet", "session", "display", "geometry"}) {
+        QCommandLineOption option(QLatin1String(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char *name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+        QCommandLineOption option{QLatin1String(name)};
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+struct Options {
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Show this help and end.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Show the program's version and end.")};
+    QCommandLineOption reading{
+        QStringLiteral("reading"),
+        QStringLiteral("Print the reading for a birth date as plain text and end."),
+        QStringLiteral("YYYY-MM-DD")};
+    QCommandLineOption name{QStringLiteral("name"),
+                            QStringLiteral("The name the printed reading is for."),
+                            QStringLiteral("NAME")};
+};
+
+void configure(QCommandLineParser &parser, const Options &options)
+{
+    parser.setApplicationDescription(
+        QStringLiteral("A sun-sign reading with its tissue-salt remedy."));
+    // -platform and the like are single-dash words, as the toolkit has them.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOption(options.help);
+    parser.addOption(options.version);
+    parser.addOption(options.reading);
+    parser.addOption(options.name);
+    addToolkitOptions(parser);
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("A saved reading (.zod) to open."),
+                                 QStringLiteral("[FILE]"));
+}
+
+QString helpText()
+{
+    QCommandLineParser parser;
+    Options options;
+    configure(parser, options);
+    return parser.helpText();
+}
+
+Decision usageError(const QString &error)
+{
+    Decision decision;
+    decision.run = Run::UsageError;
+    decision.usageError = error;
+    return decision;
+}
+
+int printReading(const Decision &decision)
+{
+    QTextStream err(stderr);
+    static const QRegularExpression form(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
+    const QRegularExpressionMatch match = form.match(decision.date);
+    const int month = match.hasMatch() ? match.captured(2).toInt() : 0;
+    const int day = match.hasMatch() ? match.captured(3).toInt() : 0;
+    const std::string yearText = match.captured(1).toStdString();
+    if (month < 1 || month > 12 || day < 1 || day > 31 || !modZelvane::YearPosition(yearText)) {
+        err << QCoreApplication::applicationName()
+            << QStringLiteral(
+                   ": the birth date must be YYYY-MM-DD, from %1-01-01 to %2-12-31: %3\n")
+                   .arg(modZelvane::kFirstListYear)
+                   .arg(modZelvane::kLastListYear)
+                   .arg(decision.date);
+        return 2;
+    }
+    // The same checks and the same record as a proceed on the main window.
+    const std::string name = decision.name.toStdString();
+    const auto check = modZelvane::ValidateBirthDate(name, month - 1, day - 1, yearText);
+    if (check != modZelvane::DateCheck::Accepted) {
+        const std::string_view message = modZelvane::MessageText(check);
+        err << QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())) << '\n';
+        return 2;
+    }
+    const modZelvane::BirthDetails details = modZelvane::AcceptBirthDetails(
+        name, modZelvane::kMonthNames[month - 1], std::to_string(day), yearText);
+    // The preview's own document, as text.
+    QTextDocument document;
+    FillReadingDocument(document, details);
+    QTextStream(stdout) << document.toPlainText() << '\n';
+    return 0;
+}
+
+} // namespace
+
+Decision Decide(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    Options options;
+    configure(parser, options);
+    if (!parser.parse(arguments))
+        return usageError(parser.errorText());
+
+    Decision decision;
+    if (parser.isSet(options.help)) {
+        decision.run = Run::Help;
+        return decision;
+    }
+    if (parser.isSet(options.version)) {
+        decision.run = Run::Version;
+        return decision;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (parser.isSet(options.reading)) {
+        if (!files.isEmpty())
+            return usageError(QStringLiteral("--reading prints a reading; it opens no file."));
+        decision.run = Run::Reading;
+        decision.date = parser.value(options.reading);
+        decision.name = parser.isSet(options.name) ? parser.value(options.name) : kNoName;
+        return decision;
+    }
+    if (parser.isSet(options.name))
+        return usageError(QStringLiteral("--name goes with --reading."));
+    if (files.size() > 1)
+        return usageError(QStringLiteral("Only one reading file can be opened at a time."));
+    if (!files.isEmpty())
+        decision.file = QFileInfo(files.constFirst()).absoluteFilePath();
+    return decision;
+}
+
+int RunWithoutWindow(const Decision &decision)
+{
+    switch (decision.run) {
+    case Run::Help:
+        QTextStream(stdout) << helpText();
+        return 0;
+    case Run::Version:
+        QTextStream(stdout) << QCoreApplication::applicationName() << ' '
+                            << QCoreApplication::applicationVersion() << '\n';
+        return 0;
+    case Run::Reading:
+        return printReading(decision);
+    case Run::UsageError:
+        QTextStream(stderr) << QCoreApplication::applicationName() << ": " << decision.usageError
+                            << "\n\n"
+                            << helpText();
+        return 2;
+    case Run::Window:
+        break;
+    }
+    return 0;
+}
+
+} // namespace CommandLine

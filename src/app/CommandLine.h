@@ -1,0 +1,28 @@
+// The command line, decided before any window exists: the runs that print and end (help,
+// version, a reading as text, a usage error) need no display; the others open the window,
+// with a reading file when one is named.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace CommandLine {
+
+enum class Run { Window, Help, Version, Reading, UsageError };
+
+struct Decision {
+    Run run = Run::Window;
+    QString file;       // Window: the reading file to open, as an absolute path, or empty
+    QString date;       // Reading: YYYY-MM-DD as given
+    QString name;       // Reading: the name given, or the stand-in
+    QString usageError; // UsageError: what was wrong
+};
+
+// arguments: as the program was started, its own path first. Needs no application object.
+Decision Decide(const QStringList &arguments);
+
+// Prints what a run without a window prints and gives the exit status. Needs a
+// QCoreApplication.
+int RunWithoutWindow(const Decision &decision);
+
+} // namespace CommandLine

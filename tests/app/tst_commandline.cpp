@@ -1,0 +1,163 @@
+#include "ReadingFile.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The program's command line, run as the user runs it: the runs that print need no display.
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private slots:
+    void printsAndEnds_data();
+    void printsAndEnds();
+    void fileGoesToTheRunningCopy();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+namespace {
+struct Run {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run run(const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(ZELVANE_BINARY), arguments);
+    if (!process.waitForFinished(20000))
+        process.kill();
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+// No display of any kind.
+QProcessEnvironment headless()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString());
+    return environment;
+}
+} // namespace
+
+void TestCommandLine::printsAndEnds_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArrayList>("out"); // lines standard output holds, in this order
+    QTest::addColumn<QByteArray>("err");     // what standard error starts with
+
+    const QByteArrayList usage{"Usage: ", "--reading <YYYY-MM-DD>", "--name <NAME>", "FILE"};
+    QTest::newRow("help") << QStringList{"--help"} << 0 << usage << QByteArray();
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << usage << QByteArray();
+    QTest::newRow("version") << QStringList{"--version"} << 0 << QByteArrayList{"zelvane 1.0\n"}
+                             << QByteArray();
+    QTest::newRow("reading") << QStringList{"--reading", "1980-03-21"} << 0
+                             << QByteArrayList{"Zelvane reading for you, born March 21, 1980\n",
+                                               "\nSun Sign Characteristics\nSun Sign: Aries\n",
+                                               "Born on the cusp of Pisces and Aries",
+                                               "\nHealth Problems\n",
+                                               "\nAssociated Homeopathy Medicine\n",
+                                               "Homeopathy Medicine Name: CALCAREA PHOSPHORICA\n",
+                                               "This reading is not medical advice."}
+                             << QByteArray();
+    QTest::newRow("reading with a name")
+        << QStringList{"--reading=2050-12-31", "--name", "  Zoë {Å}  "} << 0
+        << QByteArrayList{"Zelvane reading for Zoë {Å}, born December 31, 2050\n",
+                          "Sun Sign: Capricorn\n"}
+        << QByteArray();
+    QTest::newRow("29 February 1900") << QStringList{"--reading", "1900-02-29"} << 0
+                                      << QByteArrayList{"Sun Sign: Pisces\n"} << QByteArray();
+    QTest::newRow("29 February 2001")
+        << QStringList{"--reading", "2001-02-29"} << 2 << QByteArrayList()
+        << QByteArray("Please Enter Correct Date Or Month!\n");
+    QTest::newRow("31 April") << QStringList{"--reading", "1980-04-31", "--name", "Ann"} << 2
+                              << QByteArrayList()
+                              << QByteArray("Please Enter Correct Date Or Month !\n");
+    QTest::newRow("blank name") << QStringList{"--reading", "1980-04-30", "--name", " "} << 2
+                                << QByteArrayList() << QByteArray("Please Enter Your Name\n");
+    const QByteArray badDate("zelvane: the birth date must be YYYY-MM-DD, from 1900-01-01 to "
+                             "2050-12-31: ");
+    QTest::newRow("year outside the list") << QStringList{"--reading", "1899-12-31"} << 2
+                                           << QByteArrayList() << badDate + "1899-12-31\n";
+    QTest::newRow("month 13") << QStringList{"--reading", "1980-13-01"} << 2 << QByteArrayList()
+                              << badDate + "1980-13-01\n";
+    QTest::newRow("not a date") << QStringList{"--reading", "25.3.1980"} << 2 << QByteArrayList()
+                                << badDate + "25.3.1980\n";
+    QTest::newRow("unknown option") << QStringList{"--colour"} << 2 << QByteArrayList()
+                                    << QByteArray("zelvane: Unknown option 'colour'.\n\nUsage: ");
+    QTest::newRow("reading without its date") << QStringList{"--reading"} << 2 << QByteArrayList()
+                                              << QByteArray("zelvane: Missing value after "
+                                                            "'--reading'.\n\nUsage: ");
+    QTest::newRow("name alone") << QStringList{"--name", "Ann"} << 2 << QByteArrayList()
+                                << QByteArray("zelvane: --name goes with --reading.\n\nUsage: ");
+    QTest::newRow("reading and a file")
+        << QStringList{"--reading", "1980-03-25", "a.zod"} << 2 << QByteArrayList()
+        << QByteArray("zelvane: --reading prints a reading; it opens no file.\n\nUsage: ");
+    QTest::newRow("two files") << QStringList{"a.zod", "b.zod"} << 2 << QByteArrayList()
+                               << QByteArray("zelvane: Only one reading file can be opened at a "
+                                             "time.\n\nUsage: ");
+}
+
+void TestCommandLine::printsAndEnds()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QByteArrayList, out);
+    QFETCH(QByteArray, err);
+    const Run result = run(arguments, headless());
+    QCOMPARE(result.status, status);
+    QVERIFY2(result.err.startsWith(err), result.err.constData());
+    if (err.isEmpty())
+        QCOMPARE(result.err, QByteArray());
+    if (out.isEmpty())
+        QCOMPARE(result.out, QByteArray());
+    qsizetype at = 0;
+    for (const QByteArray &part : out) {
+        at = result.out.indexOf(part, at);
+        QVERIFY2(at >= 0, (part + " missing from\n" + result.out).constData());
+        at += part.size();
+    }
+}
+
+// zelvane FILE beside a running copy: the file goes over, and the new copy ends with 0 and
+// says nothing.
+void TestCommandLine::fileGoesToTheRunningCopy()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QString runtime = m_dir.filePath(QStringLiteral("runtime"));
+    QVERIFY(QDir().mkpath(runtime));
+    QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), m_dir.filePath(QStringLiteral("cache")));
+
+    QProcess first;
+    first.setProcessEnvironment(environment);
+    first.start(QStringLiteral(ZELVANE_BINARY), QStringList());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(runtime + QStringLiteral("/zelvane.socket")), 10000);
+
+    modZelvane::BirthDetails details;
+    details.strUserName = "Ann";
+    details.strBirthMonth = "May";
+    details.intBirthDay = 5;
+    details.intBirthYear = 1980;
+    const QString reading = m_dir.filePath(QStringLiteral("reading.zod"));
+    QVERIFY(WriteWholeFile(reading, BirthDetailsBlock(details)).ok);
+
+    const Run second = run({reading}, environment);
+    QCOMPARE(second.status, 0);
+    QCOMPARE(second.out, QByteArray());
+    QCOMPARE(first.state(), QProcess::Running);
+    first.kill();
+    first.waitForFinished();
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"

@@ -1,0 +1,327 @@
+#include "FakeDesktop.h"
+#include "ReadingDocument.h"
+#include "ReadingFile.h"
+#include "RtfWriter.h"
+#include "SunSign.h"
+#include "frmMain.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <QUrl>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+modZelvane::BirthDetails details(const QString &name, const char *month, int day, int year)
+{
+    modZelvane::BirthDetails result;
+    result.strUserName = name.toStdString();
+    result.strBirthMonth = month;
+    result.intBirthDay = static_cast<std::int16_t>(day);
+    result.intBirthYear = static_cast<std::int16_t>(year);
+    return result;
+}
+
+// A file as the program saves it: the preview's RTF, then the details.
+QByteArray saved(const QString &name, const char *month, int day, int year)
+{
+    const modZelvane::BirthDetails accepted = modZelvane::AcceptBirthDetails(
+        name.toStdString(), month, std::to_string(day), std::to_string(year));
+    QTextDocument document;
+    FillReadingDocument(document, accepted);
+    return ReadingFileContent(WriteRtf(document), accepted);
+}
+
+// The four lines alone, as the program's first design wrote them.
+QByteArray linesOnly(const QString &name, const char *month, int day, int year)
+{
+    return BirthDetailsBlock(details(name, month, day, year));
+}
+
+QByteArray lfOnly(QByteArray content)
+{
+    return content.replace("\r\n", "\n");
+}
+
+// Everything a reading puts on the window.
+QStringList shownReading(const frmMain &w)
+{
+    QStringList shown{w.txtName->text(), w.cboMonth->currentText(), w.cboDate->currentText(),
+                      w.cboYear->currentText(), w.pages->currentWidget()->objectName()};
+    if (w.tabPages) {
+        shown << w.tabPages->currentWidget()->objectName() << w.lblCusp->text()
+              << w.picSunSign->property("pictureKey").toString();
+        for (const QLabel *label : w.lblResult)
+            shown << label->text();
+        for (const QPlainTextEdit *box : w.txtTraits)
+            shown << box->toPlainText();
+    }
+    const modZelvane::BirthDetails &current = modZelvane::CurrentBirthDetails();
+    shown << QString::fromStdString(current.strUserName)
+          << QString::fromStdString(current.strBirthMonth) << QString::number(current.intBirthDay)
+          << QString::number(current.intBirthYear) << QString::fromStdString(current.strSunSign)
+          << QString::fromStdString(current.strRemedyName);
+    return shown;
+}
+
+const QString kNoDetails = QStringLiteral("it holds no birth details at its end");
+} // namespace
+
+class TestOpenReading : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void openingShowsWhatAProceedShows_data();
+    void openingShowsWhatAProceedShows();
+    void refusedFileKeepsTheWindow_data();
+    void refusedFileKeepsTheWindow();
+    void menuEntryAsksThroughTheSeam();
+    void droppedReadingOpens();
+
+private:
+    QString write(const QString &fileName, const QByteArray &content);
+
+    FakeDesktop *m_desktop = nullptr;
+    std::unique_ptr<frmMain> m_window;
+    QTemporaryDir m_dir;
+};
+
+void TestOpenReading::init()
+{
+    m_desktop = &installFakeDesktop();
+    modZelvane::CurrentBirthDetails() = {};
+    m_window = std::make_unique<frmMain>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestOpenReading::cleanup()
+{
+    m_window.reset();
+}
+
+QString TestOpenReading::write(const QString &fileName, const QByteArray &content)
+{
+    const QString path = m_dir.filePath(fileName);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+void TestOpenReading::openingShowsWhatAProceedShows_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("sign");
+    QTest::newRow("saved, CR LF") << saved("Ann Lee", "December", 25, 1980) << "Ann Lee"
+                                  << "Capricorn";
+    QTest::newRow("saved, LF only") << lfOnly(saved("Ann Lee", "March", 21, 1980)) << "Ann Lee"
+                                    << "Aries";
+    QTest::newRow("four lines alone, CR LF") << linesOnly("Bo", "August", 22, 2050) << "Bo"
+                                             << "Virgo";
+    QTest::newRow("four lines alone, LF only")
+        << lfOnly(linesOnly("Bo", "August", 21, 1900)) << "Bo"
+        << "Leo";
+    QTest::newRow("accents and RTF specials")
+        << saved("Zoë {Ångström} \\par", "June", 21, 1975) << "Zoë {Ångström} \\par"
+        << "Cancer";
+    QTest::newRow("29 February 1900") << linesOnly("Ann", "February", 29, 1900) << "Ann"
+                                      << "Pisces";
+}
+
+// The file's details land in the name box and the lists, and the window then shows exactly
+// what a press of the proceed button shows for them.
+void TestOpenReading::openingShowsWhatAProceedShows()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, name);
+    QFETCH(QString, sign);
+    frmMain &w = *m_window;
+    // Another reading first, with its third sub-page in front.
+    w.txtName->setText(QStringLiteral("Someone Else"));
+    QTest::mouseClick(w.cmdProceed, Qt::LeftButton);
+    w.TS->setCurrentIndex(2);
+
+    w.OpenReadingFile(write(QStringLiteral("reading.zod"), content));
+    QVERIFY(m_desktop->messages.isEmpty());
+    QCOMPARE(w.txtName->text(), name);
+    QCOMPARE(w.lblResult[0]->text(), sign);
+    QCOMPARE(w.pages->currentWidget(), w.fraResult);
+    QCOMPARE(w.tabPages->currentWidget(), w.fraTabs[0]);
+    const QStringList opened = shownReading(w);
+
+    frmMain typed;
+    typed.txtName->setText(name);
+    typed.cboMonth->setCurrentIndex(w.cboMonth->currentIndex());
+    typed.cboDate->setCurrentIndex(w.cboDate->currentIndex());
+    typed.cboYear->setCurrentIndex(w.cboYear->currentIndex());
+    QTest::mouseClick(typed.cmdProceed, Qt::LeftButton);
+    QCOMPARE(opened, shownReading(typed));
+}
+
+void TestOpenReading::refusedFileKeepsTheWindow_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    const QString file = QStringLiteral("file");
+    QByteArray garbage;
+    for (int i = 0; i < 4096; ++i)
+        garbage.append(static_cast<char>((i * 37) % 256));
+
+    QTest::newRow("RTF without details")
+        << file << QByteArray("{\\rtf1\\ansi Hello}\r\n") << kNoDetails;
+    QTest::newRow("text before the four lines")
+        << file << QByteArray("notes\r\n" + linesOnly("Ann", "May", 5, 1980)) << kNoDetails;
+    QTest::newRow("three lines") << file << linesOnly("Ann", "May", 5, 1980).mid(5) << kNoDetails;
+    QTest::newRow("binary garbage") << file << garbage << kNoDetails;
+    const QByteArray garbageLine("\x00\xfe\x81\x7f\r\n", 6);
+    QTest::newRow("four lines of binary garbage")
+        << file << garbageLine.repeated(4)
+        << "its birth month is not one of the twelve month names";
+    QTest::newRow("unknown month") << file << linesOnly("Ann", "Smarch", 5, 1980)
+                                   << "its birth month is not one of the twelve month names";
+    QTest::newRow("month in small letters")
+        << file
+        << saved("Ann", "May", 5, 1980)
+               .replace(BirthDetailsBlock(details("Ann", "May", 5, 1980)),
+                        linesOnly("Ann", "may", 5, 1980))
+        << "its birth month is not one of the twelve month names";
+    QTest::newRow("saved before any reading")
+        << file << linesOnly("", "", 0, 0)
+        << "its birth month is not one of the twelve month names";
+    QTest::newRow("day 32") << file << linesOnly("Ann", "May", 32, 1980)
+                            << "its birth day is not a day from 1 to 31";
+    QTest::newRow("year 1899") << file << linesOnly("Ann", "May", 5, 1899)
+                               << "its birth year is not a year from 1900 to 2050";
+    QTest::newRow("blank name") << file << linesOnly("   ", "May", 5, 1980) << "it holds no name";
+    QTest::newRow("control character in the name")
+        << file << linesOnly("Ann\x01", "May", 5, 1980) << "its name holds control characters";
+    QTest::newRow("29 February 2001") << file << linesOnly("Ann", "February", 29, 2001)
+                                      << "its birth date, February 29, 2001, does not exist";
+    QTest::newRow("31 April") << file << linesOnly("Ann", "April", 31, 1980)
+                              << "its birth date, April 31, 1980, does not exist";
+    QTest::newRow("empty file") << file << QByteArray() << "the file is empty";
+    QTest::newRow("folder") << "folder" << QByteArray() << "it is a folder";
+    QTest::newRow("missing") << "missing" << QByteArray() << "it does not exist";
+    QTest::newRow("pipe") << "pipe" << QByteArray() << "it is not a regular file";
+    QTest::newRow("unreadable") << "unreadable" << linesOnly("Ann", "May", 5, 1980)
+                                << "it cannot be read (Permission denied)";
+}
+
+void TestOpenReading::refusedFileKeepsTheWindow()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    QString path = m_dir.filePath(QStringLiteral("refused.zod"));
+    if (kind == QLatin1String("file") || kind == QLatin1String("unreadable"))
+        path = write(QStringLiteral("refused.zod"), content);
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(path));
+    if (kind == QLatin1String("pipe"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    if (kind == QLatin1String("unreadable")) {
+        if (::geteuid() == 0)
+            QSKIP("the superuser reads every file");
+        QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+    }
+    frmMain &w = *m_window;
+    w.txtName->setText(QStringLiteral("Leo Lane"));
+    w.cboMonth->setCurrentIndex(6);
+    w.cboDate->setCurrentIndex(24);
+    QTest::mouseClick(w.cmdProceed, Qt::LeftButton);
+    const QStringList before = shownReading(w);
+
+    w.OpenReadingFile(path);
+
+    QCOMPARE(m_desktop->messages.size(), 1);
+    const ShownMessage &shown = m_desktop->messages.constFirst();
+    QCOMPARE(shown.text,
+             QStringLiteral("The file \"%1\" could not be opened as a Zelvane reading: %2.")
+                 .arg(path, reason));
+    QCOMPARE(shown.icon, Desktop::Icon::Error);
+    QCOMPARE(shown.buttons, Desktop::Buttons::Ok);
+    QCOMPARE(shown.title, QStringLiteral("QV Zelvane"));
+    QCOMPARE(shownReading(w), before);
+    if (QFileInfo(path).isDir())
+        QDir(path).removeRecursively();
+    else
+        QFile::remove(path);
+}
+
+void TestOpenReading::menuEntryAsksThroughTheSeam()
+{
+    frmMain &w = *m_window;
+    auto *file = w.menuBar()->findChild<QMenu *>(QStringLiteral("mnuFile"));
+    QVERIFY(file);
+    QCOMPARE(file->actions().constFirst(), w.mnuOpen);
+    QCOMPARE(w.mnuOpen->text(), QStringLiteral("&Open Reading..."));
+    QCOMPARE(file->actions().at(1), w.mnuPrint);
+    QCOMPARE(w.mnuOpen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+
+    // Cancelled: nothing changes.
+    w.mnuOpen->trigger();
+    QCOMPARE(m_desktop->openDialogs.size(), 1);
+    const Desktop::OpenDialog &dialog = m_desktop->openDialogs.constFirst();
+    QCOMPARE(dialog.title, QStringLiteral("Open a Zelvane Reading"));
+    QCOMPARE(dialog.nameFilters, (QStringList{QStringLiteral("Zelvane reading (*.zod)"),
+                                              QStringLiteral("All files (*)")}));
+    QCOMPARE(w.pages->currentWidget(), w.fraMain);
+    QVERIFY(m_desktop->messages.isEmpty());
+
+    // Chosen, from the keyboard.
+    m_desktop->openPaths.enqueue(write(QStringLiteral("menu.zod"), saved("Ann", "July", 4, 1976)));
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(m_desktop->openDialogs.size(), 2);
+    QCOMPARE(w.lblResult[0]->text(), QStringLiteral("Cancer"));
+}
+
+void TestOpenReading::droppedReadingOpens()
+{
+    frmMain &w = *m_window;
+    QVERIFY(w.acceptDrops());
+    auto dropped = [&w](const QStringList &paths) {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString &path : paths)
+            urls.append(QUrl::fromLocalFile(path));
+        data.setUrls(urls);
+        const QPoint centre = w.rect().center();
+        QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&w, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent drop(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&w, &drop);
+        return drop.isAccepted();
+    };
+    const QString reading = write(QStringLiteral("dropped.ZOD"), saved("Ann", "July", 4, 1976));
+    const QString text = write(QStringLiteral("notes.txt"), saved("Ann", "July", 4, 1976));
+    QVERIFY(!dropped({text}));
+    QVERIFY(!dropped({reading, reading}));
+    QVERIFY(dropped({reading}));
+    QTRY_COMPARE(w.lblResult[0] ? w.lblResult[0]->text() : QString(), QStringLiteral("Cancer"));
+    QVERIFY(m_desktop->messages.isEmpty());
+}
+
+QTEST_MAIN(TestOpenReading)
+#include "tst_openreading.moc"
