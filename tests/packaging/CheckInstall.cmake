@@ -11,6 +11,9 @@ endif()
 set(id com.larkspiresoftwares.zelvane)
 set(expected
   usr/bin/zelvane
+  usr/share/man/man1/zelvane.1.gz
+  usr/share/doc/zelvane/copyright
+  usr/share/doc/zelvane/changelog.gz
   usr/share/applications/${id}.desktop
   usr/share/metainfo/${id}.metainfo.xml
   usr/share/mime/packages/${id}.xml
