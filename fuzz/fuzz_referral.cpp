@@ -36,14 +36,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                    url.userInfo().isEmpty() && !url.hasFragment(),
                address);
 
+    // Each value is read back as the page reads it: percent-decoded bytes taken as UTF-8. (Qt's
+    // own decoding leaves noncharacters such as U+FFFFF encoded, so it cannot be the judge.)
     const QUrlQuery query(url);
-    const auto items = query.queryItems(QUrl::FullyDecoded);
+    const auto items = query.queryItems(QUrl::FullyEncoded);
+    const auto decoded = [&](qsizetype i) {
+        return QString::fromUtf8(QByteArray::fromPercentEncoding(items[i].second.toLatin1()));
+    };
     FUZZ_CHECK(items.size() == 6, address);
     for (std::size_t i = 0; i < values.size(); ++i) {
         FUZZ_CHECK(items[qsizetype(i)].first == QStringLiteral("taf%1").arg(i + 1), address);
-        FUZZ_CHECK(items[qsizetype(i)].second == values[i], address + u'\n' + values[i]);
+        FUZZ_CHECK(decoded(qsizetype(i)) == values[i], address + u'\n' + values[i]);
     }
-    FUZZ_CHECK(items[5].first == u"taf6" && items[5].second == modHelp::ProductSiteAddress() + u'/',
+    FUZZ_CHECK(items[5].first == u"taf6" && decoded(5) == modHelp::ProductSiteAddress() + u'/',
                address);
     return 0;
 }
