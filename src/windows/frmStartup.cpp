@@ -6,6 +6,7 @@
 #include "frmMain.h"
 #include "modHelp.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QSettings>
@@ -53,13 +54,24 @@ bool frmStartup::takeHandedOverFile(const QString &path)
 {
     if (!m_main)
         return false; // the main window has closed: the program is ending
-    QTimer::singleShot(0, m_main, [main = m_main, path] {
-        main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
-        main->raise();
-        main->activateWindow();
-        main->OpenReadingFile(path);
-    });
+    QTimer::singleShot(0, this, [this, path] { openHandedOverFile(path); });
     return true;
+}
+
+void frmStartup::openHandedOverFile(const QString &path)
+{
+    if (!m_main)
+        return;
+    // A modal window (the preview holds the reading it was opened with and saves it with the
+    // current birth details; a message box) is left to finish first.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(kModalWaitMs, this, [this, path] { openHandedOverFile(path); });
+        return;
+    }
+    m_main->setWindowState(m_main->windowState() & ~Qt::WindowMinimized);
+    m_main->raise();
+    m_main->activateWindow();
+    m_main->OpenReadingFile(path);
 }
 
 void frmStartup::CoBrand_Randomize()

@@ -37,6 +37,8 @@ protected:
 private:
     // A file handed over by a later copy: opened once this call has returned.
     bool takeHandedOverFile(const QString &path);
+    void openHandedOverFile(const QString &path);
+    static constexpr int kModalWaitMs = 200;
 
     SingleInstance m_instance;
     std::unique_ptr<QSettings> m_settings;

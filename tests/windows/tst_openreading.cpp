@@ -1,12 +1,15 @@
 #include "FakeDesktop.h"
+#include "HandOver.h"
 #include "ReadingDocument.h"
 #include "ReadingFile.h"
 #include "RtfWriter.h"
 #include "SunSign.h"
 #include "frmMain.h"
+#include "frmStartup.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,11 +17,15 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QUrl>
+
+#include <atomic>
+#include <thread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -91,6 +98,7 @@ private slots:
     void refusedFileKeepsTheWindow();
     void menuEntryAsksThroughTheSeam();
     void droppedReadingOpens();
+    void handedOverFileWaitsForModalWindow();
 
 private:
     QString write(const QString &fileName, const QByteArray &content);
@@ -321,6 +329,40 @@ void TestOpenReading::droppedReadingOpens()
     QVERIFY(dropped({reading}));
     QTRY_COMPARE(w.lblResult[0] ? w.lblResult[0]->text() : QString(), QStringLiteral("Cancer"));
     QVERIFY(m_desktop->messages.isEmpty());
+}
+
+// A file handed over by a later copy while a modal window is open (the preview, which saves the
+// reading it shows with the current birth details) opens only once that window has closed.
+void TestOpenReading::handedOverFileWaitsForModalWindow()
+{
+    m_window.reset();
+    QTemporaryDir home;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+    const QString path = write("handed.zod", saved("Ann Lee", "July", 4, 1976));
+    frmStartup startup(home.path());
+    startup.Form_Load();
+    const QString socket =
+        home.filePath(QCoreApplication::applicationName() + QStringLiteral(".socket"));
+    QTRY_VERIFY(QFile::exists(socket));
+
+    QDialog modal;
+    modal.setModal(true);
+    modal.show();
+    std::atomic<bool> sent = false;
+    bool taken = false;
+    std::thread laterCopy([&] {
+        taken = HandOver::send(socket, path);
+        sent = true;
+    });
+    QTRY_VERIFY(sent.load());
+    laterCopy.join();
+    QVERIFY(taken);
+    QTest::qWait(3 * 200);
+    QVERIFY(startup.mainWindow()->txtName->text().isEmpty());
+
+    modal.close();
+    QTRY_COMPARE(startup.mainWindow()->txtName->text(), QStringLiteral("Ann Lee"));
+    delete startup.mainWindow();
 }
 
 QTEST_MAIN(TestOpenReading)
