@@ -60,7 +60,10 @@ ReadResult parseEnd(QByteArrayView tail, bool whole, bool rtf)
     if (!(whole && start == 0) && !rtf)
         return refused(kNoBlock);
 
-    const QString name = readLine(lines[0]);
+    // Control characters are dropped from the name as from a typed one: a file written before
+    // names were cleaned of them still opens.
+    const QString name =
+        QString::fromStdString(modZelvane::AcceptedName(readLine(lines[0]).toStdString()));
     const std::string month = readLine(lines[1]).toStdString();
     const std::string day = readLine(lines[2]).toStdString();
     const std::string year = readLine(lines[3]).toStdString();
@@ -75,11 +78,6 @@ ReadResult parseEnd(QByteArrayView tail, bool whole, bool rtf)
         return refused(QStringLiteral("its birth year is not a year from %1 to %2")
                            .arg(modZelvane::kFirstListYear)
                            .arg(modZelvane::kLastListYear));
-    for (const QChar ch : name) {
-        if (ch.category() == QChar::Other_Control)
-            return refused(QStringLiteral("its name holds control characters"));
-    }
-
     switch (modZelvane::ValidateBirthDate(name.toStdString(), *monthPosition, *dayPosition, year)) {
     case modZelvane::DateCheck::Accepted:
         break;

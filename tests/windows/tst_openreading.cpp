@@ -151,6 +151,10 @@ void TestOpenReading::openingShowsWhatAProceedShows_data()
         << "Cancer";
     QTest::newRow("29 February 1900") << linesOnly("Ann", "February", 29, 1900) << "Ann"
                                       << "Pisces";
+    // Written before names were cleaned of control characters: they are dropped again.
+    QTest::newRow("control characters in the name")
+        << linesOnly("Ann\x01 Lee\x7f", "May", 5, 1980) << "Ann Lee"
+        << "Taurus";
 }
 
 // The file's details land in the name box and the lists, and the window then shows exactly
@@ -219,8 +223,6 @@ void TestOpenReading::refusedFileKeepsTheWindow_data()
     QTest::newRow("year 1899") << file << linesOnly("Ann", "May", 5, 1899)
                                << "its birth year is not a year from 1900 to 2050";
     QTest::newRow("blank name") << file << linesOnly("   ", "May", 5, 1980) << "it holds no name";
-    QTest::newRow("control character in the name")
-        << file << linesOnly("Ann\x01", "May", 5, 1980) << "its name holds control characters";
     QTest::newRow("29 February 2001") << file << linesOnly("Ann", "February", 29, 2001)
                                       << "its birth date, February 29, 2001, does not exist";
     QTest::newRow("31 April") << file << linesOnly("Ann", "April", 31, 1980)
