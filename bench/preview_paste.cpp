@@ -1,6 +1,7 @@
 // How long the preview takes to answer after 1 MiB is pasted into it, and after one key press
 // then, for ordinary text and for texts that are hard on the link finder or the line breaking.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/preview_paste
+#include "PastedTexts.h"
 #include "frmSave.h"
 
 #include <QApplication>
@@ -11,13 +12,6 @@
 #include <cstdio>
 
 namespace {
-QString repeatedTo(const QString &piece, qsizetype size)
-{
-    QString text = piece.repeated(size / piece.size() + 1);
-    text.truncate(size);
-    return text;
-}
-
 qint64 msSince(QElapsedTimer &timer)
 {
     QCoreApplication::processEvents();
@@ -30,17 +24,8 @@ qint64 msSince(QElapsedTimer &timer)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    constexpr qsizetype kMiB = 1 << 20;
-    const std::pair<const char *, QString> texts[] = {
-        {"ordinary text", repeatedTo(QStringLiteral("Your lucky day is Tuesday; read more at "
-                                                    "www.example.org. Then rest a while.\n"),
-                                     kMiB)},
-        {"\"www.!\" repeated", repeatedTo(QStringLiteral("www.!"), kMiB)},
-        {"\"(http://)\" repeated", repeatedTo(QStringLiteral("(http://)"), kMiB)},
-        {"\"http://a\" and 1 MiB of \")\"", QStringLiteral("http://a") + QString(kMiB, u')')},
-    };
     std::printf("%-32s %10s %10s\n", "1 MiB pasted", "paste ms", "key ms");
-    for (const auto &[name, text] : texts) {
+    for (const auto &[name, text] : PastedTexts::all()) {
         frmSave preview;
         preview.show();
         if (!QTest::qWaitForWindowExposed(&preview))

@@ -69,7 +69,9 @@ bool SingleInstance::anotherCopyRuns()
 {
     if (m_lock && m_lock->isLocked())
         return false;
-    for (const QString &folder : {m_preferred, cacheFolder(m_name)}) {
+    // The cache folder is looked up (and made) only when the preferred one will not do.
+    for (const bool preferred : {true, false}) {
+        const QString folder = preferred ? m_preferred : cacheFolder(m_name);
         if (folder.isEmpty() || !isPrivateFolder(folder))
             continue;
         if (lockIn(folder))
