@@ -112,7 +112,7 @@ int main(int argc, char *argv[])
     for (int i = 0; i < repeats; ++i) {
         frmSave *preview = nullptr;
         report("preview_made_and_painted", timed(nullptr, [&] {
-                   preview = new frmSave(&w);
+                   preview = new frmSave(w.reading(), &w);
                    watch->window = preview;
                    preview->show();
                }));
@@ -126,7 +126,7 @@ int main(int argc, char *argv[])
     for (const QString &file : files) {
         enter(w, "Ann Lee", file.contains(QLatin1String("leo")) ? 6 : 2, 24, 80);
         w.cmdProceed->click();
-        frmSave preview(&w);
+        frmSave preview(w.reading(), &w);
         desktop.saveChoices.enqueue(Desktop::SaveChoice{file, 0});
         report("save", timed([&] { preview.cmdSave_Click(); }));
         for (int i = 0; i < repeats / 2; ++i) {

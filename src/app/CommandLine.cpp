@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "ReadingDocument.h"
+#include "ReadingFile.h"
 #include "SunSign.h"
 
 #include <QCommandLineParser>
@@ -10,7 +11,9 @@
 #include <QTextDocument>
 #include <QTextStream>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace CommandLine {
 
@@ -48,6 +51,9 @@ struct Options {
     QCommandLineOption name{QStringLiteral("name"),
                             QStringLiteral("The name the printed reading is for."),
                             QStringLiteral("NAME")};
+    QCommandLineOption text{QStringLiteral("text"),
+                            QStringLiteral("Print the text of a saved reading as plain text and end."),
+                            QStringLiteral("FILE")};
 };
 
 void configure(QCommandLineParser &parser, const Options &options)
@@ -60,6 +66,7 @@ void configure(QCommandLineParser &parser, const Options &options)
     parser.addOption(options.version);
     parser.addOption(options.reading);
     parser.addOption(options.name);
+    parser.addOption(options.text);
     addToolkitOptions(parser);
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("A saved reading (.zod) to open."),
@@ -80,6 +87,51 @@ Decision usageError(const QString &error)
     decision.run = Run::UsageError;
     decision.usageError = error;
     return decision;
+}
+
+// Writes the text and a line break to standard output; a closed or full output is a failure
+// the caller must hear of (status 1), not a reading printed.
+int printText(const QString &text)
+{
+    const QByteArray bytes = (text + u'\n').toUtf8();
+    errno = 0;
+    const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) ==
+                             size_t(bytes.size()) &&
+                         std::fflush(stdout) == 0;
+    if (written)
+        return 0;
+    const int error = errno;
+    QTextStream(stderr) << QCoreApplication::applicationName()
+                        << ": the reading could not be written to standard output"
+                        << (error ? QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error))
+                                  : QString())
+                        << '\n';
+    return 1;
+}
+
+int printSavedText(const QString &path)
+{
+    QTextStream err(stderr);
+    const ReadResult read = ReadReadingFile(path);
+    if (!read.entry) {
+        err << QCoreApplication::applicationName()
+            << QStringLiteral(": %1 is not a Zelvane reading: %2\n").arg(path, read.error);
+        return 2;
+    }
+    if (!read.textError.isEmpty()) {
+        err << QCoreApplication::applicationName()
+            << QStringLiteral(": the saved text of %1 could not be read (%2); the reading of its "
+                              "birth details follows\n")
+                   .arg(path, read.textError);
+        err.flush();
+    }
+    const modZelvane::BirthDetails details = modZelvane::AcceptBirthDetails(
+        read.entry->name.toStdString(), modZelvane::kMonthNames[read.entry->monthPosition],
+        std::to_string(read.entry->dayPosition + 1),
+        std::to_string(modZelvane::kFirstListYear + read.entry->yearPosition));
+    QTextDocument document;
+    FillReadingText(document, Reading{details, read.savedRtf});
+    return printText(document.toPlainText());
 }
 
 int printReading(const Decision &decision)
@@ -112,8 +164,7 @@ int printReading(const Decision &decision)
     // The preview's own document, as text.
     QTextDocument document;
     FillReadingDocument(document, details);
-    QTextStream(stdout) << document.toPlainText() << '\n';
-    return 0;
+    return printText(document.toPlainText());
 }
 
 } // namespace
@@ -136,6 +187,14 @@ Decision Decide(const QStringList &arguments)
         return decision;
     }
     const QStringList files = parser.positionalArguments();
+    if (parser.isSet(options.text)) {
+        if (parser.isSet(options.reading) || parser.isSet(options.name) || !files.isEmpty())
+            return usageError(QStringLiteral("--text prints one saved reading; it takes no other "
+                                             "reading, name or file."));
+        decision.run = Run::Text;
+        decision.file = QFileInfo(parser.value(options.text)).absoluteFilePath();
+        return decision;
+    }
     if (parser.isSet(options.reading)) {
         if (!files.isEmpty())
             return usageError(QStringLiteral("--reading prints a reading; it opens no file."));
@@ -165,6 +224,8 @@ int RunWithoutWindow(const Decision &decision)
         return 0;
     case Run::Reading:
         return printReading(decision);
+    case Run::Text:
+        return printSavedText(decision.file);
     case Run::UsageError:
         QTextStream(stderr) << QCoreApplication::applicationName() << ": " << decision.usageError
                             << "\n\n"

@@ -8,11 +8,12 @@
 
 namespace CommandLine {
 
-enum class Run { Window, Help, Version, Reading, UsageError };
+enum class Run { Window, Help, Version, Reading, Text, UsageError };
 
 struct Decision {
     Run run = Run::Window;
-    QString file;       // Window: the reading file to open, as an absolute path, or empty
+    QString file;       // Window: the reading file to open, as an absolute path, or empty;
+                        // Text: the reading file to print
     QString date;       // Reading: YYYY-MM-DD as given
     QString name;       // Reading: the name given, or the stand-in
     QString usageError; // UsageError: what was wrong

@@ -7,12 +7,6 @@
 
 namespace modZelvane {
 
-BirthDetails &CurrentBirthDetails() noexcept
-{
-    static BirthDetails details;
-    return details;
-}
-
 namespace {
 struct CutOffRow {
     std::string_view month;

@@ -9,7 +9,8 @@
 
 namespace modZelvane {
 
-// Set only by a proceed that passes validation; never cleared.
+// The birth details of one reading: what a proceed that passes validation accepts, or what a
+// reading file holds. Each window that shows a reading keeps its own; nothing is program-wide.
 struct BirthDetails {
     std::string strUserName;
     std::int16_t intBirthDay = 0;
@@ -18,9 +19,6 @@ struct BirthDetails {
     std::string strSunSign;
     std::string strRemedyName;
 };
-
-// The program-wide birth details of the last accepted reading.
-BirthDetails &CurrentBirthDetails() noexcept;
 
 // What the input page's three lists hold: the month names, days 1 to 31 and these years,
 // as decimal texts without leading zeros.

@@ -138,3 +138,18 @@ void FillReadingDocument(QTextDocument &document, const modZelvane::BirthDetails
     out.gap();
     out.note(text(modZelvane::kHealthNotice));
 }
+
+RtfReadResult FillReadingText(QTextDocument &document, const Reading &reading)
+{
+    if (reading.savedRtf.isEmpty()) {
+        document.clear();
+        FillReadingDocument(document, reading.details);
+        return {true, QString()};
+    }
+    const RtfReadResult read = ReadRtf(reading.savedRtf, document);
+    if (!read.ok) {
+        document.clear();
+        FillReadingDocument(document, reading.details);
+    }
+    return read;
+}

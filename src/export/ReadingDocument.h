@@ -2,9 +2,15 @@
 // then the sign's characteristics, its health problems and the remedy.
 #pragma once
 
+#include "Reading.h"
+#include "RtfReader.h"
 #include "SunSign.h"
 
 class QTextDocument;
 
 // Leaves the document empty when no reading has been made.
 void FillReadingDocument(QTextDocument &document, const modZelvane::BirthDetails &details);
+
+// The reading's own text: the saved one when it has one, else the one made for its details.
+// A saved text that cannot be read gives way to the made one, and the result says why.
+RtfReadResult FillReadingText(QTextDocument &document, const Reading &reading);

@@ -1,11 +1,13 @@
 #include "ReadingFile.h"
 
 #include "CodePage1252.h"
+#include "RtfReader.h"
 #include "Scrambler.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTextDocument>
 
 #include <array>
 
@@ -29,13 +31,16 @@ QString readLine(QByteArrayView line)
 
 ReadResult refused(const QString &reason)
 {
-    return {std::nullopt, reason};
+    ReadResult result;
+    result.error = reason;
+    return result;
 }
 
 const QString kNoBlock = QStringLiteral("it holds no birth details at its end");
 
-// tail: the end of the file, all of it when whole; rtf: the file starts as RTF.
-ReadResult parseEnd(QByteArrayView tail, bool whole, bool rtf)
+// tail: the end of the file, all of it when whole; rtf: the file starts as RTF. blockStart:
+// where in the tail the four lines start.
+ReadResult parseEnd(QByteArrayView tail, bool whole, bool rtf, qsizetype &blockStart)
 {
     if (tail.isEmpty())
         return refused(QStringLiteral("the file is empty"));
@@ -59,6 +64,7 @@ ReadResult parseEnd(QByteArrayView tail, bool whole, bool rtf)
     // Either the four lines alone, or after the RTF of the preview.
     if (!(whole && start == 0) && !rtf)
         return refused(kNoBlock);
+    blockStart = start;
 
     // Control characters are dropped from the name as from a typed one: a file written before
     // names were cleaned of them still opens.
@@ -89,12 +95,40 @@ ReadResult parseEnd(QByteArrayView tail, bool whole, bool rtf)
                            .arg(QString::fromStdString(month), QString::fromStdString(day),
                                 QString::fromStdString(year)));
     }
-    return {ReadingEntry{name, *monthPosition, *dayPosition, *yearPosition}, QString()};
+    ReadResult result;
+    result.entry = ReadingEntry{name, *monthPosition, *dayPosition, *yearPosition};
+    return result;
 }
 
 bool startsAsRtf(QByteArrayView head)
 {
     return head.startsWith("{\\rtf");
+}
+
+// The text before the birth details, less the line break the writer puts between them.
+QByteArrayView textPart(QByteArrayView beforeBlock)
+{
+    if (beforeBlock.endsWith("\r\n"))
+        beforeBlock.chop(2);
+    else if (beforeBlock.endsWith('\n'))
+        beforeBlock.chop(1);
+    return beforeBlock;
+}
+
+// Keeps the saved text when the reader takes it, or says why not.
+void takeSavedText(ReadResult &result, QByteArrayView text)
+{
+    QTextDocument document;
+    const RtfReadResult read = ReadRtf(text, document);
+    if (read.ok)
+        result.savedRtf = text.toByteArray();
+    else
+        result.textError = read.error;
+}
+
+QString tooLarge()
+{
+    return QStringLiteral("it is larger than %1 MiB").arg(kMaxSavedTextBytes / (1024 * 1024));
 }
 } // namespace
 
@@ -106,6 +140,25 @@ QByteArray BirthDetailsBlock(const modZelvane::BirthDetails &details)
     appendLine(block, QString::number(details.intBirthDay));
     appendLine(block, QString::number(details.intBirthYear));
     return block;
+}
+
+QString SuggestedFileName(const modZelvane::BirthDetails &details)
+{
+    // Separators and the characters other systems refuse; a name of dots alone would name a
+    // folder.
+    QString name = QString::fromStdString(details.strUserName).simplified();
+    for (QChar &ch : name) {
+        if (QStringView(u"/\\:*?\"<>|").contains(ch) || ch.category() == QChar::Other_Control)
+            ch = u'_';
+    }
+    name.truncate(100);
+    while (name.startsWith(u'.'))
+        name.remove(0, 1);
+    const QString sign = QString::fromStdString(details.strSunSign);
+    QString stem = name.isEmpty() ? sign : sign.isEmpty() ? name : name + QStringLiteral(" - ") + sign;
+    if (stem.isEmpty())
+        stem = QStringLiteral("Reading");
+    return stem + QStringLiteral(".zod");
 }
 
 QByteArray ReadingFileContent(const QByteArray &rtf, const modZelvane::BirthDetails &details)
@@ -137,7 +190,17 @@ WriteResult WriteWholeFile(const QString &path, const QByteArray &content)
 
 ReadResult ParseReadingFile(const QByteArray &content)
 {
-    return parseEnd(content, true, startsAsRtf(content));
+    const bool rtf = startsAsRtf(content);
+    qsizetype blockStart = 0;
+    ReadResult result = parseEnd(content, true, rtf, blockStart);
+    if (result.entry && rtf) {
+        const QByteArrayView text = textPart(QByteArrayView(content).first(blockStart));
+        if (text.size() > kMaxSavedTextBytes)
+            result.textError = tooLarge();
+        else
+            takeSavedText(result, text);
+    }
+    return result;
 }
 
 ReadResult ReadReadingFile(const QString &path)
@@ -162,5 +225,28 @@ ReadResult ReadReadingFile(const QString &path)
         tail = file.read(kReadingTailBytes);
     if (head.isEmpty() || tail.isEmpty())
         return refused(QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
-    return parseEnd(tail, start == 0, startsAsRtf(head));
+    const bool rtf = startsAsRtf(head);
+    qsizetype blockStart = 0;
+    ReadResult result = parseEnd(tail, start == 0, rtf, blockStart);
+    if (!result.entry || !rtf)
+        return result;
+    // The saved text is everything before the four lines; only a bounded one is read.
+    const qint64 blockOffset = start + blockStart;
+    if (blockOffset > kMaxSavedTextBytes + 2) {
+        result.textError = tooLarge();
+        return result;
+    }
+    QByteArray beforeBlock;
+    if (file.seek(0))
+        beforeBlock = file.read(blockOffset);
+    if (beforeBlock.size() != blockOffset) {
+        result.textError = QStringLiteral("the file changed while it was read");
+        return result;
+    }
+    const QByteArrayView text = textPart(beforeBlock);
+    if (text.size() > kMaxSavedTextBytes)
+        result.textError = tooLarge();
+    else
+        takeSavedText(result, text);
+    return result;
 }

@@ -12,6 +12,10 @@
 #include <optional>
 
 QByteArray BirthDetailsBlock(const modZelvane::BirthDetails &details);
+
+// The name the save dialog proposes for a reading: "NAME - SIGN.zod", with characters that
+// cannot stand in a file name replaced; "SIGN.zod" without a name, "Reading.zod" without both.
+QString SuggestedFileName(const modZelvane::BirthDetails &details);
 QByteArray ReadingFileContent(const QByteArray &rtf, const modZelvane::BirthDetails &details);
 
 // Writes the whole file or nothing: on failure the earlier file stays as it was and the
@@ -30,15 +34,21 @@ struct ReadingEntry {
     int dayPosition = 0;
     int yearPosition = 0;
 };
-// Either the entry or why the file is no reading ("it is a folder", ...).
+// Either the entry or why the file is no reading ("it is a folder", ...). With an entry, a
+// file that starts as RTF also gives the text saved before the birth details: savedRtf when it
+// could be read, otherwise textError says why not (the details still open).
 struct ReadResult {
     std::optional<ReadingEntry> entry;
     QString error;
+    QByteArray savedRtf;
+    QString textError;
 };
 
 // Only the file's end is read: the block's lines cannot be longer than this, so a file of any
 // size opens or is refused at once.
 inline constexpr qint64 kReadingTailBytes = 64 * 1024;
+// A saved text larger than this is not loaded: the details open without it.
+inline constexpr qint64 kMaxSavedTextBytes = 64 * 1024 * 1024;
 
 ReadResult ReadReadingFile(const QString &path);
 // The same checks on a file's whole content.

@@ -18,9 +18,11 @@ inline const QString kApplicationTitle = QStringLiteral("QV Zelvane");
 
 class Desktop {
 public:
-    enum class Icon { Error, Information };
-    enum class Buttons { Ok, YesNo }; // with Yes and No, Yes is the default
-    enum class Answer { Ok, Yes, No };
+    enum class Icon { Error, Information, Warning };
+    // With Yes and No, Yes is the default; with Save, Discard and Cancel, Save is the default
+    // and Escape answers Cancel.
+    enum class Buttons { Ok, YesNo, SaveDiscardCancel };
+    enum class Answer { Ok, Yes, No, Save, Discard, Cancel };
 
     struct FileType {
         QString name;         // e.g. "Rich Text Format"
@@ -34,6 +36,8 @@ public:
         bool confirmOverwrite = true;
         // A read-only file cannot be chosen: the dialog says so and stays open.
         bool refuseReadOnly = false;
+        // The file the dialog proposes (folder and name), or empty for none.
+        QString suggestedPath;
     };
     struct SaveChoice {
         QString path;
@@ -43,6 +47,7 @@ public:
     struct OpenDialog {
         QString title;
         QStringList nameFilters; // e.g. {"Zelvane reading (*.zod)", "All files (*)"}
+        QString directory;       // where the dialog starts, or empty for the toolkit's choice
     };
 
     virtual ~Desktop() = default;

@@ -33,18 +33,41 @@ void QtDesktop::clearClipboard()
 Desktop::Answer QtDesktop::showMessage(QWidget *parent, const QString &text, Icon icon,
                                        Buttons buttons, const QString &title)
 {
-    QMessageBox box(icon == Icon::Error ? QMessageBox::Critical : QMessageBox::Information, title,
-                    text, QMessageBox::NoButton, parent);
-    if (buttons == Buttons::YesNo) {
+    const QMessageBox::Icon shown = icon == Icon::Error     ? QMessageBox::Critical
+                                    : icon == Icon::Warning ? QMessageBox::Warning
+                                                            : QMessageBox::Information;
+    QMessageBox box(shown, title, text, QMessageBox::NoButton, parent);
+    switch (buttons) {
+    case Buttons::YesNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
-    } else {
+        break;
+    case Buttons::SaveDiscardCancel:
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
+    case Buttons::Ok:
         box.setStandardButtons(QMessageBox::Ok);
+        break;
     }
-    const int result = box.exec();
-    if (buttons == Buttons::Ok)
-        return Answer::Ok;
-    return result == QMessageBox::Yes ? Answer::Yes : Answer::No;
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Save:
+        return Answer::Save;
+    case QMessageBox::Discard:
+        return Answer::Discard;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    default:
+        // A box closed without a button: Escape's answer.
+        return buttons == Buttons::Ok      ? Answer::Ok
+               : buttons == Buttons::YesNo ? Answer::No
+                                           : Answer::Cancel;
+    }
 }
 
 namespace {
@@ -91,6 +114,8 @@ std::optional<Desktop::SaveChoice> QtDesktop::askSavePath(QWidget *parent,
     if (options.chosenType >= 0 && options.chosenType < filters.size())
         dialog.selectNameFilter(filters.at(options.chosenType));
     choose(options.chosenType);
+    if (!options.suggestedPath.isEmpty())
+        dialog.selectFile(options.suggestedPath);
     QObject::connect(&dialog, &QFileDialog::filterSelected,
                      [&](const QString &filter) { choose(filters.indexOf(filter)); });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -117,6 +142,8 @@ std::optional<QString> QtDesktop::askOpenPath(QWidget *parent, const OpenDialog 
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(options.nameFilters);
+    if (!options.directory.isEmpty())
+        dialog.setDirectory(options.directory);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();

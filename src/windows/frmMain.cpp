@@ -6,6 +6,7 @@
 #include "LinkLabel.h"
 #include "Promotion.h"
 #include "ReadingFile.h"
+#include "RecentReadings.h"
 #include "SignPictures.h"
 #include "SignTable.h"
 #include "SunSign.h"
@@ -20,12 +21,14 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QUrl>
@@ -376,6 +379,11 @@ void frmMain::buildMenus()
     file->setObjectName(QStringLiteral("mnuFile"));
     mnuOpen = add(file, "mnuOpen", QStringLiteral("&Open Reading..."), [this] { mnuOpen_Click(); });
     mnuOpen->setShortcut(QKeySequence::Open);
+    mnuRecent = file->addMenu(QStringLiteral("Open &Recent"));
+    mnuRecent->setObjectName(QStringLiteral("mnuRecent"));
+    // Read when shown: the list may have changed in another copy's run, and start-up need not
+    // read it.
+    connect(mnuRecent, &QMenu::aboutToShow, this, &frmMain::fillRecentMenu);
     mnuPrint = add(file, "mnuPrint", QStringLiteral("&Print"), [this] { cmdPrint_Click(); });
     mnuBack = add(file, "mnuBack", QStringLiteral("&Back"), [this] { cmdBack_Click(); });
     file->addSeparator();
@@ -433,10 +441,12 @@ void frmMain::cmdProceed_Click()
 {
     if (!ValidateBirthDate())
         return;
-    auto &details = modZelvane::CurrentBirthDetails();
-    details = modZelvane::AcceptBirthDetails(toStd(txtName->text()), toStd(cboMonth->currentText()),
-                                             toStd(cboDate->currentText()),
-                                             toStd(cboYear->currentText()));
+    // A new reading starts with the text the program makes for it.
+    m_reading = {modZelvane::AcceptBirthDetails(
+                     toStd(txtName->text()), toStd(cboMonth->currentText()),
+                     toStd(cboDate->currentText()), toStd(cboYear->currentText())),
+                 {}};
+    const modZelvane::BirthDetails &details = m_reading.details;
 
     ShowReading(QString::fromStdString(details.strSunSign),
                 QString::fromStdString(details.strRemedyName));
@@ -512,9 +522,14 @@ void frmMain::cmdBack_Click()
 
 void frmMain::cmdPrint_Click()
 {
-    // Modal: the main window waits until the preview closes; a fresh preview each time.
-    frmSave preview;
+    // Modal: the main window waits until the preview closes; a fresh preview each time, with
+    // the reading's own text.
+    frmSave preview(m_reading);
+    preview.setSaveFolder(lastFolder());
+    connect(&preview, &frmSave::readingFileSaved, this, &frmMain::rememberReading);
     preview.exec();
+    if (preview.savedRtf())
+        m_reading.savedRtf = *preview.savedRtf();
 }
 
 void frmMain::mnuOpen_Click()
@@ -523,6 +538,7 @@ void frmMain::mnuOpen_Click()
     dialog.title = QStringLiteral("Open a Zelvane Reading");
     dialog.nameFilters = {QStringLiteral("Zelvane reading (*.zod)"),
                           QStringLiteral("All files (*)")};
+    dialog.directory = lastFolder();
     if (const std::optional<QString> path = desktop().askOpenPath(this, dialog))
         OpenReadingFile(*path);
 }
@@ -531,6 +547,8 @@ void frmMain::OpenReadingFile(const QString &path)
 {
     const ReadResult read = ReadReadingFile(path);
     if (!read.entry) {
+        if (m_settings)
+            RecentReadings::Remove(*m_settings, path);
         desktop().showMessage(
             this,
             QStringLiteral("The file \"%1\" could not be opened as a Zelvane reading: %2.")
@@ -545,6 +563,60 @@ void frmMain::OpenReadingFile(const QString &path)
     cboDate->setCurrentIndex(read.entry->dayPosition);
     cboYear->setCurrentIndex(read.entry->yearPosition);
     cmdProceed_Click();
+    // The text saved with the details is the reading's text; the file stays as it is.
+    m_reading.savedRtf = read.savedRtf;
+    rememberReading(path);
+    if (!read.textError.isEmpty()) {
+        desktop().showMessage(
+            this,
+            QStringLiteral("The saved text of \"%1\" could not be read: %2. The reading of its "
+                           "birth details is shown instead.")
+                .arg(QDir::toNativeSeparators(path), read.textError),
+            Desktop::Icon::Information);
+    }
+}
+
+void frmMain::rememberReading(const QString &path)
+{
+    if (m_settings)
+        RecentReadings::Add(*m_settings, path);
+}
+
+QString frmMain::lastFolder() const
+{
+    if (!m_settings)
+        return QString();
+    const QStringList recent = RecentReadings::Load(*m_settings);
+    return recent.isEmpty() ? QString() : QFileInfo(recent.constFirst()).absolutePath();
+}
+
+void frmMain::fillRecentMenu()
+{
+    mnuRecent->clear();
+    const QStringList recent = m_settings ? RecentReadings::Load(*m_settings) : QStringList();
+    for (qsizetype i = 0; i < recent.size(); ++i) {
+        const QString &path = recent.at(i);
+        // "&1 Ann Lee - Aries.zod (/home/ann)"; ampersands in names are shown as themselves.
+        QString label = QFileInfo(path).fileName() + QStringLiteral("  (") +
+                        QDir::toNativeSeparators(QFileInfo(path).absolutePath()) + u')';
+        label.replace(u'&', QStringLiteral("&&"));
+        QAction *entry = mnuRecent->addAction(QStringLiteral("&%1 ").arg(i + 1) + label);
+        entry->setObjectName(QStringLiteral("mnuRecent(%1)").arg(i));
+        entry->setData(path);
+        connect(entry, &QAction::triggered, this, [this, path] { OpenReadingFile(path); });
+    }
+    if (recent.isEmpty()) {
+        QAction *none = mnuRecent->addAction(QStringLiteral("No Recent Readings"));
+        none->setEnabled(false);
+    }
+    mnuRecent->addSeparator();
+    QAction *clear = mnuRecent->addAction(QStringLiteral("&Clear List"));
+    clear->setObjectName(QStringLiteral("mnuRecentClear"));
+    clear->setEnabled(!recent.isEmpty());
+    connect(clear, &QAction::triggered, this, [this] {
+        if (m_settings)
+            RecentReadings::Clear(*m_settings);
+    });
 }
 
 void frmMain::dragEnterEvent(QDragEnterEvent *event)

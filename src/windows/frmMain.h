@@ -2,6 +2,8 @@
 // link along the top and the promotion strip along the bottom.
 #pragma once
 
+#include "Reading.h"
+
 #include <QMainWindow>
 
 #include <array>
@@ -11,7 +13,9 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
+class QSettings;
 class QPushButton;
 class QStackedWidget;
 class QTabBar;
@@ -32,6 +36,13 @@ public:
 
     // The promotion rotation's choice: which of the two offers is in front.
     void BringOfferToFront(bool fullBrand);
+
+    // The reading the result page shows (empty details before the first one): what the
+    // preview shows and saves.
+    const Reading &reading() const { return m_reading; }
+
+    // The user's settings, where the recent readings are kept; without them the list is empty.
+    void setSettings(QSettings *settings) { m_settings = settings; }
 
     // Controls, named as the program names them. Those of the result page (from TS on) are
     // made with the first reading.
@@ -61,6 +72,7 @@ public:
     QLabel *lblCusp = nullptr;         // the cusp note of a birth day on a sign's boundary
     QLabel *lblHealthNotice = nullptr; // not medical advice
     QAction *mnuOpen;
+    QMenu *mnuRecent;
     QAction *mnuPrint;
     QAction *mnuBack;
     QAction *mnuExit;
@@ -93,4 +105,11 @@ private:
     void updateCuspNote();
     void Form_Unload();
     bool ValidateBirthDate();
+    void fillRecentMenu();
+    void rememberReading(const QString &path);
+    // The folder the dialogs start in: that of the reading used last, if any.
+    QString lastFolder() const;
+
+    Reading m_reading;
+    QSettings *m_settings = nullptr;
 };

@@ -15,7 +15,9 @@
 #include "modHelp.h"
 #include "modRTB.h"
 
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QPrinter>
 #include <QPushButton>
@@ -31,9 +33,10 @@ constexpr int kReadingFile = 0;
 constexpr int kPdfDocument = 1;
 } // namespace
 
-frmSave::frmSave(QWidget *parent)
+frmSave::frmSave(const Reading &reading, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_reading(reading)
 {
     setObjectName(QStringLiteral("frmSave"));
     setWindowTitle(Layout::kWindowCaption);
@@ -100,8 +103,11 @@ frmSave::~frmSave()
 
 void frmSave::Form_Load()
 {
-    FillReadingDocument(*RTB->document(), modZelvane::CurrentBirthDetails());
+    const RtfReadResult text = FillReadingText(*RTB->document(), m_reading);
+    if (!text.ok) // checked when the file was opened; a reading always has a text to show
+        m_reading.savedRtf.clear();
     RTB->document()->clearUndoRedoStacks();
+    RTB->document()->setModified(false);
     RTB->moveCursor(QTextCursor::Start);
     modRTB::EnableRTBLinks(RTB, this);
 }
@@ -148,7 +154,26 @@ void frmSave::cmdSave_Click()
     saveAs(kReadingFile);
 }
 
-void frmSave::saveAs(int chosenType)
+void frmSave::reject()
+{
+    if (RTB->document()->isModified()) {
+        switch (desktop().showMessage(
+            this, QStringLiteral("Do you want to save the changes to this reading?"),
+            Desktop::Icon::Warning, Desktop::Buttons::SaveDiscardCancel)) {
+        case Desktop::Answer::Save:
+            if (!saveAs(kReadingFile))
+                return; // cancelled or failed: the text stays
+            break;
+        case Desktop::Answer::Discard:
+            break;
+        default:
+            return;
+        }
+    }
+    QDialog::reject();
+}
+
+bool frmSave::saveAs(int chosenType)
 {
     Desktop::SaveDialog dialog;
     dialog.title = QStringLiteral("Save Your Zodiac Signs Result ....");
@@ -158,6 +183,8 @@ void frmSave::saveAs(int chosenType)
     dialog.chosenType = chosenType;
     dialog.confirmOverwrite = true;
     dialog.refuseReadOnly = true;
+    if (!m_saveFolder.isEmpty())
+        dialog.suggestedPath = QDir(m_saveFolder).filePath(SuggestedFileName(m_reading.details));
     std::optional<Desktop::SaveChoice> choice;
     // A read-only file cannot be chosen: the dialog comes back until another name or a cancel.
     while ((choice = desktop().askSavePath(this, dialog)) && IsReadOnlyFile(choice->path)) {
@@ -165,21 +192,28 @@ void frmSave::saveAs(int chosenType)
         dialog.chosenType = choice->type;
     }
     if (!choice)
-        return;
+        return false;
     WriteResult result{false, QStringLiteral("the PDF could not be made")};
+    const QByteArray rtf = WriteRtf(*RTB->document());
     if (choice->type == kPdfDocument) {
         const QByteArray pdf = ReadingPdf(*RTB->document());
         if (!pdf.isEmpty())
             result = WriteWholeFile(choice->path, pdf);
     } else {
-        result =
-            WriteWholeFile(choice->path, ReadingFileContent(WriteRtf(*RTB->document()),
-                                                            modZelvane::CurrentBirthDetails()));
+        result = WriteWholeFile(choice->path, ReadingFileContent(rtf, m_reading.details));
     }
     if (!result.ok) {
         desktop().showMessage(this,
                               QStringLiteral("The reading could not be saved to \"%1\": %2")
                                   .arg(choice->path, result.error),
                               Desktop::Icon::Error);
+        return false;
     }
+    // What was saved is the reading's text from now on, and no longer a change.
+    m_savedRtf = rtf;
+    m_saveFolder = QFileInfo(choice->path).absolutePath();
+    RTB->document()->setModified(false);
+    if (choice->type == kReadingFile)
+        emit readingFileSaved(choice->path);
+    return true;
 }

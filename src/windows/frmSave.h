@@ -1,8 +1,13 @@
 // The preview window of the main window's Print command: the reading as rich text that the
-// user may edit, print on the default printer, or save as a reading file or a PDF.
+// user may edit, print on the default printer, or save as a reading file or a PDF. Closing it
+// with changes not saved asks first.
 #pragma once
 
+#include "Reading.h"
+
 #include <QDialog>
+
+#include <optional>
 
 class LinkLabel;
 class QFrame;
@@ -12,8 +17,15 @@ class QTextEdit;
 class frmSave : public QDialog {
     Q_OBJECT
 public:
-    explicit frmSave(QWidget *parent = nullptr);
+    // The reading the main window shows: its details go into the reading file, its text
+    // into the box. Without one the box is empty.
+    explicit frmSave(const Reading &reading = {}, QWidget *parent = nullptr);
     ~frmSave() override;
+
+    // The folder the save dialog starts in (with its suggested name), when not the toolkit's.
+    void setSaveFolder(const QString &folder) { m_saveFolder = folder; }
+    // The text as last saved from this window (RTF), so the reading keeps it.
+    const std::optional<QByteArray> &savedRtf() const { return m_savedRtf; }
 
     QFrame *fraFullBrand;
     LinkLabel *lblCobrand;
@@ -26,9 +38,22 @@ public:
     void cmdPrint_Click();
     void cmdSave_Click();
 
+    // Escape and the close box: a text changed since it opened or was last saved is not
+    // dropped without asking.
+    void reject() override;
+
+signals:
+    // A reading file was written (for the list of recent readings).
+    void readingFileSaved(const QString &path);
+
 private:
     void Form_Load();
-    // The save dialog opened with this file type chosen, then the chosen file written whole.
-    void saveAs(int chosenType);
+    // The save dialog opened with this file type chosen, then the chosen file written whole;
+    // false when cancelled or failed.
+    bool saveAs(int chosenType);
     void Form_Unload();
+
+    Reading m_reading;
+    QString m_saveFolder;
+    std::optional<QByteArray> m_savedRtf;
 };

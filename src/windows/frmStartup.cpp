@@ -39,6 +39,7 @@ void frmStartup::Form_Load(const QString &readingFile)
                                              QCoreApplication::applicationName());
     modHelp::CheckUpdateReminder(*m_settings);
     m_main = new frmMain;
+    m_main->setSettings(m_settings.get());
     m_main->setAttribute(Qt::WA_DeleteOnClose);
     m_main->show();
     CoBrand_Randomize();

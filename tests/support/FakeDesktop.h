@@ -21,7 +21,8 @@ public:
     QStringList openedAddresses;
     int clipboardClears = 0;
     QList<ShownMessage> messages;
-    QQueue<Answer> answers; // next answers to Yes/No questions; default Yes
+    // Next answers to questions; default Yes (Yes/No) or Save (Save/Discard/Cancel).
+    QQueue<Answer> answers;
     QList<SaveDialog> saveDialogs;
     QQueue<std::optional<SaveChoice>> saveChoices; // next save-dialog results; default cancel
     QList<OpenDialog> openDialogs;
@@ -51,7 +52,9 @@ public:
             onMessage(messages.constLast());
         if (buttons == Buttons::Ok)
             return Answer::Ok;
-        return answers.isEmpty() ? Answer::Yes : answers.dequeue();
+        if (!answers.isEmpty())
+            return answers.dequeue();
+        return buttons == Buttons::YesNo ? Answer::Yes : Answer::Save;
     }
     std::optional<SaveChoice> askSavePath(QWidget *, const SaveDialog &dialog) override
     {

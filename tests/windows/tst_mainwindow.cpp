@@ -80,7 +80,6 @@ void TestMainWindow::initTestCase()
 void TestMainWindow::init()
 {
     m_desktop = &installFakeDesktop();
-    modZelvane::CurrentBirthDetails() = {};
     m_window = std::make_unique<frmMain>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -159,7 +158,7 @@ void TestMainWindow::refusedInputKeepsEverything()
     // An earlier reading: Leo, 25 July 1980.
     proceed(w, QStringLiteral(" Leo Lane "), 6, 24, 80);
     QTest::mouseClick(w.cmdBack, Qt::LeftButton);
-    const modZelvane::BirthDetails before = modZelvane::CurrentBirthDetails();
+    const modZelvane::BirthDetails before = w.reading().details;
     QCOMPARE(QString::fromStdString(before.strUserName), QStringLiteral("Leo Lane"));
     w.cmdProceed->setFocus();
 
@@ -172,7 +171,7 @@ void TestMainWindow::refusedInputKeepsEverything()
     QCOMPARE(shown.buttons, Desktop::Buttons::Ok);
     QCOMPARE(shown.title, QStringLiteral("QV Zelvane"));
     QCOMPARE(frontPage(w.pages), w.fraMain);
-    const modZelvane::BirthDetails &after = modZelvane::CurrentBirthDetails();
+    const modZelvane::BirthDetails &after = w.reading().details;
     QCOMPARE(after.strUserName, before.strUserName);
     QCOMPARE(after.strBirthMonth, before.strBirthMonth);
     QCOMPARE(after.intBirthDay, before.intBirthDay);
@@ -193,7 +192,7 @@ void TestMainWindow::capricornReading()
     QVERIFY(w.fraTabs[0]->isVisible());
     QVERIFY(!w.fraTabs[1]->isVisible());
 
-    const modZelvane::BirthDetails &details = modZelvane::CurrentBirthDetails();
+    const modZelvane::BirthDetails &details = w.reading().details;
     QCOMPARE(details.strUserName, std::string("Carla"));
     QCOMPARE(details.strBirthMonth, std::string("December"));
     QCOMPARE(details.intBirthDay, 25);

@@ -75,7 +75,7 @@ QStringList shownReading(const frmMain &w)
         for (const QPlainTextEdit *box : w.txtTraits)
             shown << box->toPlainText();
     }
-    const modZelvane::BirthDetails &current = modZelvane::CurrentBirthDetails();
+    const modZelvane::BirthDetails &current = w.reading().details;
     shown << QString::fromStdString(current.strUserName)
           << QString::fromStdString(current.strBirthMonth) << QString::number(current.intBirthDay)
           << QString::number(current.intBirthYear) << QString::fromStdString(current.strSunSign)
@@ -111,7 +111,6 @@ private:
 void TestOpenReading::init()
 {
     m_desktop = &installFakeDesktop();
-    modZelvane::CurrentBirthDetails() = {};
     m_window = std::make_unique<frmMain>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -283,7 +282,8 @@ void TestOpenReading::menuEntryAsksThroughTheSeam()
     QVERIFY(file);
     QCOMPARE(file->actions().constFirst(), w.mnuOpen);
     QCOMPARE(w.mnuOpen->text(), QStringLiteral("&Open Reading..."));
-    QCOMPARE(file->actions().at(1), w.mnuPrint);
+    QCOMPARE(file->actions().at(1), w.mnuRecent->menuAction());
+    QCOMPARE(file->actions().at(2), w.mnuPrint);
     QCOMPARE(w.mnuOpen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
 
     // Cancelled: nothing changes.

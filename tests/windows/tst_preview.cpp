@@ -30,16 +30,17 @@ namespace {
 constexpr int kReadingFile = 0;
 constexpr int kPdf = 1;
 
-void makeCapricornReading()
+Reading capricornReading()
 {
-    auto &details = modZelvane::CurrentBirthDetails();
-    details = {};
+    Reading reading;
+    modZelvane::BirthDetails &details = reading.details;
     details.strUserName = "Carla Jörg";
     details.intBirthDay = 25;
     details.strBirthMonth = "December";
     details.intBirthYear = 1990;
     details.strSunSign = "Capricorn";
     details.strRemedyName = "Natrum Sulphuricum";
+    return reading;
 }
 
 QString runTool(const QString &program, const QStringList &arguments)
@@ -116,12 +117,13 @@ private slots:
 private:
     FakeDesktop *m_desktop = nullptr;
     QTemporaryDir m_dir;
+    Reading m_reading; // what the preview is opened with
 };
 
 void TestPreview::init()
 {
     m_desktop = &installFakeDesktop();
-    modZelvane::CurrentBirthDetails() = {};
+    m_reading = {};
 }
 
 void TestPreview::cleanup()
@@ -131,14 +133,14 @@ void TestPreview::cleanup()
 
 void TestPreview::emptyBeforeAnyReading()
 {
-    frmSave preview;
+    frmSave preview(m_reading);
     QVERIFY(preview.RTB->toPlainText().isEmpty());
 }
 
 void TestPreview::holdsTheReading()
 {
-    makeCapricornReading();
-    frmSave preview;
+    m_reading = capricornReading();
+    frmSave preview(m_reading);
     const QString text = preview.RTB->toPlainText();
     const QStringList lines = text.split(u'\n');
     QCOMPARE(lines.first(),
@@ -184,9 +186,9 @@ void TestPreview::holdsTheReading()
 
 void TestPreview::carriesTheCuspNote()
 {
-    makeCapricornReading();
-    modZelvane::CurrentBirthDetails().intBirthDay = 21; // 21 December
-    frmSave preview;
+    m_reading = capricornReading();
+    m_reading.details.intBirthDay = 21; // 21 December
+    frmSave preview(m_reading);
     const QStringList lines = preview.RTB->toPlainText().split(u'\n');
     QCOMPARE(lines.indexOf(
                  "Born on the cusp of Sagittarius and Capricorn: signs change around this day."),
@@ -195,7 +197,7 @@ void TestPreview::carriesTheCuspNote()
 
 void TestPreview::layoutAndOffers()
 {
-    frmSave preview;
+    frmSave preview(m_reading);
     preview.show();
     preview.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&preview));
@@ -222,15 +224,15 @@ void TestPreview::layoutAndOffers()
 
 void TestPreview::freshBoxAtEveryOpen()
 {
-    makeCapricornReading();
+    m_reading = capricornReading();
     QString first;
     {
-        frmSave preview;
+        frmSave preview(m_reading);
         first = preview.RTB->toPlainText();
         QTest::keyClicks(preview.RTB, QStringLiteral("typed by hand"));
         QVERIFY(preview.RTB->toPlainText().contains(QStringLiteral("typed by hand")));
     }
-    frmSave again;
+    frmSave again(m_reading);
     QCOMPARE(again.RTB->toPlainText(), first);
 }
 
@@ -244,9 +246,9 @@ void TestPreview::headingHoldsTheNameAsTyped_data()
 void TestPreview::headingHoldsTheNameAsTyped()
 {
     QFETCH(QString, name);
-    makeCapricornReading();
-    modZelvane::CurrentBirthDetails().strUserName = name.toStdString();
-    frmSave preview;
+    m_reading = capricornReading();
+    m_reading.details.strUserName = name.toStdString();
+    frmSave preview(m_reading);
     QCOMPARE(preview.RTB->document()->firstBlock().text(),
              "Zelvane reading for " + name + ", born December 25, 1990");
 }
@@ -272,8 +274,8 @@ void TestPreview::clipboardClearedOnlyByTheBox()
     QFETCH(QString, action);
     QFETCH(int, clears);
     if (withReading)
-        makeCapricornReading();
-    auto preview = std::make_unique<frmSave>();
+        m_reading = capricornReading();
+    auto preview = std::make_unique<frmSave>(m_reading);
     preview->show();
     QVERIFY(QTest::qWaitForWindowExposed(preview.get()));
     QTest::qWait(20); // whatever opening left queued runs
@@ -305,8 +307,8 @@ void TestPreview::printsWholeTextToDefaultPrinter()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
-    makeCapricornReading();
-    frmSave preview;
+    m_reading = capricornReading();
+    frmSave preview(m_reading);
     const QString pdf = m_dir.filePath(QStringLiteral("printed.pdf"));
     m_desktop->printerOutputFile = pdf;
     // Select a part: the whole text is printed all the same.
@@ -336,7 +338,7 @@ void TestPreview::noPrinterOffersPdf_data()
 void TestPreview::noPrinterOffersPdf()
 {
     QFETCH(Desktop::Answer, answer);
-    frmSave preview;
+    frmSave preview(m_reading);
     m_desktop->answers.enqueue(answer);
     QTest::mouseClick(preview.cmdPrint, Qt::LeftButton);
     QCOMPARE(m_desktop->messages.size(), 1);
@@ -357,8 +359,8 @@ void TestPreview::noPrinterOffersPdf()
 
 void TestPreview::printJobThatCannotStartSaysSo()
 {
-    makeCapricornReading();
-    frmSave preview;
+    m_reading = capricornReading();
+    frmSave preview(m_reading);
     m_desktop->printerOutputFile = m_dir.filePath(QStringLiteral("no such folder/printed.pdf"));
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     QTest::mouseClick(preview.cmdPrint, Qt::LeftButton);
@@ -371,9 +373,9 @@ void TestPreview::printJobThatCannotStartSaysSo()
 
 void TestPreview::saveWritesRichTextAndBirthDetails()
 {
-    makeCapricornReading();
-    auto &details = modZelvane::CurrentBirthDetails();
-    frmSave preview;
+    m_reading = capricornReading();
+    auto &details = m_reading.details;
+    frmSave preview(m_reading);
     const QString path = m_dir.filePath(QStringLiteral("reading.zod"));
     {
         QFile old(path);
@@ -437,7 +439,7 @@ void TestPreview::saveWritesRichTextAndBirthDetails()
 
 void TestPreview::saveBeforeAnyReading()
 {
-    frmSave preview;
+    frmSave preview(m_reading);
     const QString path = m_dir.filePath(QStringLiteral("empty.zod"));
     m_desktop->saveChoices.enqueue(Desktop::SaveChoice{path, kReadingFile});
     QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
@@ -449,7 +451,7 @@ void TestPreview::saveBeforeAnyReading()
 
 void TestPreview::saveCancelledWritesNothing()
 {
-    frmSave preview;
+    frmSave preview(m_reading);
     const QStringList before = QDir(m_dir.path()).entryList(QDir::Files);
     QTest::mouseClick(preview.cmdSave, Qt::LeftButton); // the fake cancels
     QCOMPARE(m_desktop->saveDialogs.size(), 1);
@@ -459,8 +461,8 @@ void TestPreview::saveCancelledWritesNothing()
 
 void TestPreview::failedSaveKeepsTargetAndSaysSo()
 {
-    makeCapricornReading();
-    frmSave preview;
+    m_reading = capricornReading();
+    frmSave preview(m_reading);
     // A folder stands where the file should go: nothing can replace it.
     const QString path = m_dir.filePath(QStringLiteral("taken.zod"));
     QVERIFY(QDir().mkpath(path + QStringLiteral("/inside")));
@@ -485,8 +487,8 @@ void TestPreview::failedSaveKeepsOlderFile()
 {
     QFETCH(int, type);
     QFETCH(QString, suffix);
-    makeCapricornReading();
-    frmSave preview;
+    m_reading = capricornReading();
+    frmSave preview(m_reading);
     // A name at the length limit: the file is there, but no temporary name beside it can be
     // made, so the new content never gets written, for root as for anyone.
     const QString path = m_dir.filePath(QString(255 - suffix.size(), u'x') + suffix);
@@ -512,8 +514,8 @@ void TestPreview::readOnlyFileIsRefused()
 {
     QFETCH(int, type);
     QFETCH(QString, name);
-    makeCapricornReading();
-    frmSave preview;
+    m_reading = capricornReading();
+    frmSave preview(m_reading);
     const QTemporaryDir folder;
     const QString path = folder.filePath(name);
     const QByteArray older = "a file its owner marked read-only";
@@ -544,9 +546,9 @@ void TestPreview::savesPdfLaidOutAsPrinted()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
-    makeCapricornReading();
-    modZelvane::CurrentBirthDetails().strUserName = "Zoë Ångström-Jörg";
-    frmSave preview;
+    m_reading = capricornReading();
+    m_reading.details.strUserName = "Zoë Ångström-Jörg";
+    frmSave preview(m_reading);
     const QString path = m_dir.filePath(QStringLiteral("reading.pdf"));
     m_desktop->saveChoices.enqueue(Desktop::SaveChoice{path, kPdf});
 
@@ -569,7 +571,7 @@ void TestPreview::savesPdfLaidOutAsPrinted()
 
 void TestPreview::linksOpenOnLeftPressOnly()
 {
-    frmSave preview;
+    frmSave preview(m_reading);
     preview.show();
     QVERIFY(QTest::qWaitForWindowExposed(&preview));
     QVERIFY(modRTB::LinksEnabled());
@@ -627,7 +629,7 @@ void TestPreview::linkOpensOnlyOnItsCharacters()
     QFETCH(int, character);
     QFETCH(double, across);
     QFETCH(bool, opens);
-    frmSave preview;
+    frmSave preview(m_reading);
     preview.show();
     QVERIFY(QTest::qWaitForWindowExposed(&preview));
     QTest::keyClicks(preview.RTB, QStringLiteral("ab www.example.com cd"));
@@ -667,7 +669,7 @@ void TestPreview::onlyWebAddressesOpen()
 {
     QFETCH(QString, typed);
     QFETCH(QString, opened);
-    frmSave preview;
+    frmSave preview(m_reading);
     preview.show();
     QVERIFY(QTest::qWaitForWindowExposed(&preview));
     QTest::keyClicks(preview.RTB, typed);
@@ -714,8 +716,8 @@ void TestPreview::longRunBreaksAnywhere()
 {
     QFETCH(QString, pasted);
     QFETCH(bool, anywhere);
-    makeCapricornReading();
-    frmSave preview;
+    m_reading = capricornReading();
+    frmSave preview(m_reading);
     QCOMPARE(preview.RTB->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
     preview.RTB->moveCursor(QTextCursor::End);
     preview.RTB->insertPlainText(pasted);

@@ -1,0 +1,60 @@
+#include "RecentReadings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace RecentReadings {
+
+namespace {
+const QString kKey = QStringLiteral("Recent/Readings");
+
+QString normalized(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+void store(QSettings &settings, const QStringList &list)
+{
+    if (list.isEmpty())
+        settings.remove(kKey);
+    else
+        settings.setValue(kKey, list);
+}
+} // namespace
+
+QStringList Load(const QSettings &settings)
+{
+    // A hand-edited or damaged entry gives what it can: absolute paths, each once.
+    QStringList list;
+    for (const QString &path : settings.value(kKey).toStringList()) {
+        if (list.size() == kMaxEntries)
+            break;
+        if (QDir::isAbsolutePath(path) && !list.contains(path))
+            list.append(path);
+    }
+    return list;
+}
+
+void Add(QSettings &settings, const QString &path)
+{
+    const QString entry = normalized(path);
+    QStringList list = Load(settings);
+    list.removeAll(entry);
+    list.prepend(entry);
+    store(settings, list.mid(0, kMaxEntries));
+}
+
+void Remove(QSettings &settings, const QString &path)
+{
+    QStringList list = Load(settings);
+    if (list.removeAll(normalized(path)) > 0)
+        store(settings, list);
+}
+
+void Clear(QSettings &settings)
+{
+    store(settings, {});
+}
+
+} // namespace RecentReadings

@@ -1,0 +1,20 @@
+// The reading files the user opened or saved last, newest first, kept in the user's settings
+// beside the update reminder's entry.
+#pragma once
+
+#include <QStringList>
+
+class QSettings;
+
+namespace RecentReadings {
+
+inline constexpr int kMaxEntries = 8;
+
+// The stored list: absolute paths, newest first, at most kMaxEntries, no repeats.
+QStringList Load(const QSettings &settings);
+// Puts the file first (moving it up when listed already) and drops the oldest past the limit.
+void Add(QSettings &settings, const QString &path);
+void Remove(QSettings &settings, const QString &path);
+void Clear(QSettings &settings);
+
+} // namespace RecentReadings
