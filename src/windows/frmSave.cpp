@@ -183,8 +183,11 @@ bool frmSave::saveAs(int chosenType)
     dialog.chosenType = chosenType;
     dialog.confirmOverwrite = true;
     dialog.refuseReadOnly = true;
-    if (!m_saveFolder.isEmpty())
-        dialog.suggestedPath = QDir(m_saveFolder).filePath(SuggestedFileName(m_reading.details));
+    // "Ann Lee - Aries.zod", in the folder used last when there is one.
+    const QString suggested = QFileInfo(SuggestedFileName(m_reading.details)).completeBaseName() +
+                              u'.' + dialog.types.value(chosenType).suffix;
+    dialog.suggestedPath =
+        m_saveFolder.isEmpty() ? suggested : QDir(m_saveFolder).filePath(suggested);
     std::optional<Desktop::SaveChoice> choice;
     // A read-only file cannot be chosen: the dialog comes back until another name or a cancel.
     while ((choice = desktop().askSavePath(this, dialog)) && IsReadOnlyFile(choice->path)) {

@@ -63,8 +63,8 @@ void frmStartup::openHandedOverFile(const QString &path)
 {
     if (!m_main)
         return;
-    // A modal window (the preview holds the reading it was opened with and saves it with the
-    // current birth details; a message box) is left to finish first.
+    // A modal window (the preview of the reading shown, whose saved text becomes that
+    // reading's when it closes; a message box) is left to finish first.
     if (QApplication::activeModalWidget()) {
         QTimer::singleShot(kModalWaitMs, this, [this, path] { openHandedOverFile(path); });
         return;

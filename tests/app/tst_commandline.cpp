@@ -1,7 +1,11 @@
+#include "ReadingDocument.h"
 #include "ReadingFile.h"
+#include "RtfWriter.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTest>
 
 // The program's command line, run as the user runs it: the runs that print need no display.
@@ -10,6 +14,8 @@ class TestCommandLine : public QObject {
 private slots:
     void printsAndEnds_data();
     void printsAndEnds();
+    void outputThatCannotBeWrittenFails_data();
+    void outputThatCannotBeWrittenFails();
     void fileGoesToTheRunningCopy();
 
 private:
@@ -23,11 +29,15 @@ struct Run {
     QByteArray err;
 };
 
-Run run(const QStringList &arguments, const QProcessEnvironment &environment)
+Run run(const QStringList &arguments, const QProcessEnvironment &environment,
+        const QString &program = QStringLiteral(ZELVANE_BINARY),
+        const QString &outputFile = QString())
 {
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(ZELVANE_BINARY), arguments);
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
+    process.start(program, arguments);
     if (!process.waitForFinished(20000))
         process.kill();
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -42,6 +52,28 @@ QProcessEnvironment headless()
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString());
     return environment;
+}
+
+// A reading file as the program saves it, with a line the user typed at the end of the text.
+QByteArray savedWithTypedLine(const QByteArray &line)
+{
+    const modZelvane::BirthDetails details =
+        modZelvane::AcceptBirthDetails("Ann Lee", "March", "25", "1980");
+    QTextDocument document;
+    FillReadingDocument(document, details);
+    QTextCursor cursor(&document);
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertBlock();
+    cursor.insertText(QString::fromUtf8(line));
+    return ReadingFileContent(WriteRtf(document), details);
+}
+
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &content)
+{
+    const QString path = dir.filePath(name);
+    if (!WriteWholeFile(path, content).ok)
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
 }
 } // namespace
 
@@ -102,6 +134,29 @@ void TestCommandLine::printsAndEnds_data()
     QTest::newRow("two files") << QStringList{"a.zod", "b.zod"} << 2 << QByteArrayList()
                                << QByteArray("zelvane: Only one reading file can be opened at a "
                                              "time.\n\nUsage: ");
+
+    const QString typed = writeFile(m_dir, QStringLiteral("typed.zod"),
+                                    savedWithTypedLine("For Ann, with love: Zoë"));
+    QTest::newRow("text of a saved reading")
+        << QStringList{"--text", typed} << 0
+        << QByteArrayList{"Zelvane reading for Ann Lee, born March 25, 1980\n",
+                          "Sun Sign: Aries\n", "\nFor Ann, with love: Zoë\n"}
+        << QByteArray();
+    const QString bare =
+        writeFile(m_dir, QStringLiteral("bare.zod"),
+                  BirthDetailsBlock(modZelvane::AcceptBirthDetails("Bo", "August", "1", "1990")));
+    QTest::newRow("text of the four lines alone")
+        << QStringList{"--text", bare} << 0
+        << QByteArrayList{"Zelvane reading for Bo, born August 1, 1990\n", "Sun Sign: Leo\n",
+                          "This reading is not medical advice."}
+        << QByteArray();
+    const QString notReading =
+        writeFile(m_dir, QStringLiteral("notes.txt"), QByteArray("shopping list\n"));
+    QTest::newRow("text of no reading")
+        << QStringList{"--text", notReading} << 2 << QByteArrayList()
+        << ("zelvane: " + notReading.toUtf8() + " is not a Zelvane reading: ");
+    QTest::newRow("text and a file") << QStringList{"--text", bare, "a.zod"} << 2
+                                     << QByteArrayList() << QByteArray("zelvane: --text prints ");
 }
 
 void TestCommandLine::printsAndEnds()
@@ -123,6 +178,37 @@ void TestCommandLine::printsAndEnds()
         QVERIFY2(at >= 0, (part + " missing from\n" + result.out).constData());
         at += part.size();
     }
+}
+
+void TestCommandLine::outputThatCannotBeWrittenFails_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("closed"); // standard output closed, or a full device
+    const QString bare =
+        writeFile(m_dir, QStringLiteral("full.zod"),
+                  BirthDetailsBlock(modZelvane::AcceptBirthDetails("Bo", "August", "1", "1990")));
+    for (const bool closed : {false, true}) {
+        const char *where = closed ? "closed output" : "full device";
+        QTest::addRow("--reading, %s", where) << QStringList{"--reading", "1980-03-25"} << closed;
+        QTest::addRow("--text, %s", where) << QStringList{"--text", bare} << closed;
+    }
+}
+
+// A reading that did not reach its output is a failure, never status 0.
+void TestCommandLine::outputThatCannotBeWrittenFails()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, closed);
+    const Run result =
+        closed ? run(QStringList{QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$@\" >&-"),
+                                 QStringLiteral(ZELVANE_BINARY)} +
+                         arguments,
+                     headless(), QStringLiteral("/bin/sh"))
+               : run(arguments, headless(), QStringLiteral(ZELVANE_BINARY),
+                     QStringLiteral("/dev/full"));
+    QCOMPARE(result.status, 1);
+    QVERIFY2(result.err.startsWith("zelvane: the reading could not be written to standard output"),
+             result.err.constData());
 }
 
 // zelvane FILE beside a running copy: the file goes over, and the new copy ends with 0 and

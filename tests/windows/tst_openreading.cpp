@@ -333,8 +333,8 @@ void TestOpenReading::droppedReadingOpens()
     QVERIFY(m_desktop->messages.isEmpty());
 }
 
-// A file handed over by a later copy while a modal window is open (the preview, which saves the
-// reading it shows with the current birth details) opens only once that window has closed.
+// A file handed over by a later copy while a modal window is open (the preview of the reading
+// shown) opens only once that window has closed.
 void TestOpenReading::handedOverFileWaitsForModalWindow()
 {
     m_window.reset();

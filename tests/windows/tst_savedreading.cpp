@@ -1,0 +1,386 @@
+// A saved reading is the user's document: what was written in the preview comes back when the
+// file is opened again, nothing typed is dropped without a question, and the files used last
+// are at hand.
+#include "FakeDesktop.h"
+#include "ReadingDocument.h"
+#include "ReadingFile.h"
+#include "RecentReadings.h"
+#include "RtfWriter.h"
+#include "frmMain.h"
+#include "frmSave.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+constexpr int kReadingFile = 0;
+const QString kTyped = QStringLiteral("For Ann, with love: keep this page.");
+
+QByteArray fileContent(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// Runs the window's Print command; while its modal preview is open, act on it.
+void withPreview(frmMain &w, const std::function<void(frmSave &)> &act)
+{
+    bool acted = false;
+    QTimer::singleShot(0, &w, [&] {
+        auto *preview = qobject_cast<frmSave *>(QApplication::activeModalWidget());
+        QVERIFY(preview);
+        act(*preview);
+        acted = true;
+        if (preview->isVisible())
+            preview->done(QDialog::Rejected); // leave the modal loop without asking
+    });
+    w.cmdPrint_Click();
+    QVERIFY(acted);
+}
+
+// The text the next preview of the window opens with.
+QString nextPreviewText(frmMain &w)
+{
+    QString text;
+    withPreview(w, [&](frmSave &preview) { text = preview.RTB->toPlainText(); });
+    return text;
+}
+
+void typeAtEnd(frmSave &preview, const QString &text)
+{
+    preview.RTB->moveCursor(QTextCursor::End);
+    QTest::keyClick(preview.RTB, Qt::Key_Return);
+    QTest::keyClicks(preview.RTB, text);
+}
+
+void proceed(frmMain &w, const QString &name, int month, int day, int year)
+{
+    w.txtName->setText(name);
+    w.cboMonth->setCurrentIndex(month);
+    w.cboDate->setCurrentIndex(day);
+    w.cboYear->setCurrentIndex(year);
+    w.cmdProceed_Click();
+}
+
+QStringList recentMenuPaths(frmMain &w)
+{
+    emit w.mnuRecent->aboutToShow();
+    QStringList paths;
+    for (const QAction *action : w.mnuRecent->actions()) {
+        if (!action->data().toString().isEmpty())
+            paths << action->data().toString();
+    }
+    return paths;
+}
+
+QAction *recentMenuEntry(frmMain &w, const QString &path)
+{
+    emit w.mnuRecent->aboutToShow();
+    for (QAction *action : w.mnuRecent->actions()) {
+        if (action->data().toString() == path)
+            return action;
+    }
+    return nullptr;
+}
+} // namespace
+
+class TestSavedReading : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void savedTextComesBack();
+    void unreadableSavedTextGivesWay_data();
+    void unreadableSavedTextGivesWay();
+    void closingAsksAboutChanges_data();
+    void closingAsksAboutChanges();
+    void recentReadings();
+    void saveSuggestsNameAndFolder();
+
+private:
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    std::unique_ptr<frmMain> newWindow();
+    // Ann Lee, 25 March 1980, saved with a typed line.
+    QString saveTypedReading(const QString &name);
+
+    FakeDesktop *m_desktop = nullptr;
+    QTemporaryDir m_dir;
+    std::unique_ptr<QSettings> m_settings;
+};
+
+void TestSavedReading::init()
+{
+    m_desktop = &installFakeDesktop();
+    m_settings =
+        std::make_unique<QSettings>(path(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    m_settings->clear();
+}
+
+void TestSavedReading::cleanup()
+{
+    m_settings.reset();
+}
+
+std::unique_ptr<frmMain> TestSavedReading::newWindow()
+{
+    auto w = std::make_unique<frmMain>();
+    w->setSettings(m_settings.get());
+    w->show();
+    return w;
+}
+
+QString TestSavedReading::saveTypedReading(const QString &name)
+{
+    const QString file = path(name);
+    auto w = newWindow();
+    proceed(*w, QStringLiteral("Ann Lee"), 2, 24, 80);
+    withPreview(*w, [&](frmSave &preview) {
+        typeAtEnd(preview, kTyped);
+        m_desktop->saveChoices.enqueue(Desktop::SaveChoice{file, kReadingFile});
+        QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
+    });
+    return file;
+}
+
+// Saved with a typed line, opened in a fresh window: the preview shows the line, and saving it
+// unchanged writes the very same bytes.
+void TestSavedReading::savedTextComesBack()
+{
+    const QString first = saveTypedReading(QStringLiteral("first.zod"));
+    const QByteArray written = fileContent(first);
+    QVERIFY(written.startsWith("{\\rtf"));
+    QVERIFY(m_desktop->messages.isEmpty());
+
+    auto w = newWindow();
+    w->OpenReadingFile(first);
+    QVERIFY2(m_desktop->messages.isEmpty(),
+             qPrintable(m_desktop->messages.value(0).text));
+    QCOMPARE(w->lblResult[0]->text(), QStringLiteral("Aries"));
+    const QString again = path(QStringLiteral("again.zod"));
+    withPreview(*w, [&](frmSave &preview) {
+        QVERIFY(preview.RTB->toPlainText().endsWith(kTyped));
+        m_desktop->saveChoices.enqueue(Desktop::SaveChoice{again, kReadingFile});
+        QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
+        QTest::keyClick(&preview, Qt::Key_Escape); // nothing changed: no question
+        QVERIFY(!preview.isVisible());
+    });
+    QVERIFY(m_desktop->messages.isEmpty());
+    QCOMPARE(fileContent(again), written);
+
+    // A new proceed starts from the text the program makes.
+    proceed(*w, QStringLiteral("Ann Lee"), 2, 24, 80);
+    QVERIFY(!nextPreviewText(*w).contains(kTyped));
+}
+
+void TestSavedReading::unreadableSavedTextGivesWay_data()
+{
+    QTest::addColumn<QByteArray>("text"); // what stands before the birth details
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not RTF inside") << QByteArray("{\\rtf1 {\\") << QString();
+    QByteArray deep("{\\rtf1 ");
+    deep += QByteArray(100000, '{');
+    QTest::newRow("nested too deep") << deep << QString();
+    // Sparse: the hole reads as zero bytes without taking disk space.
+    QTest::newRow("larger than 64 MiB") << QByteArray() << QStringLiteral("larger than 64 MiB");
+}
+
+// The details still open; the message names the file; the preview has the made text; the file
+// is left as it was.
+void TestSavedReading::unreadableSavedTextGivesWay()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, reason);
+    modZelvane::BirthDetails details =
+        modZelvane::AcceptBirthDetails("Ann Lee", "March", "25", "1980");
+    const QString file = path(QStringLiteral("damaged.zod"));
+    if (text.isEmpty()) {
+        QFile sparse(file);
+        QVERIFY(sparse.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        sparse.write("{\\rtf1 ");
+        QVERIFY(sparse.seek(kMaxSavedTextBytes + 16));
+        sparse.write("}\r\n" + BirthDetailsBlock(details));
+    } else {
+        writeFile(file, ReadingFileContent(text, details));
+    }
+    const QByteArray before = fileContent(file);
+
+    auto w = newWindow();
+    QElapsedTimer clock;
+    clock.start();
+    w->OpenReadingFile(file);
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(w->lblResult[0]->text(), QStringLiteral("Aries"));
+    QCOMPARE(m_desktop->messages.size(), 1);
+    const QString message = m_desktop->messages.constFirst().text;
+    QVERIFY2(message.contains(QDir::toNativeSeparators(file)) &&
+                 message.contains(QStringLiteral("saved text")) && message.contains(reason),
+             qPrintable(message));
+    QTextDocument made;
+    FillReadingDocument(made, details);
+    QCOMPARE(nextPreviewText(*w), made.toPlainText());
+    QCOMPARE(fileContent(file), before);
+}
+
+enum class Closing { Escape, CloseBox };
+enum class DialogResult { None, Written, Cancelled };
+
+void TestSavedReading::closingAsksAboutChanges_data()
+{
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<Closing>("how");
+    QTest::addColumn<Desktop::Answer>("answer");
+    QTest::addColumn<DialogResult>("dialog");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("nextHasTyping");
+    using A = Desktop::Answer;
+    QTest::newRow("unchanged: no question")
+        << false << Closing::Escape << A::Cancel << DialogResult::None << true << false;
+    QTest::newRow("cancel keeps the preview")
+        << true << Closing::Escape << A::Cancel << DialogResult::None << false << false;
+    QTest::newRow("discard closes, the typing is gone")
+        << true << Closing::CloseBox << A::Discard << DialogResult::None << true << false;
+    QTest::newRow("save writes, then closes")
+        << true << Closing::CloseBox << A::Save << DialogResult::Written << true << true;
+    QTest::newRow("save, dialog cancelled: stays open")
+        << true << Closing::Escape << A::Save << DialogResult::Cancelled << false << false;
+}
+
+void TestSavedReading::closingAsksAboutChanges()
+{
+    QFETCH(bool, typed);
+    QFETCH(Closing, how);
+    QFETCH(Desktop::Answer, answer);
+    QFETCH(DialogResult, dialog);
+    QFETCH(bool, closes);
+    QFETCH(bool, nextHasTyping);
+    auto w = newWindow();
+    proceed(*w, QStringLiteral("Ann Lee"), 2, 24, 80);
+    const QString file = path(QStringLiteral("asked.zod"));
+    QFile::remove(file);
+    m_desktop->answers.enqueue(answer);
+    if (dialog == DialogResult::Written)
+        m_desktop->saveChoices.enqueue(Desktop::SaveChoice{file, kReadingFile});
+    else if (dialog == DialogResult::Cancelled)
+        m_desktop->saveChoices.enqueue(std::nullopt);
+
+    withPreview(*w, [&](frmSave &preview) {
+        // Whatever opening the preview does to the box is no change of the user's.
+        QTest::mouseMove(preview.RTB->viewport(), QPoint(20, 20));
+        if (typed)
+            typeAtEnd(preview, kTyped);
+        if (how == Closing::Escape)
+            QTest::keyClick(&preview, Qt::Key_Escape);
+        else
+            preview.close();
+        QCOMPARE(!preview.isVisible(), closes);
+        if (!closes) // the text stays as it was
+            QVERIFY(preview.RTB->toPlainText().endsWith(kTyped));
+    });
+
+    if (typed) {
+        QCOMPARE(m_desktop->messages.size(), 1);
+        const ShownMessage &question = m_desktop->messages.constFirst();
+        QCOMPARE(question.text, QStringLiteral("Do you want to save the changes to this reading?"));
+        QCOMPARE(question.buttons, Desktop::Buttons::SaveDiscardCancel);
+    } else {
+        QVERIFY(m_desktop->messages.isEmpty());
+    }
+    QCOMPARE(m_desktop->saveDialogs.size(), dialog == DialogResult::None ? 0 : 1);
+    QCOMPARE(QFile::exists(file), dialog == DialogResult::Written);
+    if (dialog == DialogResult::Written)
+        QVERIFY(ParseReadingFile(fileContent(file)).savedRtf.contains("keep this page"));
+    QCOMPARE(nextPreviewText(*w).endsWith(kTyped), nextHasTyping);
+}
+
+void TestSavedReading::recentReadings()
+{
+    auto w = newWindow();
+    QVERIFY(recentMenuPaths(*w).isEmpty());
+    // Nine readings opened: the last eight are listed, newest first.
+    QStringList files;
+    for (int i = 0; i < 9; ++i) {
+        files << path(QStringLiteral("reading %1 & co.zod").arg(i));
+        writeFile(files.last(),
+                  BirthDetailsBlock(modZelvane::AcceptBirthDetails("Ann", "May", "5", "1980")));
+        w->OpenReadingFile(files.last());
+    }
+    QStringList expected;
+    for (int i = 8; i >= 1; --i)
+        expected << files.at(i);
+    QCOMPARE(recentMenuPaths(*w), expected);
+    QVERIFY(recentMenuEntry(*w, files.at(8))->text().startsWith(QStringLiteral("&1 reading 8 && co.zod")));
+
+    // Chosen again, it moves to the top; the list is the user's, seen by the next window too.
+    recentMenuEntry(*w, files.at(3))->trigger();
+    expected.move(expected.indexOf(files.at(3)), 0);
+    QCOMPARE(recentMenuPaths(*w), expected);
+    QCOMPARE(RecentReadings::Load(QSettings(m_settings->fileName(), QSettings::IniFormat)),
+             expected);
+
+    // A reading file saved from the preview goes first.
+    const QString saved = path(QStringLiteral("saved.zod"));
+    withPreview(*w, [&](frmSave &preview) {
+        m_desktop->saveChoices.enqueue(Desktop::SaveChoice{saved, kReadingFile});
+        QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
+    });
+    QCOMPARE(recentMenuPaths(*w).constFirst(), saved);
+
+    // One that no longer opens says so and leaves the list.
+    QVERIFY(QFile::remove(files.at(5)));
+    m_desktop->messages.clear();
+    recentMenuEntry(*w, files.at(5))->trigger();
+    QCOMPARE(m_desktop->messages.size(), 1);
+    QVERIFY(m_desktop->messages.constFirst().text.contains(files.at(5)));
+    QVERIFY(!recentMenuPaths(*w).contains(files.at(5)));
+    QCOMPARE(recentMenuPaths(*w).size(), 7);
+
+    // Clear empties it.
+    QAction *clear = w->mnuRecent->findChild<QAction *>(QStringLiteral("mnuRecentClear"));
+    QVERIFY(clear && clear->isEnabled());
+    clear->trigger();
+    QVERIFY(recentMenuPaths(*w).isEmpty());
+    QVERIFY(!w->mnuRecent->findChild<QAction *>(QStringLiteral("mnuRecentClear"))->isEnabled());
+}
+
+void TestSavedReading::saveSuggestsNameAndFolder()
+{
+    auto w = newWindow();
+    proceed(*w, QStringLiteral("Ann Lee"), 2, 24, 80);
+    withPreview(*w, [](frmSave &preview) { preview.cmdSave_Click(); });
+    QCOMPARE(m_desktop->saveDialogs.last().suggestedPath, QStringLiteral("Ann Lee - Aries.zod"));
+
+    // The folder of the reading used last.
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("kept")));
+    const QString opened = path(QStringLiteral("kept/bo.zod"));
+    writeFile(opened,
+              BirthDetailsBlock(modZelvane::AcceptBirthDetails("Bo/Lo", "August", "1", "1990")));
+    w->OpenReadingFile(opened);
+    withPreview(*w, [](frmSave &preview) { preview.cmdSave_Click(); });
+    QCOMPARE(m_desktop->saveDialogs.last().suggestedPath,
+             path(QStringLiteral("kept/Bo_Lo - Leo.zod")));
+}
+
+QTEST_MAIN(TestSavedReading)
+#include "tst_savedreading.moc"
