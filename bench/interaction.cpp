@@ -5,7 +5,9 @@
 // Prints "NAME MILLISECONDS" per sample; bench/interaction.sh runs it and sums up.
 // Usage: interaction [REPEATS]   (needs a display; QSettings and files go to a temporary folder)
 #include "FakeDesktop.h"
+#include "ReadingDocument.h"
 #include "ReadingFile.h"
+#include "RtfWriter.h"
 #include "SunSign.h"
 #include "frmMain.h"
 #include "frmSave.h"
@@ -19,6 +21,8 @@
 #include <QSettings>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <cstdio>
 
@@ -69,6 +73,29 @@ double timed(const std::function<void()> &action)
 void report(const char *name, double ms)
 {
     std::printf("%s %.3f\n", name, ms);
+}
+
+// A reading file whose saved text is a reading followed by typed prose, about 1 MiB of RTF.
+QString largeSavedReading(const QString &path)
+{
+    const modZelvane::BirthDetails details =
+        modZelvane::AcceptBirthDetails("Ann Lee", "March", "25", "1980");
+    QTextDocument document;
+    FillReadingDocument(document, details);
+    QTextCursor cursor(&document);
+    cursor.movePosition(QTextCursor::End);
+    const QString paragraph = QStringLiteral(
+        "Notes for Ann: the remedy was taken for a week, then paused; see www.example.org "
+        "for the diary kept meanwhile, with its ups and downs. ");
+    for (int i = 0; i < 7000; ++i) {
+        cursor.insertBlock();
+        cursor.insertText(paragraph);
+    }
+    const QByteArray rtf = WriteRtf(document);
+    if (!WriteWholeFile(path, ReadingFileContent(rtf, details)).ok)
+        std::exit(1);
+    std::fprintf(stderr, "large saved text: %lld bytes of RTF\n", static_cast<long long>(rtf.size()));
+    return path;
 }
 
 void enter(frmMain &w, const char *name, int month, int day, int year)
@@ -139,6 +166,20 @@ int main(int argc, char *argv[])
 
     for (int i = 0; i < repeats; ++i)
         report("open_reading_file", timed(&w, [&] { w.OpenReadingFile(files[i % 2]); }));
+
+    // A reading with a megabyte of saved text: opened, then its preview made and painted.
+    const QString large = largeSavedReading(scratch.filePath(QStringLiteral("large.zod")));
+    for (int i = 0; i < std::max(3, repeats / 3); ++i) {
+        frmSave *preview = nullptr;
+        report("open_1mib_text_preview_painted", timed(nullptr, [&] {
+                   w.OpenReadingFile(large);
+                   preview = new frmSave(w.reading(), &w);
+                   watch->window = preview;
+                   preview->show();
+               }));
+        delete preview;
+        QCoreApplication::processEvents();
+    }
 
     if (!desktop.messages.isEmpty()) {
         std::fprintf(stderr, "unexpected message: %s\n",
