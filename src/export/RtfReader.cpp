@@ -327,14 +327,13 @@ private:
             ++m_pos;
         }
         bool hasNumber = false;
-        int number = 0;
+        qint64 magnitude = 0;
         while (m_pos < m_rtf.size() && isDigit(m_rtf[m_pos])) {
             hasNumber = true;
-            number = std::min(number * 10 + (m_rtf[m_pos] - '0'), kLargestParsed);
+            magnitude = std::min<qint64>(magnitude * 10 + (m_rtf[m_pos] - '0'), kLargestParsed);
             ++m_pos;
         }
-        if (negative)
-            number = -number;
+        const int number = static_cast<int>(negative ? -magnitude : magnitude);
         if (m_pos < m_rtf.size() && m_rtf[m_pos] == ' ')
             ++m_pos; // the space that ends a control word is no text
         const std::optional<Word> known = wordOf(name);

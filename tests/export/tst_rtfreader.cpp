@@ -336,6 +336,10 @@ void TestRtfReader::skipsWhatItDoesNotRead_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("unknown control words")
         << QByteArray("{\\rtf1\\foo\\bar-12 a\\sa120\\widowctrl b\\~c\\-d}") << "abcd";
+    QTest::newRow("numbers beyond any range")
+        << QByteArray("{\\rtf1\\fs99999999999\\cf-99999999999\\f-99999999999\\uc99999999999 a"
+                      "\\bin-99999999999 b}")
+        << "ab";
     QTest::newRow("starred destinations")
         << QByteArray("{\\rtf1{\\*\\generator Other 1.0;}{\\*\\panose 0{x}}a\\par}") << "a";
     QTest::newRow("style sheet and information")
