@@ -46,6 +46,9 @@ struct GroupState {
 struct Group {
     GroupState state;
     bool holdsContent = false; // text, a paragraph end or another group
+    // Only a font and other words of a run's look, as the writer writes a run.
+    bool setsFont = false;
+    bool onlyLook = true;
 };
 
 // A run of body text, ending where the next one starts. One without text stands for a run the
@@ -176,6 +179,13 @@ std::optional<Word> wordOf(std::string_view name)
     return found->second;
 }
 
+// The words of a run's look besides its font.
+bool isLookWord(std::optional<Word> word)
+{
+    return word == Word::Size || word == Word::Bold || word == Word::Italic ||
+           word == Word::Underline || word == Word::NoUnderline || word == Word::Colour;
+}
+
 bool isLetter(char ch)
 {
     return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
@@ -270,8 +280,9 @@ private:
             const qsizetype runs = static_cast<qsizetype>(content.runs.size());
             if (runs > (content.paragraphs.empty() ? 0 : content.paragraphs.back().runEnd))
                 endParagraph();
-        } else if (group.state.destination == Destination::Body && !group.holdsContent) {
-            // A run written without text: {\f0\fs24 }.
+        } else if (group.state.destination == Destination::Body && !group.holdsContent &&
+                   group.setsFont && group.onlyLook) {
+            // A run written without text: {\f0\fs24 }. Other empty groups are no run.
             endRun();
             content.runs.push_back({group.state.look, content.text.size()});
         }
@@ -337,6 +348,11 @@ private:
         if (m_pos < m_rtf.size() && m_rtf[m_pos] == ' ')
             ++m_pos; // the space that ends a control word is no text
         const std::optional<Word> known = wordOf(name);
+        Group &group = m_groups.back();
+        if (known == Word::Font)
+            group.setsFont = true;
+        else if (!isLookWord(known))
+            group.onlyLook = false;
         if (known == Word::Binary) {
             // Raw bytes follow, which may hold anything, braces too.
             m_pos += std::min<qsizetype>(std::max(number, 0), m_rtf.size() - m_pos);
@@ -685,6 +701,14 @@ void build(const Content &content, QTextDocument &document)
     cursor.beginEditBlock();
     qsizetype textStart = 0;
     std::size_t run = 0;
+    // The formats of the last look used, with and without the parity property.
+    struct {
+        std::optional<Resolved> look;
+        QTextCharFormat plain;
+        QTextCharFormat marked;
+    } formats;
+    // A run without text gets a character that carries none.
+    const QString placeholder(QChar::ObjectReplacementCharacter);
     for (std::size_t p = 0; p < content.paragraphs.size(); ++p) {
         const Paragraph &paragraph = content.paragraphs[p];
         QTextBlockFormat blockFormat;
@@ -706,14 +730,15 @@ void build(const Content &content, QTextDocument &document)
             const Resolved look = tables.resolve(current.look);
             parity = previous == look && !parity;
             previous = look;
-            QTextCharFormat format = charFormat(look, tables, false);
-            if (parity)
-                format.setProperty(kRunParity, true);
+            if (!(formats.look == look)) {
+                formats.look = look;
+                formats.plain = charFormat(look, tables, false);
+                formats.marked = formats.plain;
+                formats.marked.setProperty(kRunParity, true);
+            }
             const qsizetype length = current.end - textStart;
-            // A run without text gets a character that carries none.
-            cursor.insertText(length > 0 ? content.text.sliced(textStart, length)
-                                         : QString(QChar::ObjectReplacementCharacter),
-                              format);
+            cursor.insertText(length > 0 ? content.text.sliced(textStart, length) : placeholder,
+                              parity ? formats.marked : formats.plain);
             textStart = current.end;
         }
     }
