@@ -315,7 +315,7 @@ private:
                 character(CodePage1252::toUnicode(static_cast<unsigned char>(high * 16 + low)));
             }
         } else if (first == '*') {
-            // A destination this reader does not know: skipped with everything in it.
+            // A destination that readers may skip: this one reads none of them.
             state().destination = Destination::Skipped;
         } else if (first == '\r' || first == '\n') {
             if (!skipsUnit())
@@ -383,6 +383,7 @@ private:
             return;
         case Word::ColourTable:
             current.destination = Destination::ColourTable;
+            content.colours.clear(); // a second table stands for the first
             return;
         case Word::Skipped:
             current.destination = Destination::Skipped;
