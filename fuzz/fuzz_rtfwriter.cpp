@@ -3,25 +3,18 @@
 // the text reads back as the document's own, paragraph by paragraph.
 #include "Check.h"
 #include "CodePage1252.h"
+#include "InputDocument.h"
 #include "RtfWriter.h"
 
-#include <QGuiApplication>
 #include <QSet>
 #include <QTextBlock>
 #include <QTextDocument>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 
 namespace {
-
-// A document that loads no resources (images, style sheets), so HTML cannot reach the files.
-class SealedDocument : public QTextDocument {
-protected:
-    QVariant loadResource(int, const QUrl &) override { return QVariant(); }
-};
 
 // What the RTF says, as far as the writer's own output goes.
 struct Reading {
@@ -191,38 +184,16 @@ void checkDocument(const QTextDocument &document)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    // Fonts need a GUI application; the offscreen platform needs no display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The HTML parser's complaints about broken markup are expected here, and slow the run.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-        if (type != QtDebugMsg && type != QtInfoMsg && type != QtWarningMsg)
-            std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-    });
-    static int argc = 1;
-    static char name[] = "fuzz_rtfwriter";
-    static char *argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv); // lives as long as the process
+    StartGuiApplication();
     return 0;
 }
 
-// The first byte chooses plain text or HTML, and whether the rest is UTF-8 or raw UTF-16 (lone
-// surrogates too).
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     if (size == 0)
         return 0;
-    const QByteArray bytes(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
-    const QString text = (data[0] & 2) ? QString(reinterpret_cast<const QChar *>(bytes.constData()),
-                                                 bytes.size() / 2)
-                                       : QString::fromUtf8(bytes);
     SealedDocument document;
-    QFont font(QStringLiteral("DejaVu Serif"));
-    font.setPointSizeF(11);
-    document.setDefaultFont(font);
-    if (data[0] & 1)
-        document.setHtml(text);
-    else
-        document.setPlainText(text);
+    FillFromInput(document, data, size);
     checkDocument(document);
     return 0;
 }

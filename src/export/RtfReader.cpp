@@ -1,10 +1,763 @@
 #include "RtfReader.h"
 
+#include "CodePage1252.h"
+
+#include <QColor>
+#include <QHash>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// The writer's numbers are signed 16-bit values; larger ones are cut to this.
+constexpr int kLargestNumber = 32767;
+// Digits beyond these add nothing to a number the reader can use.
+constexpr int kLargestParsed = 1'000'000'000;
+
+// How a character run looks, in the RTF's own numbers: the font is a font-table number (-1 for
+// the default font), the colour an index into the colour table (0: automatic).
+struct Look {
+    int font = -1;
+    int colour = 0;
+    int halfPoints = 24; // RTF's default size, 12 points
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool operator==(const Look &) const = default;
+};
+
+enum class Destination { Body, FontTable, ColourTable, Skipped };
+
+// What a group inherits from the group around it and gives back when it ends.
+struct GroupState {
+    Destination destination = Destination::Body;
+    Look look;
+    Qt::Alignment alignment; // empty: left, the document's own
+    int unicodeSkip = 1;     // \ucN: characters after \uN that stand in for it
+};
+
+struct Group {
+    GroupState state;
+    bool holdsContent = false; // text, a paragraph end or another group
+    // Only a font and other words of a run's look, as the writer writes a run.
+    bool setsFont = false;
+    bool onlyLook = true;
+};
+
+// A run of body text, ending where the next one starts. One without text stands for a run the
+// writer wrote without any (its characters carry no text), so the document gets one as well.
+struct Run {
+    Look look;
+    qsizetype end = 0; // in Content::text
+};
+
+struct Paragraph {
+    Qt::Alignment alignment;
+    Look markLook;        // the look at the paragraph's end, which the paragraph mark takes
+    qsizetype runEnd = 0; // in Content::runs
+};
+
+struct FontEntry {
+    int number = 0;
+    QString name;
+};
+
+// Everything the RTF says, before any of it goes into the document.
+struct Content {
+    QString text;
+    std::vector<Run> runs;
+    std::vector<Paragraph> paragraphs;
+    std::vector<FontEntry> fonts; // in table order
+    std::vector<QRgb> colours;    // the table's entries, the automatic colour first
+    int defaultFont = 0;          // \deffN
+};
+
+enum class Word {
+    Par,
+    Pard,
+    Plain,
+    Left,
+    Centre,
+    Right,
+    Justify,
+    Bold,
+    Italic,
+    Underline,
+    NoUnderline,
+    Font,
+    Size,
+    Colour,
+    Tab,
+    Line,
+    Unicode,
+    UnicodeSkip,
+    Binary,
+    DefaultFont,
+    FontTable,
+    ColourTable,
+    Red,
+    Green,
+    Blue,
+    Skipped
+};
+
+// The words this reader knows, sorted by name for the binary search.
+constexpr std::pair<std::string_view, Word> kWords[] = {
+    {"annotation", Word::Skipped},
+    {"atnauthor", Word::Skipped},
+    {"atnid", Word::Skipped},
+    {"b", Word::Bold},
+    {"bin", Word::Binary},
+    {"bkmkend", Word::Skipped},
+    {"bkmkstart", Word::Skipped},
+    {"blue", Word::Blue},
+    {"cf", Word::Colour},
+    {"colorschememapping", Word::Skipped},
+    {"colortbl", Word::ColourTable},
+    {"datastore", Word::Skipped},
+    {"deff", Word::DefaultFont},
+    {"f", Word::Font},
+    {"filetbl", Word::Skipped},
+    {"fldinst", Word::Skipped},
+    {"fonttbl", Word::FontTable},
+    {"footer", Word::Skipped},
+    {"footerf", Word::Skipped},
+    {"footerl", Word::Skipped},
+    {"footerr", Word::Skipped},
+    {"footnote", Word::Skipped},
+    {"fs", Word::Size},
+    {"generator", Word::Skipped},
+    {"green", Word::Green},
+    {"header", Word::Skipped},
+    {"headerf", Word::Skipped},
+    {"headerl", Word::Skipped},
+    {"headerr", Word::Skipped},
+    {"i", Word::Italic},
+    {"info", Word::Skipped},
+    {"latentstyles", Word::Skipped},
+    {"line", Word::Line},
+    {"listoverridetable", Word::Skipped},
+    {"listtable", Word::Skipped},
+    {"listtext", Word::Skipped},
+    {"nonshppict", Word::Skipped},
+    {"object", Word::Skipped},
+    {"par", Word::Par},
+    {"pard", Word::Pard},
+    {"pict", Word::Skipped},
+    {"plain", Word::Plain},
+    {"pntext", Word::Skipped},
+    {"qc", Word::Centre},
+    {"qj", Word::Justify},
+    {"ql", Word::Left},
+    {"qr", Word::Right},
+    {"red", Word::Red},
+    {"rsidtbl", Word::Skipped},
+    {"stylesheet", Word::Skipped},
+    {"tab", Word::Tab},
+    {"themedata", Word::Skipped},
+    {"u", Word::Unicode},
+    {"uc", Word::UnicodeSkip},
+    {"ul", Word::Underline},
+    {"ulnone", Word::NoUnderline},
+};
+static_assert(std::is_sorted(std::begin(kWords), std::end(kWords)));
+
+std::optional<Word> wordOf(std::string_view name)
+{
+    const auto found =
+        std::lower_bound(std::begin(kWords), std::end(kWords), name,
+                         [](const auto &entry, std::string_view key) { return entry.first < key; });
+    if (found == std::end(kWords) || found->first != name)
+        return std::nullopt;
+    return found->second;
+}
+
+// The words of a run's look besides its font.
+bool isLookWord(std::optional<Word> word)
+{
+    return word == Word::Size || word == Word::Bold || word == Word::Italic ||
+           word == Word::Underline || word == Word::NoUnderline || word == Word::Colour;
+}
+
+bool isLetter(char ch)
+{
+    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
+}
+
+bool isDigit(char ch)
+{
+    return ch >= '0' && ch <= '9';
+}
+
+int hexValue(char ch)
+{
+    if (ch >= '0' && ch <= '9')
+        return ch - '0';
+    if (ch >= 'a' && ch <= 'f')
+        return ch - 'a' + 10;
+    if (ch >= 'A' && ch <= 'F')
+        return ch - 'A' + 10;
+    return -1;
+}
+
+// Characters that carry no text, as the writer leaves them out: controls (a tab is text), the
+// document's frame markers and other non-characters, and image places.
+bool carriesText(QChar ch)
+{
+    return ch == u'\t' || (ch.category() != QChar::Other_Control && !ch.isNonCharacter() &&
+                           ch != QChar::ObjectReplacementCharacter);
+}
+
+// One pass over the bytes; groups are kept on a stack of their own, never on the call stack.
+class Parser {
+public:
+    explicit Parser(QByteArrayView rtf) : m_rtf(rtf) {}
+
+    // Empty when the whole RTF was read, otherwise why not.
+    QString parse()
+    {
+        if (!m_rtf.startsWith("{\\rtf"))
+            return QStringLiteral("it is not RTF");
+        while (m_pos < m_rtf.size()) {
+            const char ch = m_rtf[m_pos];
+            if (m_groups.empty() && m_pos > 0) {
+                // Only line ends and padding may follow the outermost group.
+                if (ch != '\r' && ch != '\n' && ch != ' ' && ch != '\t' && ch != '\0')
+                    return QStringLiteral("it goes on after its last group is closed");
+                ++m_pos;
+            } else if (ch == '{') {
+                if (m_groups.size() >= kMaxRtfNesting)
+                    return QStringLiteral("it is nested deeper than %1 groups").arg(kMaxRtfNesting);
+                openGroup();
+                ++m_pos;
+            } else if (ch == '}') {
+                closeGroup();
+                ++m_pos;
+            } else if (ch == '\\') {
+                control();
+            } else {
+                ++m_pos;
+                if (ch != '\r' && ch != '\n') // line ends in RTF are no text
+                    character(CodePage1252::toUnicode(static_cast<unsigned char>(ch)));
+            }
+        }
+        if (!m_groups.empty())
+            return QStringLiteral("it ends before all its groups are closed");
+        return QString();
+    }
+
+    Content content;
+
+private:
+    GroupState &state() { return m_groups.back().state; }
+
+    void openGroup()
+    {
+        m_skipLeft = 0;
+        if (m_groups.empty()) {
+            m_groups.push_back(Group());
+            return;
+        }
+        endRun();
+        m_groups.back().holdsContent = true;
+        m_groups.push_back(Group{m_groups.back().state, false});
+    }
+
+    void closeGroup()
+    {
+        m_skipLeft = 0;
+        const Group group = m_groups.back();
+        if (m_groups.size() == 1) {
+            endRun();
+            // Text after the last paragraph end is a paragraph of its own.
+            const qsizetype runs = static_cast<qsizetype>(content.runs.size());
+            if (runs > (content.paragraphs.empty() ? 0 : content.paragraphs.back().runEnd))
+                endParagraph();
+        } else if (group.state.destination == Destination::Body && !group.holdsContent &&
+                   group.setsFont && group.onlyLook) {
+            // A run written without text: {\f0\fs24 }. Other empty groups are no run.
+            endRun();
+            content.runs.push_back({group.state.look, content.text.size()});
+        }
+        endRun();
+        if (group.state.destination == Destination::FontTable)
+            m_fontName.clear();
+        m_groups.pop_back();
+    }
+
+    void control()
+    {
+        const qsizetype start = m_pos + 1;
+        if (start >= m_rtf.size()) {
+            ++m_pos; // cut off; the open groups report it
+            return;
+        }
+        const char first = m_rtf[start];
+        if (isLetter(first)) {
+            controlWord(start);
+            return;
+        }
+        m_pos = start + 1;
+        if (first == '\\' || first == '{' || first == '}') {
+            character(QLatin1Char(first));
+        } else if (first == '\'') {
+            const int high = m_pos < m_rtf.size() ? hexValue(m_rtf[m_pos]) : -1;
+            const int low = m_pos + 1 < m_rtf.size() ? hexValue(m_rtf[m_pos + 1]) : -1;
+            if (high >= 0 && low >= 0) {
+                m_pos += 2;
+                character(CodePage1252::toUnicode(static_cast<unsigned char>(high * 16 + low)));
+            }
+        } else if (first == '*') {
+            // A destination that readers may skip: this one reads none of them.
+            state().destination = Destination::Skipped;
+        } else if (first == '\r' || first == '\n') {
+            if (!skipsUnit())
+                word(Word::Par, false, 0);
+        } else {
+            skipsUnit(); // other control symbols are skipped
+        }
+    }
+
+    void controlWord(qsizetype start)
+    {
+        qsizetype end = start;
+        while (end < m_rtf.size() && isLetter(m_rtf[end]))
+            ++end;
+        const std::string_view name(m_rtf.data() + start, static_cast<std::size_t>(end - start));
+        m_pos = end;
+        bool negative = false;
+        if (m_pos + 1 < m_rtf.size() && m_rtf[m_pos] == '-' && isDigit(m_rtf[m_pos + 1])) {
+            negative = true;
+            ++m_pos;
+        }
+        bool hasNumber = false;
+        qint64 magnitude = 0;
+        while (m_pos < m_rtf.size() && isDigit(m_rtf[m_pos])) {
+            hasNumber = true;
+            magnitude = std::min<qint64>(magnitude * 10 + (m_rtf[m_pos] - '0'), kLargestParsed);
+            ++m_pos;
+        }
+        const int number = static_cast<int>(negative ? -magnitude : magnitude);
+        if (m_pos < m_rtf.size() && m_rtf[m_pos] == ' ')
+            ++m_pos; // the space that ends a control word is no text
+        const std::optional<Word> known = wordOf(name);
+        Group &group = m_groups.back();
+        if (known == Word::Font)
+            group.setsFont = true;
+        else if (!isLookWord(known))
+            group.onlyLook = false;
+        if (known == Word::Binary) {
+            // Raw bytes follow, which may hold anything, braces too.
+            m_pos += std::min<qsizetype>(std::max(number, 0), m_rtf.size() - m_pos);
+            skipsUnit();
+        } else if (!skipsUnit() && known) {
+            word(*known, hasNumber, number);
+        }
+    }
+
+    // Inside the characters that stand in for a \uN character, every character and control
+    // counts as one and is not read.
+    bool skipsUnit()
+    {
+        if (m_skipLeft == 0)
+            return false;
+        --m_skipLeft;
+        return true;
+    }
+
+    void word(Word word, bool hasNumber, int number)
+    {
+        GroupState &current = state();
+        const int value = hasNumber ? number : 1; // a bare \b is \b1
+        Look &look = current.look;
+        switch (word) {
+        case Word::FontTable:
+            current.destination = Destination::FontTable;
+            return;
+        case Word::ColourTable:
+            current.destination = Destination::ColourTable;
+            content.colours.clear(); // a second table stands for the first
+            return;
+        case Word::Skipped:
+            current.destination = Destination::Skipped;
+            return;
+        case Word::DefaultFont:
+            content.defaultFont = number;
+            return;
+        case Word::UnicodeSkip:
+            current.unicodeSkip = std::max(number, 0);
+            return;
+        case Word::Unicode:
+            if (hasNumber) {
+                character(QChar(static_cast<char16_t>(number & 0xFFFF)));
+                m_skipLeft = current.unicodeSkip;
+            }
+            return;
+        case Word::Tab:
+            character(QLatin1Char('\t'));
+            return;
+        case Word::Line:
+            character(QChar::LineSeparator);
+            return;
+        default:
+            break;
+        }
+        if (current.destination == Destination::FontTable) {
+            if (word == Word::Font)
+                m_tableFont = number;
+            return;
+        }
+        if (current.destination == Destination::ColourTable) {
+            const int component = std::clamp(number, 0, 255);
+            if (word == Word::Red)
+                m_colour.setRed(component);
+            else if (word == Word::Green)
+                m_colour.setGreen(component);
+            else if (word == Word::Blue)
+                m_colour.setBlue(component);
+            return;
+        }
+        if (current.destination != Destination::Body)
+            return;
+        switch (word) {
+        case Word::Par:
+            endRun();
+            m_groups.back().holdsContent = true;
+            endParagraph();
+            break;
+        case Word::Pard:
+            current.alignment = {};
+            break;
+        case Word::Left:
+            current.alignment = {};
+            break;
+        case Word::Centre:
+            current.alignment = Qt::AlignHCenter;
+            break;
+        case Word::Right:
+            current.alignment = Qt::AlignRight;
+            break;
+        case Word::Justify:
+            current.alignment = Qt::AlignJustify;
+            break;
+        case Word::Plain:
+            look = Look();
+            break;
+        case Word::Bold:
+            look.bold = value != 0;
+            break;
+        case Word::Italic:
+            look.italic = value != 0;
+            break;
+        case Word::Underline:
+            look.underline = value != 0;
+            break;
+        case Word::NoUnderline:
+            look.underline = false;
+            break;
+        case Word::Font:
+            look.font = number;
+            break;
+        case Word::Size:
+            if (number > 0)
+                look.halfPoints = std::min(number, kLargestNumber);
+            break;
+        case Word::Colour:
+            look.colour = std::max(number, 0);
+            break;
+        default:
+            break;
+        }
+    }
+
+    void character(QChar ch)
+    {
+        if (skipsUnit())
+            return;
+        switch (state().destination) {
+        case Destination::Body:
+            if (!carriesText(ch) || ch == QChar::ParagraphSeparator)
+                return;
+            if (m_runOpen && !(m_runLook == state().look))
+                endRun();
+            m_runOpen = true;
+            m_runLook = state().look;
+            content.text.append(ch);
+            m_groups.back().holdsContent = true;
+            return;
+        case Destination::FontTable:
+            if (ch == u';') {
+                if (m_tableFont)
+                    content.fonts.push_back({*m_tableFont, m_fontName});
+                m_tableFont.reset();
+                m_fontName.clear();
+            } else if (carriesText(ch)) {
+                m_fontName.append(ch);
+            }
+            return;
+        case Destination::ColourTable:
+            if (ch == u';') {
+                content.colours.push_back(m_colour.rgb());
+                m_colour = QColor(0, 0, 0);
+            }
+            return;
+        case Destination::Skipped:
+            return;
+        }
+    }
+
+    void endRun()
+    {
+        if (m_runOpen)
+            content.runs.push_back({m_runLook, content.text.size()});
+        m_runOpen = false;
+    }
+
+    void endParagraph()
+    {
+        content.paragraphs.push_back(
+            {state().alignment, state().look, static_cast<qsizetype>(content.runs.size())});
+    }
+
+    QByteArrayView m_rtf;
+    qsizetype m_pos = 0;
+    std::vector<Group> m_groups;
+    int m_skipLeft = 0; // characters still to skip after \uN
+    bool m_runOpen = false;
+    Look m_runLook;
+    std::optional<int> m_tableFont; // the font-table entry being read
+    QString m_fontName;
+    QColor m_colour{0, 0, 0}; // the colour-table entry being read
+};
+
+} // namespace
+
+namespace {
+
+// A run's look in the document's terms: the face as an index into Tables::faces (0: the
+// default font) and the colour as an index into Tables::colours (0: automatic).
+struct Resolved {
+    int face = 0;
+    int colour = 0;
+    int halfPoints = 24;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool operator==(const Resolved &) const = default;
+};
+
+// The writer lists fonts and colours in the order the document first uses them and writes
+// every run as a group of its own. The document is built so that it uses them in the same
+// order and keeps the same runs apart: writing it again gives the same tables and groups.
+class Tables {
+public:
+    explicit Tables(const Content &content) : m_content(content)
+    {
+        readFonts();
+        readColours();
+    }
+
+    Resolved resolve(const Look &look) const
+    {
+        Resolved resolved;
+        resolved.face = m_faceOfNumber.value(look.font < 0 ? m_content.defaultFont : look.font);
+        resolved.colour = look.colour < static_cast<int>(m_colours.size()) ? look.colour : 0;
+        resolved.halfPoints = look.halfPoints;
+        resolved.bold = look.bold;
+        resolved.italic = look.italic;
+        resolved.underline = look.underline;
+        return resolved;
+    }
+
+    const QString &defaultFace() const { return m_defaultFace; }
+    bool hasDefaultFace() const { return m_hasDefaultFace; }
+    const QString &face(int index) const { return m_faces[static_cast<std::size_t>(index)]; }
+    QColor colour(int index) const { return m_colours[static_cast<std::size_t>(index)]; }
+    int lastColour() const { return static_cast<int>(m_colours.size()) - 1; }
+
+private:
+    void readFonts()
+    {
+        m_faces.push_back(QString()); // the default font: runs name no face
+        QHash<QString, int> seen;     // how often each name came before
+        const auto isDefault = [&](const FontEntry &entry) {
+            return entry.number == m_content.defaultFont;
+        };
+        if (const auto found =
+                std::find_if(m_content.fonts.begin(), m_content.fonts.end(), isDefault);
+            found != m_content.fonts.end()) {
+            m_defaultFace = found->name;
+            m_hasDefaultFace = true;
+        }
+        // An empty face means the default one; a name the writer cut to nothing is a face too.
+        seen.insert(QString(), 1);
+        ++seen[m_defaultFace];
+        for (const FontEntry &entry : m_content.fonts) {
+            if (isDefault(entry) || m_faceOfNumber.contains(entry.number))
+                continue;
+            // Two faces whose names the writer wrote alike (it leaves out ';' and controls)
+            // stay two: the second gets characters that the writer leaves out again.
+            QString face = entry.name;
+            for (int count = seen[entry.name]++; count > 0; count /= 16)
+                face.append(QChar(char16_t(0xFDE0 + count % 16)));
+            m_faceOfNumber.insert(entry.number, static_cast<int>(m_faces.size()));
+            m_faces.push_back(face);
+        }
+    }
+
+    void readColours()
+    {
+        // The automatic colour, then the table's colours. The writer tells colours apart by
+        // their opacity too but writes only red, green and blue: colours written alike are
+        // kept apart by their opacity again.
+        m_colours.push_back(QColor());
+        QHash<QRgb, int> seen;
+        for (std::size_t i = 1; i < m_content.colours.size(); ++i) {
+            const QRgb rgb = m_content.colours[i];
+            QColor colour = QColor::fromRgb(rgb);
+            colour.setAlpha(255 - seen[rgb]++ % 256);
+            m_colours.push_back(colour);
+        }
+    }
+
+    const Content &m_content;
+    std::vector<QString> m_faces;
+    QHash<int, int> m_faceOfNumber; // font number to index in m_faces; 0 for the default
+    QString m_defaultFace;
+    bool m_hasDefaultFace = false;
+    std::vector<QColor> m_colours;
+};
+
+// The writer adds a colour to its table also for a paragraph mark, whose colour it does not
+// write. Colours in the table before the run that first uses them, and those no run uses, came
+// from paragraph marks: each goes to the mark of one of the paragraphs that were written
+// between the colours before it and the run after it.
+std::vector<int> markColours(const Content &content, const Tables &tables)
+{
+    std::vector<int> colours(content.paragraphs.size(), 0);
+    std::vector<std::size_t> waiting; // paragraphs whose mark may still bring a colour in
+    int next = 1;                     // the first colour not yet brought in
+    const auto bringIn = [&](int upTo) {
+        const int count = std::min(upTo - next, static_cast<int>(waiting.size()));
+        for (int i = 0; i < count; ++i)
+            colours[waiting[waiting.size() - static_cast<std::size_t>(count - i)]] =
+                upTo - count + i;
+        waiting.clear();
+    };
+    std::size_t run = 0;
+    for (std::size_t p = 0; p < content.paragraphs.size(); ++p) {
+        waiting.push_back(p);
+        for (; run < static_cast<std::size_t>(content.paragraphs[p].runEnd); ++run) {
+            const int colour = tables.resolve(content.runs[run].look).colour;
+            if (colour >= next) {
+                bringIn(colour);
+                next = colour + 1;
+            }
+        }
+    }
+    if (next <= tables.lastColour())
+        bringIn(tables.lastColour() + 1);
+    return colours;
+}
+
+// A property the writer does not write, set on every other one of neighbouring runs that look
+// alike, so that the document does not join them into one.
+constexpr int kRunParity = QTextFormat::UserProperty + 0x525;
+
+QTextCharFormat charFormat(const Resolved &look, const Tables &tables, bool mark)
+{
+    QTextCharFormat format;
+    if (look.face != 0)
+        format.setFontFamilies({tables.face(look.face)});
+    format.setFontPointSize(look.halfPoints / 2.0);
+    // A run says all of its look, so the document's default font adds nothing to it.
+    if (!mark || look.bold)
+        format.setFontWeight(look.bold ? QFont::Bold : QFont::Normal);
+    if (!mark || look.italic)
+        format.setFontItalic(look.italic);
+    if (!mark || look.underline)
+        format.setFontUnderline(look.underline);
+    if (look.colour != 0)
+        format.setForeground(tables.colour(look.colour));
+    return format;
+}
+
+void build(const Content &content, QTextDocument &document)
+{
+    const Tables tables(content);
+    const std::vector<int> marks = markColours(content, tables);
+    if (tables.hasDefaultFace()) {
+        QFont font = document.defaultFont();
+        font.setFamily(tables.defaultFace());
+        document.setDefaultFont(font);
+    }
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    qsizetype textStart = 0;
+    std::size_t run = 0;
+    // The formats of the last look used, with and without the parity property.
+    struct {
+        std::optional<Resolved> look;
+        QTextCharFormat plain;
+        QTextCharFormat marked;
+    } formats;
+    // A run without text gets a character that carries none.
+    const QString placeholder(QChar::ObjectReplacementCharacter);
+    for (std::size_t p = 0; p < content.paragraphs.size(); ++p) {
+        const Paragraph &paragraph = content.paragraphs[p];
+        QTextBlockFormat blockFormat;
+        if (paragraph.alignment)
+            blockFormat.setAlignment(paragraph.alignment);
+        Resolved markLook = tables.resolve(paragraph.markLook);
+        markLook.colour = marks[p];
+        const QTextCharFormat markFormat = charFormat(markLook, tables, true);
+        if (p == 0) {
+            cursor.setBlockFormat(blockFormat);
+            cursor.setBlockCharFormat(markFormat);
+        } else {
+            cursor.insertBlock(blockFormat, markFormat);
+        }
+        std::optional<Resolved> previous;
+        bool parity = false;
+        for (; run < static_cast<std::size_t>(paragraph.runEnd); ++run) {
+            const Run &current = content.runs[run];
+            const Resolved look = tables.resolve(current.look);
+            parity = previous == look && !parity;
+            previous = look;
+            if (!(formats.look == look)) {
+                formats.look = look;
+                formats.plain = charFormat(look, tables, false);
+                formats.marked = formats.plain;
+                formats.marked.setProperty(kRunParity, true);
+            }
+            const qsizetype length = current.end - textStart;
+            cursor.insertText(length > 0 ? content.text.sliced(textStart, length) : placeholder,
+                              parity ? formats.marked : formats.plain);
+            textStart = current.end;
+        }
+    }
+    cursor.endEditBlock();
+}
+
+} // namespace
 
 RtfReadResult ReadRtf(QByteArrayView rtf, QTextDocument &document)
 {
+    const bool undo = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false); // the text read is where undo starts
     document.clear();
-    (void)rtf;
-    return {false, QStringLiteral("not yet")};
+    Parser parser(rtf);
+    QString error = parser.parse();
+    if (error.isEmpty())
+        build(parser.content, document);
+    document.setUndoRedoEnabled(undo);
+    document.setModified(false);
+    return {error.isEmpty(), error};
 }

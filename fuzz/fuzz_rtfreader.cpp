@@ -1,0 +1,75 @@
+// The RTF reader on any bytes: it ends, and when it reads them, the document it made is one
+// the writer and reader agree on (its RTF reads back and writes again as the same bytes). The
+// same agreement on documents made from the bytes as the program makes them: plain text, HTML,
+// and the reading for a name.
+#include "Check.h"
+#include "InputDocument.h"
+#include "ReadingDocument.h"
+#include "RtfReader.h"
+#include "RtfWriter.h"
+#include "SunSign.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+// Where two RTF texts part, for the failure message.
+QString difference(const QByteArray &expected, const QByteArray &actual)
+{
+    qsizetype at = 0;
+    while (at < expected.size() && at < actual.size() && expected[at] == actual[at])
+        ++at;
+    const qsizetype from = qMax<qsizetype>(0, at - 80);
+    return QStringLiteral("at byte %1\nwritten first: ...%2\nwritten again: ...%3")
+        .arg(at)
+        .arg(QString::fromLatin1(expected.mid(from, 200)),
+             QString::fromLatin1(actual.mid(from, 200)));
+}
+
+// The writer's RTF of the document reads back and writes again as the same bytes.
+void checkRoundTrip(const QTextDocument &document)
+{
+    const QByteArray written = WriteRtf(document);
+    SealedDocument read;
+    const RtfReadResult result = ReadRtf(written, read);
+    FUZZ_CHECK(result.ok, result.error + u'\n' + QString::fromLatin1(written.left(2000)));
+    const QByteArray again = WriteRtf(read);
+    FUZZ_CHECK(again == written, difference(written, again));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    StartGuiApplication();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArrayView bytes(data, static_cast<qsizetype>(size));
+    {
+        SealedDocument document;
+        const RtfReadResult result = ReadRtf(bytes, document);
+        FUZZ_CHECK(result.ok == result.error.isEmpty(), result.error);
+        if (result.ok)
+            checkRoundTrip(document);
+        else
+            FUZZ_CHECK(document.isEmpty(), result.error);
+    }
+    if (size == 0)
+        return 0;
+    SealedDocument document;
+    if (data[0] & 4) {
+        // The reading, for a name of the rest of the bytes and a month the first byte picks.
+        const std::string name(reinterpret_cast<const char *>(data + 1), size - 1);
+        const std::string month(modZelvane::kMonthNames[(data[0] >> 4) % 12]);
+        FillReadingDocument(document, modZelvane::AcceptBirthDetails(name, month, "21", "1976"));
+    } else {
+        FillFromInput(document, data, size);
+    }
+    checkRoundTrip(document);
+    return 0;
+}

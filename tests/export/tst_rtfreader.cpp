@@ -1,0 +1,428 @@
+#include "CodePage1252.h"
+#include "ReadingDocument.h"
+#include "RtfReader.h"
+#include "RtfWriter.h"
+#include "SunSign.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+
+#include <functional>
+
+// The RTF reader against the writer: whatever document the program can make (the reading, the
+// reading edited, pasted plain text and HTML), the writer's RTF read back and written again
+// gives the same bytes. And what it refuses and what it skips.
+class TestRtfReader : public QObject {
+    Q_OBJECT
+private slots:
+    void writtenAgainIsTheSame_data();
+    void writtenAgainIsTheSame();
+    void refused_data();
+    void refused();
+    void deepestAllowedNesting();
+    void skipsWhatItDoesNotRead_data();
+    void skipsWhatItDoesNotRead();
+    void handWrittenRtf();
+};
+
+namespace {
+
+// A document that loads no resources and counts the attempts.
+class SealedDocument : public QTextDocument {
+public:
+    int loads = 0;
+
+protected:
+    QVariant loadResource(int, const QUrl &) override
+    {
+        ++loads;
+        return QVariant();
+    }
+};
+
+using Build = std::function<void(QTextDocument &)>;
+} // namespace
+Q_DECLARE_METATYPE(Build)
+namespace {
+
+// The preview's default font, as a fixed face so that the figures do not depend on the machine.
+void setUp(QTextDocument &document)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(9.75);
+    document.setDefaultFont(font);
+}
+
+void fillReading(QTextDocument &document, const QString &name, const QString &month, int day)
+{
+    FillReadingDocument(document,
+                        modZelvane::AcceptBirthDetails(name.toStdString(), month.toStdString(),
+                                                       std::to_string(day), "1976"));
+}
+
+QTextCharFormat colourFormat(const QColor &colour)
+{
+    QTextCharFormat format;
+    format.setForeground(colour);
+    return format;
+}
+
+// The reading with what a user does in the preview.
+const QList<std::pair<const char *, Build>> &editedReadings()
+{
+    static const QList<std::pair<const char *, Build>> edits{
+        {"line typed at the end",
+         [](QTextDocument &document) {
+             QTextCursor cursor(&document);
+             cursor.movePosition(QTextCursor::End);
+             cursor.insertBlock();
+             cursor.insertText(QStringLiteral("For Ann, with love: \u00e9t\u00e9 \u2764"));
+         }},
+        {"typed into a run and at the start",
+         [](QTextDocument &document) {
+             QTextCursor cursor(&document);
+             cursor.insertText(QStringLiteral("Dear Ann,"));
+             cursor.insertBlock();
+             cursor.setPosition(200);
+             cursor.insertText(QStringLiteral(" {typed} \\ \t"));
+         }},
+        {"words restyled",
+         [](QTextDocument &document) {
+             QTextCursor cursor(&document);
+             cursor.setPosition(60);
+             cursor.setPosition(90, QTextCursor::KeepAnchor);
+             QTextCharFormat format;
+             format.setFontItalic(true);
+             format.setFontUnderline(true);
+             format.setFontWeight(QFont::Normal);
+             format.setForeground(QColor(0, 128, 0));
+             format.setFontFamilies({QStringLiteral("Liberation Mono")});
+             format.setFontPointSize(14.3);
+             cursor.mergeCharFormat(format);
+             cursor.setPosition(300);
+             cursor.setPosition(305, QTextCursor::KeepAnchor);
+             cursor.mergeCharFormat(colourFormat(QColor(0, 0, 255)));
+         }},
+        {"paragraphs aligned",
+         [](QTextDocument &document) {
+             const QList<Qt::Alignment> alignments{Qt::AlignHCenter, Qt::AlignRight,
+                                                   Qt::AlignJustify, Qt::AlignLeft};
+             QTextBlock block = document.begin();
+             for (const Qt::Alignment alignment : alignments) {
+                 QTextBlockFormat format;
+                 format.setAlignment(alignment);
+                 QTextCursor(block).setBlockFormat(format);
+                 block = block.next();
+             }
+         }},
+        {"a paragraph emptied and one deleted",
+         [](QTextDocument &document) {
+             QTextCursor cursor(document.findBlockByNumber(4));
+             cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+             cursor.removeSelectedText();
+             cursor.movePosition(QTextCursor::NextBlock);
+             cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+             cursor.removeSelectedText();
+         }},
+        {"everything deleted",
+         [](QTextDocument &document) {
+             QTextCursor cursor(&document);
+             cursor.select(QTextCursor::Document);
+             cursor.removeSelectedText();
+         }},
+        {"rich text pasted",
+         [](QTextDocument &document) {
+             QTextCursor cursor(&document);
+             cursor.setPosition(120);
+             cursor.insertHtml(
+                 QStringLiteral("<p>pasted <b>bold</b><span style=\"font-weight:600\">semi</span>"
+                                "<a href=\"https://example.com\">link</a></p>"
+                                "<p style=\"color:#102030\"></p><p align=center>"
+                                "<span style=\"font-family:'DejaVu Sans;'\">face</span></p>"));
+         }},
+    };
+    return edits;
+}
+
+// Every character of the code page and characters beyond it, in one paragraph each.
+QString codePageText()
+{
+    QString text;
+    for (int byte = 0; byte < 256; ++byte)
+        text.append(CodePage1252::toUnicode(static_cast<unsigned char>(byte)));
+    return text;
+}
+
+// Where two RTF texts part, for a failure message.
+QByteArray firstDifference(const QByteArray &expected, const QByteArray &actual)
+{
+    qsizetype at = 0;
+    while (at < expected.size() && at < actual.size() && expected[at] == actual[at])
+        ++at;
+    const qsizetype from = std::max<qsizetype>(0, at - 60);
+    return "at byte " + QByteArray::number(at) + "\nexpected: ..." + expected.mid(from, 160) +
+           "\nwritten:  ..." + actual.mid(from, 160);
+}
+
+} // namespace
+
+void TestRtfReader::writtenAgainIsTheSame_data()
+{
+    QTest::addColumn<Build>("build");
+    // Twelve signs, names that RTF must escape, and cusp days with their note.
+    const QStringList months{"January", "February", "March",     "April",   "May",      "June",
+                             "July",    "August",   "September", "October", "November", "December"};
+    const QStringList names{QStringLiteral("Ann Lee"),
+                            QStringLiteral("Zo\u00eb {\\par} O'Brien;"),
+                            QStringLiteral("\u540d\u524d \U0001F600 \u20ac"),
+                            QStringLiteral("\\u937? \\'e9 }{"),
+                            QStringLiteral("\u05e9\u05dc\u05d5\u05dd \u2028 line"),
+                            QStringLiteral("\ufffd\ufeff\u00a0x")};
+    for (int i = 0; i < months.size(); ++i) {
+        const QString name = names.at(i % names.size());
+        const QString month = months.at(i);
+        const int day = i % 3 == 0 ? 21 : 25;
+        QTest::addRow("reading, %s %d", qPrintable(month), day)
+            << Build([=](QTextDocument &document) { fillReading(document, name, month, day); });
+    }
+    for (const auto &[what, edit] : editedReadings()) {
+        QTest::addRow("reading edited: %s", what) << Build([edit](QTextDocument &document) {
+            fillReading(document, QStringLiteral("Ann Lee"), QStringLiteral("July"), 4);
+            edit(document);
+        });
+    }
+
+    const auto plain = [](const QString &text) {
+        return Build([text](QTextDocument &document) { document.setPlainText(text); });
+    };
+    QTest::newRow("plain: the code page") << plain(codePageText());
+    QTest::newRow("plain: beyond the code page")
+        << plain(QStringLiteral("\u03a9 \u4e2d\u6587 \U0001F600 \ufb01 \u2029 \u0100\u2028x"));
+    QTest::newRow("plain: lone surrogates")
+        << plain(QString(QChar(0xD800)) + u'a' + QChar(0xDC00) + QChar(0xDBFF));
+    QTest::newRow("plain: only characters that carry no text")
+        << plain(QStringLiteral("\u0001\n\u0002\u007f\n\ufffe\ufffc\n\n\u0085"));
+    QTest::newRow("plain: empty") << plain(QString());
+    QTest::newRow("plain: empty paragraphs at the end") << plain(QStringLiteral("a\n\n\n"));
+
+    const auto html = [](const QString &markup) {
+        return Build([markup](QTextDocument &document) { document.setHtml(markup); });
+    };
+    QTest::newRow("html: styles") << html(QStringLiteral(
+        "<p>plain <b>bold</b> <i>italic</i> <u>under</u> <b><i><u>all</u></i></b>"
+        "<span style=\"font-weight:600\">semi</span><span style=\"font-weight:500\">medium"
+        "</span><s>struck</s><span style=\"text-decoration:overline\">over</span></p>"));
+    QTest::newRow("html: sizes") << html(QStringLiteral(
+        "<p><span style=\"font-size:9.75pt\">a</span><span style=\"font-size:9.74pt\">b</span>"
+        "<span style=\"font-size:0.1pt\">c</span><span style=\"font-size:22222pt\">d</span>"
+        "<span style=\"font-size:13px\">e</span><span style=\"font-size:x-large\">f</span>"
+        "</p><p style=\"font-size:30pt\"></p>"));
+    QTest::newRow("html: faces written alike") << html(QStringLiteral(
+        "<p><font face=\"A;B\">1</font><font face=\"AB\">2</font><font face=\";\">3</font>"
+        "<font face=\"DejaVu Sans;\">4</font><font face=\"DejaVu Sans\">5</font>"
+        "<font face=\"A&#1;B\">6</font><font face=\"{x}\\y\">7</font>"
+        "<font face=\"\u00e9\u03a9\tz\">8</font><font face=\"AB\">9</font></p>"));
+    QTest::newRow("html: colours written alike") << html(QStringLiteral(
+        "<p><span style=\"color:rgba(255,0,0,0.5)\">a</span><span style=\"color:red\">b</span>"
+        "<span style=\"color:rgba(255,0,0,0.2)\">c</span><span style=\"color:#00ff00\">d</span>"
+        "<span style=\"color:transparent\">e</span></p>"));
+    QTest::newRow("html: colours only paragraph marks use") << html(QStringLiteral(
+        "<p style=\"color:#010101\"></p><p style=\"color:#020202\"></p>"
+        "<p><span style=\"color:#030303\">x</span></p><p style=\"color:#040404\"></p>"
+        "<p style=\"color:#020202\">y</p><p style=\"color:#050505\"><span "
+        "style=\"color:#060606\">z</span></p><p style=\"color:#070707\"></p>"));
+    QTest::newRow("html: neighbours that look alike") << html(QStringLiteral(
+        "<p><b>a</b><span style=\"font-weight:700\">b</span><a href=\"x\">c</a><a "
+        "href=\"y\">d</a><span style=\"letter-spacing:2px\">e</span>f<b>&#1;</b><b>&#2;</b>"
+        "<b>g</b></p>"));
+    QTest::newRow("html: structure") << html(QStringLiteral(
+        "<h1 align=center>Title</h1><table><tr><td>left</td><td align=right>right</td></tr>"
+        "</table><ul><li>one</li><li>two</li></ul><p align=justify>text<img src=\"x.png\">"
+        "more<br>next</p><pre>\tcode</pre><hr>"));
+}
+
+void TestRtfReader::writtenAgainIsTheSame()
+{
+    QFETCH(Build, build);
+    SealedDocument original;
+    setUp(original);
+    build(original);
+    const QByteArray written = WriteRtf(original);
+
+    // The reader needs nothing of the document it fills: another default font, earlier text.
+    SealedDocument read;
+    QFont other(QStringLiteral("Liberation Mono"));
+    other.setPointSize(20);
+    other.setBold(true);
+    other.setItalic(true);
+    read.setDefaultFont(other);
+    read.setPlainText(QStringLiteral("earlier text"));
+    const RtfReadResult result = ReadRtf(written, read);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY(result.error.isEmpty());
+    const QByteArray again = WriteRtf(read);
+    QVERIFY2(again == written, firstDifference(written, again).constData());
+    QCOMPARE(read.blockCount(), original.blockCount());
+    QVERIFY(!read.isModified());
+    QVERIFY(!read.isUndoAvailable());
+    QCOMPARE(read.loads, 0);
+}
+
+void TestRtfReader::refused_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("error");
+    const QString notRtf = QStringLiteral("it is not RTF");
+    const QString tooDeep = QStringLiteral("it is nested deeper than 200 groups");
+    const QString cutOff = QStringLiteral("it ends before all its groups are closed");
+    const QString goesOn = QStringLiteral("it goes on after its last group is closed");
+    QTest::newRow("empty") << QByteArray() << notRtf;
+    QTest::newRow("plain text") << QByteArray("Zelvane reading for Ann") << notRtf;
+    QTest::newRow("only the four lines")
+        << QByteArray("Fss Qjj\r\nOzqd\r\n4\r\n1976\r\n") << notRtf;
+    QTest::newRow("space before") << QByteArray(" {\\rtf1 a}") << notRtf;
+    QTest::newRow("half the header") << QByteArray("{\\rt") << notRtf;
+    QTest::newRow("201 groups") << "{\\rtf1 " + QByteArray(200, '{') + QByteArray(201, '}')
+                                << tooDeep;
+    QTest::newRow("a million groups") << "{\\rtf1 " + QByteArray(1'000'000, '{') << tooDeep;
+    QTest::newRow("deep inside a skipped group")
+        << "{\\rtf1 {\\*\\x " + QByteArray(300, '{') + QByteArray(301, '}') + '}' << tooDeep;
+
+    SealedDocument document;
+    setUp(document);
+    fillReading(document, QStringLiteral("Ann Lee"), QStringLiteral("July"), 4);
+    const QByteArray reading = WriteRtf(document);
+    QTest::newRow("reading without its last brace") << reading.chopped(1) << cutOff;
+    QTest::newRow("reading cut in half") << reading.left(reading.size() / 2) << cutOff;
+    QTest::newRow("cut inside a character") << QByteArray("{\\rtf1 {a\\'e") << cutOff;
+    QTest::newRow("cut after a backslash") << QByteArray("{\\rtf1 a\\") << cutOff;
+    QTest::newRow("binary data swallowing the end")
+        << QByteArray("{\\rtf1 {\\pict\\bin20 }}") << cutOff;
+    QTest::newRow("one brace too many") << QByteArray("{\\rtf1 a}}") << goesOn;
+    QTest::newRow("text after the end") << reading + "\r\nAnn Lee\r\n" << goesOn;
+}
+
+void TestRtfReader::refused()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, error);
+    QTextDocument document;
+    document.setPlainText(QStringLiteral("earlier text"));
+    const RtfReadResult result = ReadRtf(rtf, document);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.error, error);
+    QVERIFY(document.isEmpty());
+}
+
+// As deep as allowed, with text at the bottom; line ends and padding after the end are fine.
+void TestRtfReader::deepestAllowedNesting()
+{
+    const QByteArray rtf = "{\\rtf1 " + QByteArray(kMaxRtfNesting - 1, '{') + "deep" +
+                           QByteArray(kMaxRtfNesting, '}') + QByteArray("\r\n\0", 3);
+    QTextDocument document;
+    const RtfReadResult result = ReadRtf(rtf, document);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(document.toPlainText(), QStringLiteral("deep"));
+}
+
+void TestRtfReader::skipsWhatItDoesNotRead_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("unknown control words")
+        << QByteArray("{\\rtf1\\foo\\bar-12 a\\sa120\\widowctrl b\\~c\\-d}") << "abcd";
+    QTest::newRow("numbers beyond any range")
+        << QByteArray("{\\rtf1\\fs99999999999\\cf-99999999999\\f-99999999999\\uc99999999999 a"
+                      "\\bin-99999999999 b}")
+        << "ab";
+    QTest::newRow("starred destinations")
+        << QByteArray("{\\rtf1{\\*\\generator Other 1.0;}{\\*\\panose 0{x}}a\\par}") << "a";
+    QTest::newRow("style sheet and information")
+        << QByteArray("{\\rtf1{\\stylesheet{\\s0 Normal;}}{\\info{\\title T}{\\author A}}a}")
+        << "a";
+    QTest::newRow("picture, linked and with binary data")
+        << QByteArray("{\\rtf1 a{\\pict\\pngblip 89504e470d0a}b{\\pict\\bin4 }}{{}c{\\*\\shppict"
+                      "{\\pict\\jpegblip\\picwgoal10 ffd8}}{\\field{\\*\\fldinst INCLUDEPICTURE "
+                      "\"file:///etc/hostname\" \\\\d}{\\fldrslt }}}")
+        << "abc";
+    QTest::newRow("object") << QByteArray("{\\rtf1 a{\\object\\objemb{\\*\\objclass Paint}"
+                                          "{\\*\\objdata 0105}{\\result{\\pict 00}}}b}")
+                            << "ab";
+    QTest::newRow("fields as their result")
+        << QByteArray("{\\rtf1 see {\\field{\\*\\fldinst{HYPERLINK \"https://example.com\"}}"
+                      "{\\fldrslt{\\ul our site}}} or {\\field{\\fldinst PAGE}{\\fldrslt 3}}}")
+        << "see our site or 3";
+    QTest::newRow("headers and footnotes")
+        << QByteArray("{\\rtf1{\\header h}{\\footerr f}a{\\footnote n}\\par b\\par}") << "a\nb";
+    QTest::newRow("a group's end ends the skip after \\u")
+        << QByteArray("{\\rtf1{\\u937}ab{\\*\\x \\u937}cd}") << "\u03a9abcd";
+}
+
+void TestRtfReader::skipsWhatItDoesNotRead()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, text);
+    SealedDocument document;
+    const RtfReadResult result = ReadRtf(rtf, document);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    // Laid out and drawn into a picture: no resource is asked for.
+    document.setTextWidth(400);
+    QImage image(400, 400, QImage::Format_RGB32);
+    QPainter painter(&image);
+    document.drawContents(&painter);
+    QCOMPARE(document.toPlainText().remove(QChar::ObjectReplacementCharacter), text);
+    QCOMPARE(document.loads, 0);
+    for (auto it = document.begin().begin(); !it.atEnd(); ++it)
+        QVERIFY(!it.fragment().charFormat().isImageFormat());
+}
+
+// RTF as another program could write it, with the words the reader knows.
+void TestRtfReader::handWrittenRtf()
+{
+    const QByteArray rtf(
+        R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fswiss Sans;}{\f1\fmodern Mono;}})"
+        R"({\colortbl ;\red255\green0\blue0;\red0\green0\blue128;})"
+        "\r\n"
+        R"(\pard\qc A\u937\'3fB\uc2\u20013??C\uc0\u-10179\u-8704 D \'e9\'80\'9f)"
+        R"( \{\}\\ x\tab y\line z\par)"
+        "\r\n"
+        R"(\pard\qr{\f1\fs36\b\i\ul\cf1 styled}{\b0 plain\par})"
+        "\r\n"
+        R"(\pard\qj{\cf2\i just}{\plain\ulnone fied}\par})");
+    QTextDocument document;
+    const RtfReadResult result = ReadRtf(rtf, document);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(document.defaultFont().family(), QStringLiteral("Sans"));
+    QCOMPARE(document.blockCount(), 3);
+
+    const QTextBlock first = document.begin();
+    QCOMPARE(first.text(), QStringLiteral("A\u03a9B\u4e2dC\U0001F600D \u00e9\u20ac\u0178 {}\\ x"
+                                          "\ty\u2028z"));
+    QCOMPARE(first.blockFormat().alignment(), Qt::AlignHCenter);
+
+    const QTextBlock second = first.next();
+    QCOMPARE(second.text(), QStringLiteral("styledplain"));
+    QCOMPARE(second.blockFormat().alignment(), Qt::AlignRight);
+    const QTextCharFormat styled = second.begin().fragment().charFormat();
+    QCOMPARE(styled.fontFamilies().toStringList(), QStringList(QStringLiteral("Mono")));
+    QCOMPARE(styled.fontPointSize(), 18.0);
+    QVERIFY(styled.fontWeight() == QFont::Bold && styled.fontItalic() && styled.fontUnderline());
+    QCOMPARE(styled.foreground().color(), QColor(255, 0, 0));
+    const QTextCharFormat plain = (++second.begin()).fragment().charFormat();
+    QVERIFY(plain.fontWeight() == QFont::Normal && !plain.fontItalic() && !plain.fontUnderline());
+    QCOMPARE(plain.fontPointSize(), 12.0);
+    QVERIFY(!plain.hasProperty(QTextFormat::ForegroundBrush));
+
+    const QTextBlock third = second.next();
+    QCOMPARE(third.text(), QStringLiteral("justfied"));
+    QCOMPARE(third.blockFormat().alignment(), Qt::AlignJustify);
+    QCOMPARE(third.begin().fragment().charFormat().foreground().color(), QColor(0, 0, 128));
+}
+
+QTEST_MAIN(TestRtfReader)
+#include "tst_rtfreader.moc"
