@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QTextDocument>
 
 #include <array>
 
@@ -118,8 +117,7 @@ QByteArrayView textPart(QByteArrayView beforeBlock)
 // Keeps the saved text when the reader takes it, or says why not.
 void takeSavedText(ReadResult &result, QByteArrayView text)
 {
-    QTextDocument document;
-    const RtfReadResult read = ReadRtf(text, document);
+    const RtfReadResult read = CheckRtf(text);
     if (read.ok)
         result.savedRtf = text.toByteArray();
     else

@@ -761,3 +761,10 @@ RtfReadResult ReadRtf(QByteArrayView rtf, QTextDocument &document)
     document.setModified(false);
     return {error.isEmpty(), error};
 }
+
+RtfReadResult CheckRtf(QByteArrayView rtf)
+{
+    Parser parser(rtf);
+    const QString error = parser.parse();
+    return {error.isEmpty(), error};
+}

@@ -21,3 +21,7 @@ inline constexpr int kMaxRtfNesting = 200;
 // The document's default font takes the RTF's default face; undo starts afresh and the
 // document is left unmodified. Time and memory are linear in the input.
 RtfReadResult ReadRtf(QByteArrayView rtf, QTextDocument &document);
+
+// Whether ReadRtf would read the RTF, and if not why, without filling a document: the same
+// parse, at a fraction of the cost (filling the document is most of a read's time).
+RtfReadResult CheckRtf(QByteArrayView rtf);
