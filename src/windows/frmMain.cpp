@@ -81,7 +81,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(Layout::px(kClientWidth), Layout::px(kClientHeight));
-    Layout::setBackground(client, Qt::white);
+    Layout::paint(client, Qt::white, Qt::black);
     setCentralWidget(client);
 
     Label61 =
@@ -102,7 +102,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     fraFullBrand = new QFrame(client);
     fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
     static_cast<QFrame *>(fraFullBrand)->setFrameShape(QFrame::Box);
-    Layout::setBackground(fraFullBrand, Qt::white);
+    Layout::paint(fraFullBrand, Qt::white, Qt::black);
     place(fraFullBrand, 53, 5775, 8000, 850);
     lblCobrand = LinkLabel::promotion(fraFullBrand, "lblCobrand", Promotion::CoBrandText(),
                                       Layout::kDarkRed);
@@ -110,7 +110,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
                                         Layout::kDarkRed);
     for (LinkLabel *label : {lblCobrand, lblFullBrand}) {
         place(label, 120, 165, 7785, 645);
-        Layout::setBackground(label, Qt::white); // opaque: only the label in front is seen
+        Layout::paint(label, Qt::white, Layout::kDarkRed); // opaque: only the one in front is seen
     }
     lblFullBrand->raise(); // the stored order; the start-up rotation may change it
     connect(lblCobrand, &LinkLabel::clicked, this, [] { modHelp::OpenCoBrandInfo(); });
@@ -302,9 +302,7 @@ void frmMain::buildSignPage()
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         box->setAccessibleName(i == 0 ? QStringLiteral("Positive Traits")
                                       : QStringLiteral("Negative Traits"));
-        Layout::setBackground(box, Qt::white);
-        Layout::setTextColor(box, Layout::kRed);
-        box->setAutoFillBackground(false);
+        Layout::paint(box, Qt::white, Layout::kRed);
         ClipboardGuard::protect(box);
         txtTraits[i] = box;
     }

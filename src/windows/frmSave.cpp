@@ -40,6 +40,8 @@ frmSave::frmSave(QWidget *parent)
     setWindowIcon(Layout::programIcon());
     setFont(Layout::verdana(8.25));
     setFixedSize(Layout::px(kClientWidth), Layout::px(kClientHeight));
+    // The blue links need the light face they were drawn on, whatever the theme.
+    Layout::paint(this, Layout::kDialogFace, Qt::black);
 
     fraFullBrand = new QFrame(this);
     fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
@@ -51,7 +53,8 @@ frmSave::frmSave(QWidget *parent)
                                         Layout::kBlue);
     for (LinkLabel *label : {lblCobrand, lblFullBrand}) {
         place(label, 120, 165, 7425, 615);
-        label->setAutoFillBackground(true); // opaque: only the label in front is seen
+        Layout::paint(label, Layout::kDialogFace,
+                      Layout::kBlue); // opaque: only the one in front is seen
     }
     lblFullBrand->raise(); // always in front on this window
     connect(lblCobrand, &LinkLabel::clicked, this, [] { modHelp::OpenCoBrandInfo(); });
@@ -77,6 +80,8 @@ frmSave::frmSave(QWidget *parent)
     RTB->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RTB->document()->setDefaultFont(Layout::verdana(9.75));
     RTB->setFont(Layout::verdana(9.75));
+    // White paper, as printed: the reading's own colours and its links read on it.
+    Layout::paint(RTB, Qt::white, Qt::black, Layout::kBlue);
     place(RTB, 30, 480, 7665, 6135);
 
     Label61 = LinkLabel::promotion(this, "Label61", Promotion::BoardAdvertisement(), Layout::kBlue);
