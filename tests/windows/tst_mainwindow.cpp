@@ -53,6 +53,7 @@ private slots:
     void symptomsOnePerLine();
     void traitBoxesAreReadOnlyAndScroll();
     void tabsAndBack();
+    void clipboardGuard_data();
     void clipboardGuard();
     void linksOpenTheirAddressOnce_data();
     void linksOpenTheirAddressOnce();
@@ -292,25 +293,56 @@ void TestMainWindow::tabsAndBack()
     QVERIFY(!w.fraTabs[0]->isVisible());
 }
 
+void TestMainWindow::clipboardGuard_data()
+{
+    QTest::addColumn<bool>("copiedHere"); // out of the box itself, or in another program
+    QTest::addColumn<QString>("action");
+    for (const bool here : {true, false}) {
+        const char *copy = here ? "copied out of the box" : "another program's";
+        QTest::addRow("%s, mouse moves over the box", copy) << here << "move";
+        QTest::addRow("%s, click in the box", copy) << here << "click";
+        QTest::addRow("%s, new reading", copy) << here << "reading";
+        QTest::addRow("%s, click elsewhere", copy) << here << "elsewhere";
+    }
+}
+
 void TestMainWindow::clipboardGuard()
 {
+    QFETCH(bool, copiedHere);
+    QFETCH(QString, action);
     frmMain &w = *m_window;
     proceed(w, QStringLiteral("Ann"), 0, 0, 0);
-    const int afterReading = m_desktop->clipboardClears;
-    QVERIFY(afterReading >= 2); // filling both boxes is a change of each
     for (QPlainTextEdit *box : w.txtTraits) {
-        int clears = m_desktop->clipboardClears;
-        QTest::mouseMove(box->viewport(), QPoint(10, 10));
-        QTest::mouseMove(box->viewport(), QPoint(20, 12));
-        QVERIFY(m_desktop->clipboardClears > clears);
-        clears = m_desktop->clipboardClears;
-        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-        QVERIFY(m_desktop->clipboardClears >= clears + 2); // press and release
+        QString copied = QStringLiteral("from another program");
+        if (copiedHere) {
+            // Selected and copied with the keyboard, as a user would.
+            QTextCursor cursor = box->textCursor();
+            cursor.select(QTextCursor::WordUnderCursor);
+            box->setTextCursor(cursor);
+            copied = cursor.selectedText();
+            QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        } else {
+            m_desktop->anotherProgramCopies(copied);
+        }
+        QCOMPARE(m_desktop->clipboardText, copied);
+        const int clears = m_desktop->clipboardClears;
+
+        if (action == u"move") {
+            QTest::mouseMove(box->viewport(), QPoint(10, 10));
+            QTest::mouseMove(box->viewport(), QPoint(20, 12));
+        } else if (action == u"click") {
+            QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        } else if (action == u"reading") {
+            proceed(w, QStringLiteral("Ann"), 5, 5, 5); // fills both boxes anew
+        } else {
+            QTest::mouseClick(w.lblResult[0], Qt::LeftButton);
+        }
+        // Our own copy is taken back, once; another program's is never touched, and nothing
+        // but the boxes empties the clipboard.
+        const bool takenBack = copiedHere && action != u"elsewhere";
+        QCOMPARE(m_desktop->clipboardText, takenBack ? QString() : copied);
+        QCOMPARE(m_desktop->clipboardClears, clears + (takenBack ? 1 : 0));
     }
-    // Elsewhere on the page nothing happens to the clipboard.
-    const int clears = m_desktop->clipboardClears;
-    QTest::mouseClick(w.lblResult[0], Qt::LeftButton);
-    QCOMPARE(m_desktop->clipboardClears, clears);
 }
 
 void TestMainWindow::linksOpenTheirAddressOnce_data()
