@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -186,7 +187,6 @@ void frmMain::buildInputPage()
     place(cboMonth, 2595, 3735, 1455, 330);
     place(cboDate, 4080, 3735, 735, 330);
     place(cboYear, 4845, 3735, 1335, 330);
-    Label2->setBuddy(cboMonth);
 
     cmdProceed = new QPushButton(QStringLiteral("&Get My Zelvane Reading"), fraMain);
     cmdProceed->setObjectName(QStringLiteral("cmdProceed"));
@@ -199,6 +199,16 @@ void frmMain::buildInputPage()
     setTabOrder(cboMonth, cboDate);
     setTabOrder(cboDate, cboYear);
     setTabOrder(cboYear, cmdProceed);
+
+    // Screen readers on Linux name a list by the labels tied to it, not by its accessible
+    // name: each list has a label of its own, not shown, since the one caption "Birth Day"
+    // stands for all three.
+    for (QComboBox *list : {cboMonth, cboDate, cboYear}) {
+        auto *label = makeLabel(fraMain, "", list->accessibleName());
+        label->setObjectName(list->objectName() + QStringLiteral("Label"));
+        label->setBuddy(list);
+        label->hide();
+    }
 }
 
 void frmMain::buildResultPage()
@@ -211,13 +221,7 @@ void frmMain::buildResultPage()
     TS->setExpanding(false);
     TS->setDrawBase(false);
     place(TS, 0, 0, 8000, 375);
-    // A click on a tab shows its sub-page, also on the tab already marked (after Back and a
-    // new reading the first sub-page is in front whatever the strip marks).
     connect(TS, &QTabBar::currentChanged, this, &frmMain::TS_Click);
-    connect(TS, &QTabBar::tabBarClicked, this, [this](int index) {
-        if (index == TS->currentIndex())
-            TS_Click();
-    });
 
     tabPages = new QStackedWidget(fraResult);
     tabPages->setObjectName(QStringLiteral("tabPages"));
@@ -394,6 +398,11 @@ void frmMain::buildMenus()
         frmAbout box;
         box.exec();
     });
+
+    // Shown beside their entries. Quit has no standard key on every desktop: Ctrl+Q as most.
+    mnuPrint->setShortcut(QKeySequence::Print);
+    mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    mnuOnline->setShortcut(QKeySequence::HelpContents);
 }
 
 void frmMain::Form_Load()
@@ -440,7 +449,9 @@ void frmMain::cmdProceed_Click()
                 QString::fromStdString(details.strRemedyName));
     lblCusp->setText(
         QString::fromStdString(modZelvane::CuspNote(details.strBirthMonth, details.intBirthDay)));
-    tabPages->setCurrentWidget(fraTabs[0]);
+    // The first sub-page, with its tab marked: the strip always marks the page shown.
+    TS->setCurrentIndex(0);
+    TS_Click();
     updateCuspNote();
     pages->setCurrentWidget(fraResult);
 }
@@ -476,6 +487,7 @@ void frmMain::ShowReading(const QString &signName, const QString &remedyName)
         txtTraits[1]->setPlainText(fromView(sign.NegativeTraits));
         picSunSign->setPixmap(SignPictures::picture(static_cast<int>(*row) + 1));
         picSunSign->setProperty("pictureKey", SignPictures::key(static_cast<int>(*row) + 1));
+        picSunSign->setAccessibleName(signName + QStringLiteral(" sign"));
     }
 
     if (const auto row = modZelvane::FindRemedy(toStd(remedyName))) {
@@ -564,6 +576,19 @@ void frmMain::dropEvent(QDropEvent *event)
 void frmMain::BringOfferToFront(bool fullBrand)
 {
     (fullBrand ? lblFullBrand : lblCobrand)->raise();
+}
+
+void frmMain::keyPressEvent(QKeyEvent *event)
+{
+    // Enter that the name box or a list leaves unused gets the reading, as a dialog's default
+    // button would; a window of this kind has no default button of its own.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        pages->currentWidget() == fraMain) {
+        cmdProceed->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void frmMain::closeEvent(QCloseEvent *event)

@@ -19,6 +19,7 @@
 #include <QFrame>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextEdit>
 
 using Layout::place;
@@ -70,6 +71,12 @@ frmSave::frmSave(QWidget *parent)
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     place(cmdPrint, 6555, 6660, 1125, 345);
     connect(cmdPrint, &QPushButton::clicked, this, &frmSave::cmdPrint_Click);
+    // Ctrl+S and Ctrl+P do what the buttons do; each button names its key.
+    for (const auto &[button, key] : {std::pair{cmdSave, QKeySequence(QKeySequence::Save)},
+                                      std::pair{cmdPrint, QKeySequence(QKeySequence::Print)}}) {
+        connect(new QShortcut(key, this), &QShortcut::activated, button, &QPushButton::click);
+        button->setToolTip(key.toString(QKeySequence::NativeText));
+    }
 
     RTB = new QTextEdit(this);
     RTB->setObjectName(QStringLiteral("RTB"));

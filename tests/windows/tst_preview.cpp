@@ -112,6 +112,8 @@ private slots:
     void longRunBreaksAnywhere_data();
     void longRunBreaksAnywhere();
     void printCommandOpensModalPreview();
+    void keysSaveAndPrint_data();
+    void keysSaveAndPrint();
 
 private:
     FakeDesktop *m_desktop = nullptr;
@@ -684,6 +686,40 @@ void TestPreview::onlyWebAddressesOpen()
     const QPoint target = pointOf(preview.RTB, 6);
     QTest::mouseClick(preview.RTB->viewport(), Qt::LeftButton, {}, target);
     QCOMPARE(m_desktop->openedAddresses, opened.isEmpty() ? QStringList() : QStringList{opened});
+}
+
+void TestPreview::keysSaveAndPrint_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("saveDialogs");
+    QTest::addColumn<int>("messages");
+    // With no printer, Print offers a PDF; the fake answers Yes and cancels the dialog.
+    QTest::newRow("Ctrl+S saves") << int(Qt::Key_S) << "cmdSave" << 1 << 0;
+    QTest::newRow("Ctrl+P prints") << int(Qt::Key_P) << "cmdPrint" << 1 << 1;
+}
+
+void TestPreview::keysSaveAndPrint()
+{
+    QFETCH(int, key);
+    QFETCH(QString, button);
+    QFETCH(int, saveDialogs);
+    QFETCH(int, messages);
+    makeCapricornReading();
+    frmSave preview;
+    preview.show();
+    preview.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&preview));
+    const QKeySequence sequence(int(Qt::ControlModifier) | key);
+    // The button names its key.
+    QCOMPARE(preview.findChild<QPushButton *>(button)->toolTip(),
+             sequence.toString(QKeySequence::NativeText));
+    QTest::keyClick(preview.RTB, Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(m_desktop->saveDialogs.size(), saveDialogs);
+    QCOMPARE(m_desktop->messages.size(), messages);
+    if (messages)
+        QVERIFY(m_desktop->messages.first().text.startsWith(u"No printer is available."));
+    QCOMPARE(preview.RTB->toPlainText().contains(u'\x10'), false); // no control character typed
 }
 
 void TestPreview::printCommandOpensModalPreview()
