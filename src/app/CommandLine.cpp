@@ -82,21 +82,27 @@ Decision usageError(const QString &error)
     return decision;
 }
 
+// An error, as command-line programs write them: the program's name first.
+QTextStream &error()
+{
+    static QTextStream err(stderr);
+    return err << QCoreApplication::applicationName() << ": ";
+}
+
 int printReading(const Decision &decision)
 {
-    QTextStream err(stderr);
     static const QRegularExpression form(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
     const QRegularExpressionMatch match = form.match(decision.date);
     const int month = match.hasMatch() ? match.captured(2).toInt() : 0;
     const int day = match.hasMatch() ? match.captured(3).toInt() : 0;
     const std::string yearText = match.captured(1).toStdString();
     if (month < 1 || month > 12 || day < 1 || day > 31 || !modZelvane::YearPosition(yearText)) {
-        err << QCoreApplication::applicationName()
-            << QStringLiteral(
-                   ": the birth date must be YYYY-MM-DD, from %1-01-01 to %2-12-31: %3\n")
-                   .arg(modZelvane::kFirstListYear)
-                   .arg(modZelvane::kLastListYear)
-                   .arg(decision.date);
+        error() << QStringLiteral("the birth date must be YYYY-MM-DD, from %1-01-01 to "
+                                  "%2-12-31: %3")
+                       .arg(modZelvane::kFirstListYear)
+                       .arg(modZelvane::kLastListYear)
+                       .arg(decision.date)
+                << Qt::endl;
         return 2;
     }
     // The same checks and the same record as a proceed on the main window.
@@ -104,7 +110,8 @@ int printReading(const Decision &decision)
     const auto check = modZelvane::ValidateBirthDate(name, month - 1, day - 1, yearText);
     if (check != modZelvane::DateCheck::Accepted) {
         const std::string_view message = modZelvane::MessageText(check);
-        err << QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())) << '\n';
+        error() << QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()))
+                << Qt::endl;
         return 2;
     }
     const modZelvane::BirthDetails details = modZelvane::AcceptBirthDetails(
@@ -166,9 +173,10 @@ int RunWithoutWindow(const Decision &decision)
     case Run::Reading:
         return printReading(decision);
     case Run::UsageError:
-        QTextStream(stderr) << QCoreApplication::applicationName() << ": " << decision.usageError
-                            << "\n\n"
-                            << helpText();
+        error() << decision.usageError << '\n'
+                << QStringLiteral("Try '%1 --help' for more information.")
+                       .arg(QCoreApplication::applicationName())
+                << Qt::endl;
         return 2;
     case Run::Window:
         break;
