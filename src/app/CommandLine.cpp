@@ -89,6 +89,13 @@ Decision usageError(const QString &error)
     return decision;
 }
 
+// An error, as command-line programs write them: the program's name first.
+QTextStream &error()
+{
+    static QTextStream err(stderr);
+    return err << QCoreApplication::applicationName() << ": ";
+}
+
 // Writes the text and a line break to standard output; a closed or full output is a failure
 // the caller must hear of (status 1), not a reading printed.
 int printText(const QString &text)
@@ -100,30 +107,27 @@ int printText(const QString &text)
                          std::fflush(stdout) == 0;
     if (written)
         return 0;
-    const int error = errno;
-    QTextStream(stderr) << QCoreApplication::applicationName()
-                        << ": the reading could not be written to standard output"
-                        << (error ? QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error))
-                                  : QString())
-                        << '\n';
+    const int cause = errno;
+    error() << "the reading could not be written to standard output"
+            << (cause ? QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(cause))
+                      : QString())
+            << Qt::endl;
     return 1;
 }
 
 int printSavedText(const QString &path)
 {
-    QTextStream err(stderr);
     const ReadResult read = ReadReadingFile(path);
     if (!read.entry) {
-        err << QCoreApplication::applicationName()
-            << QStringLiteral(": %1 is not a Zelvane reading: %2\n").arg(path, read.error);
+        error() << QStringLiteral("%1 is not a Zelvane reading: %2").arg(path, read.error)
+                << Qt::endl;
         return 2;
     }
     if (!read.textError.isEmpty()) {
-        err << QCoreApplication::applicationName()
-            << QStringLiteral(": the saved text of %1 could not be read (%2); the reading of its "
-                              "birth details follows\n")
-                   .arg(path, read.textError);
-        err.flush();
+        error() << QStringLiteral("the saved text of %1 could not be read (%2); the reading of "
+                                  "its birth details follows")
+                       .arg(path, read.textError)
+                << Qt::endl;
     }
     const modZelvane::BirthDetails details = modZelvane::AcceptBirthDetails(
         read.entry->name.toStdString(), modZelvane::kMonthNames[read.entry->monthPosition],
@@ -136,19 +140,18 @@ int printSavedText(const QString &path)
 
 int printReading(const Decision &decision)
 {
-    QTextStream err(stderr);
     static const QRegularExpression form(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
     const QRegularExpressionMatch match = form.match(decision.date);
     const int month = match.hasMatch() ? match.captured(2).toInt() : 0;
     const int day = match.hasMatch() ? match.captured(3).toInt() : 0;
     const std::string yearText = match.captured(1).toStdString();
     if (month < 1 || month > 12 || day < 1 || day > 31 || !modZelvane::YearPosition(yearText)) {
-        err << QCoreApplication::applicationName()
-            << QStringLiteral(
-                   ": the birth date must be YYYY-MM-DD, from %1-01-01 to %2-12-31: %3\n")
-                   .arg(modZelvane::kFirstListYear)
-                   .arg(modZelvane::kLastListYear)
-                   .arg(decision.date);
+        error() << QStringLiteral("the birth date must be YYYY-MM-DD, from %1-01-01 to "
+                                  "%2-12-31: %3")
+                       .arg(modZelvane::kFirstListYear)
+                       .arg(modZelvane::kLastListYear)
+                       .arg(decision.date)
+                << Qt::endl;
         return 2;
     }
     // The same checks and the same record as a proceed on the main window.
@@ -156,7 +159,8 @@ int printReading(const Decision &decision)
     const auto check = modZelvane::ValidateBirthDate(name, month - 1, day - 1, yearText);
     if (check != modZelvane::DateCheck::Accepted) {
         const std::string_view message = modZelvane::MessageText(check);
-        err << QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())) << '\n';
+        error() << QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()))
+                << Qt::endl;
         return 2;
     }
     const modZelvane::BirthDetails details = modZelvane::AcceptBirthDetails(
@@ -227,9 +231,10 @@ int RunWithoutWindow(const Decision &decision)
     case Run::Text:
         return printSavedText(decision.file);
     case Run::UsageError:
-        QTextStream(stderr) << QCoreApplication::applicationName() << ": " << decision.usageError
-                            << "\n\n"
-                            << helpText();
+        error() << decision.usageError << '\n'
+                << QStringLiteral("Try '%1 --help' for more information.")
+                       .arg(QCoreApplication::applicationName())
+                << Qt::endl;
         return 2;
     case Run::Window:
         break;

@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "DesktopIdentity.h"
 #include "frmStartup.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
+    DesktopIdentity::Apply();
     // The program ends only through its own end (the exit screen or a second copy).
     QApplication::setQuitOnLastWindowClosed(false);
     frmStartup startup;

@@ -2,15 +2,14 @@
 
 #include "WebLinks.h"
 
-#include <QGuiApplication>
-#include <QPalette>
 #include <QSignalBlocker>
-#include <QTextCharFormat>
 #include <QTextDocument>
 
-WebLinkHighlighter::WebLinkHighlighter(QTextDocument *document)
+WebLinkHighlighter::WebLinkHighlighter(QTextDocument *document, const QColor &linkColour)
     : QSyntaxHighlighter(static_cast<QObject *>(document))
 {
+    m_linkFormat.setFontUnderline(true);
+    m_linkFormat.setForeground(linkColour);
     // Switching links on re-formats the layout only, so the document tells its listeners (a
     // box's change signal) nothing; and it happens now, not on a later turn of the event loop.
     const QSignalBlocker quiet(document);
@@ -29,9 +28,6 @@ WebLinkHighlighter::~WebLinkHighlighter()
 
 void WebLinkHighlighter::highlightBlock(const QString &text)
 {
-    QTextCharFormat linkFormat;
-    linkFormat.setFontUnderline(true);
-    linkFormat.setForeground(QGuiApplication::palette().color(QPalette::Link));
     for (const WebLink &link : FindWebLinks(text))
-        setFormat(static_cast<int>(link.start), static_cast<int>(link.length), linkFormat);
+        setFormat(static_cast<int>(link.start), static_cast<int>(link.length), m_linkFormat);
 }

@@ -54,6 +54,9 @@ public:
 
     // Opens the address in the user's browser; never waits, never reports.
     virtual void openAddress(const QString &address) = 0;
+    // Whether what the clipboard holds came out of this program; what another program put
+    // there is the user's, never ours to empty.
+    virtual bool clipboardHoldsOwnData() = 0;
     virtual void clearClipboard() = 0;
     virtual Answer showMessage(QWidget *parent, const QString &text, Icon icon,
                                Buttons buttons = Buttons::Ok,

@@ -24,6 +24,13 @@ void QtDesktop::openAddress(const QString &address)
     QDesktopServices::openUrl(QUrl(address));
 }
 
+bool QtDesktop::clipboardHoldsOwnData()
+{
+    // The platform's owner of the clipboard: this program until another one copies.
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    return clipboard && clipboard->ownsClipboard();
+}
+
 void QtDesktop::clearClipboard()
 {
     if (QClipboard *clipboard = QGuiApplication::clipboard())

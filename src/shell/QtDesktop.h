@@ -8,6 +8,7 @@
 class QtDesktop final : public Desktop {
 public:
     void openAddress(const QString &address) override;
+    bool clipboardHoldsOwnData() override;
     void clearClipboard() override;
     Answer showMessage(QWidget *parent, const QString &text, Icon icon, Buttons buttons,
                        const QString &title) override;

@@ -72,7 +72,8 @@ void EnableRTBLinks(QTextEdit *rtb, QWidget *)
 {
     LinkState &links = state();
     links.rtb = rtb;
-    links.highlighter = new WebLinkHighlighter(rtb->document());
+    links.highlighter =
+        new WebLinkHighlighter(rtb->document(), rtb->palette().color(QPalette::Link));
     links.filter = new LinkClickFilter(rtb);
     links.filter->setParent(rtb);
     rtb->viewport()->installEventFilter(links.filter);

@@ -6,16 +6,23 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+namespace {
+void takeBackOwnCopy()
+{
+    if (desktop().clipboardHoldsOwnData())
+        desktop().clearClipboard();
+}
+} // namespace
+
 void ClipboardGuard::protect(QAbstractScrollArea *box)
 {
     auto *guard = new ClipboardGuard(box);
     box->viewport()->setMouseTracking(true); // moves without a button count too
     box->viewport()->installEventFilter(guard);
-    const auto clear = [] { desktop().clearClipboard(); };
     if (auto *rich = qobject_cast<QTextEdit *>(box))
-        connect(rich, &QTextEdit::textChanged, guard, clear);
+        connect(rich, &QTextEdit::textChanged, guard, takeBackOwnCopy);
     else if (auto *plain = qobject_cast<QPlainTextEdit *>(box))
-        connect(plain, &QPlainTextEdit::textChanged, guard, clear);
+        connect(plain, &QPlainTextEdit::textChanged, guard, takeBackOwnCopy);
 }
 
 bool ClipboardGuard::eventFilter(QObject *, QEvent *event)
@@ -25,7 +32,7 @@ bool ClipboardGuard::eventFilter(QObject *, QEvent *event)
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
-        desktop().clearClipboard();
+        takeBackOwnCopy();
         break;
     default:
         break;

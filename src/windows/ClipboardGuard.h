@@ -1,5 +1,6 @@
 // Defeats copying out of a text box: every change of its text and every mouse action on it
-// (press, release, double click, move) empties the system clipboard.
+// (press, release, double click, move) empties the system clipboard when what it holds came
+// out of this program. Another program's copy is the user's and is left alone.
 #pragma once
 
 #include <QObject>

@@ -1,7 +1,10 @@
 #include "Layout.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QFontDatabase>
 #include <QHash>
+#include <QLineEdit>
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
@@ -55,13 +58,23 @@ void setTextColor(QWidget *widget, const QColor &color)
     widget->setPalette(palette);
 }
 
-void setBackground(QWidget *widget, const QColor &color)
+void paint(QWidget *widget, const QColor &background, const QColor &text, const QColor &link)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    palette.setColor(QPalette::Base, color);
+    if (qobject_cast<QAbstractButton *>(widget)) {
+        palette.setColor(QPalette::Button, background);
+        palette.setColor(QPalette::ButtonText, text);
+    } else if (qobject_cast<QAbstractScrollArea *>(widget) || qobject_cast<QLineEdit *>(widget)) {
+        palette.setColor(QPalette::Base, background);
+        palette.setColor(QPalette::Text, text);
+    } else {
+        palette.setColor(QPalette::Window, background);
+        palette.setColor(QPalette::WindowText, text);
+        widget->setAutoFillBackground(true);
+    }
+    if (link.isValid())
+        palette.setColor(QPalette::Link, link);
     widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
 }
 
 void centerOnScreen(QWidget *window)

@@ -39,9 +39,22 @@ inline const QString kWindowCaption = QStringLiteral("QV Zelvane v1.0");
 inline const QColor kDarkRed{192, 0, 0};
 inline const QColor kRed{255, 0, 0};
 inline const QColor kBlue{0, 0, 255};
+// The light grey face of dialogs and buttons in the look the windows were drawn for.
+inline const QColor kDialogFace{240, 240, 240};
 
+// Colours follow one rule, so that every text stays readable in any theme, a dark one
+// included: a widget that paints one of the program's fixed backgrounds sets the colour of
+// the text drawn on it in the same call (paint); everything else keeps the system's palette.
+
+// Paints the widget's own background in a fixed colour and writes on it in a fixed colour:
+// a surface (page, frame, label, window) its window roles, a text box its base roles, a
+// button its button roles. Only those roles: what its children draw for themselves (text
+// boxes, lists, buttons on a page) keeps the system's colours whole. A valid link colour is
+// the colour of links shown in the widget's text.
+void paint(QWidget *widget, const QColor &background, const QColor &text,
+           const QColor &link = QColor());
+// Text written straight onto a background that a parent paints with paint().
 void setTextColor(QWidget *widget, const QColor &color);
-void setBackground(QWidget *widget, const QColor &color);
 
 // Centres a window on the screen it will show on.
 void centerOnScreen(QWidget *window);

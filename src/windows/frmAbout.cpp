@@ -17,8 +17,7 @@ constexpr int kClientHeight = 3045;
 // Every text of the box stands in white on red.
 void paintRed(QLabel *label)
 {
-    Layout::setBackground(label, Layout::kRed);
-    Layout::setTextColor(label, Qt::white);
+    Layout::paint(label, Layout::kRed, Qt::white);
 }
 
 QLabel *makeText(QLabel *label, const char *name, const QString &text, const QFont &font)
@@ -55,7 +54,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
     setFont(Layout::verdana(8.25));
-    Layout::setBackground(this, Qt::white);
+    Layout::paint(this, Qt::white, Qt::black);
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -68,7 +67,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     picIcon->setObjectName(QStringLiteral("picIcon"));
     picIcon->setPixmap(Layout::programIcon().pixmap(32, 32));
     picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Layout::setBackground(picIcon, Qt::white);
+    Layout::paint(picIcon, Qt::white, Qt::black);
     place(picIcon, 60, 60, 480, 480);
 
     Label1 = makeText(new QLabel(this), "Label1",

@@ -30,11 +30,7 @@ QGroupBox *makeFrame(QWidget *parent, const char *name, const QString &caption)
     auto *frame = new QGroupBox(caption, parent);
     frame->setObjectName(QLatin1String(name));
     frame->setFont(Layout::verdana(9.75, true));
-    QPalette palette = frame->palette();
-    palette.setColor(QPalette::Window, kNavy);
-    palette.setColor(QPalette::WindowText, Qt::white);
-    frame->setPalette(palette);
-    frame->setAutoFillBackground(true);
+    Layout::paint(frame, kNavy, Qt::white);
     return frame;
 }
 
@@ -57,7 +53,7 @@ frmExitScreen::frmExitScreen(QWidget *parent) : QWidget(parent)
     setWindowTitle(Layout::kWindowCaption);
     setWindowIcon(Layout::programIcon());
     setFont(Layout::verdana(8.25));
-    Layout::setBackground(this, Qt::white);
+    Layout::paint(this, Qt::white, Qt::black);
 
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -93,7 +89,8 @@ frmExitScreen::frmExitScreen(QWidget *parent) : QWidget(parent)
     Check1->setCheckable(true);
     Check1->setChecked(false);
     Check1->setFont(Layout::verdana(14.25));
-    Layout::setTextColor(Check1, kDarkBlue);
+    // A graphical check box: a button face, lettered in dark blue.
+    Layout::paint(Check1, Layout::kDialogFace, kDarkBlue);
     Check1->setCursor(Qt::PointingHandCursor);
     place(Check1, 30, 2040, 7185, 555);
     condenseToFit(Check1);

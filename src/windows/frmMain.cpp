@@ -22,6 +22,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -84,7 +85,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(Layout::px(kClientWidth), Layout::px(kClientHeight));
-    Layout::setBackground(client, Qt::white);
+    Layout::paint(client, Qt::white, Qt::black);
     setCentralWidget(client);
 
     Label61 =
@@ -105,7 +106,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     fraFullBrand = new QFrame(client);
     fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
     static_cast<QFrame *>(fraFullBrand)->setFrameShape(QFrame::Box);
-    Layout::setBackground(fraFullBrand, Qt::white);
+    Layout::paint(fraFullBrand, Qt::white, Qt::black);
     place(fraFullBrand, 53, 5775, 8000, 850);
     lblCobrand = LinkLabel::promotion(fraFullBrand, "lblCobrand", Promotion::CoBrandText(),
                                       Layout::kDarkRed);
@@ -113,7 +114,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
                                         Layout::kDarkRed);
     for (LinkLabel *label : {lblCobrand, lblFullBrand}) {
         place(label, 120, 165, 7785, 645);
-        Layout::setBackground(label, Qt::white); // opaque: only the label in front is seen
+        Layout::paint(label, Qt::white, Layout::kDarkRed); // opaque: only the one in front is seen
     }
     lblFullBrand->raise(); // the stored order; the start-up rotation may change it
     connect(lblCobrand, &LinkLabel::clicked, this, [] { modHelp::OpenCoBrandInfo(); });
@@ -189,7 +190,6 @@ void frmMain::buildInputPage()
     place(cboMonth, 2595, 3735, 1455, 330);
     place(cboDate, 4080, 3735, 735, 330);
     place(cboYear, 4845, 3735, 1335, 330);
-    Label2->setBuddy(cboMonth);
 
     cmdProceed = new QPushButton(QStringLiteral("&Get My Zelvane Reading"), fraMain);
     cmdProceed->setObjectName(QStringLiteral("cmdProceed"));
@@ -202,6 +202,16 @@ void frmMain::buildInputPage()
     setTabOrder(cboMonth, cboDate);
     setTabOrder(cboDate, cboYear);
     setTabOrder(cboYear, cmdProceed);
+
+    // Screen readers on Linux name a list by the labels tied to it, not by its accessible
+    // name: each list has a label of its own, not shown, since the one caption "Birth Day"
+    // stands for all three.
+    for (QComboBox *list : {cboMonth, cboDate, cboYear}) {
+        auto *label = makeLabel(fraMain, "", list->accessibleName());
+        label->setObjectName(list->objectName() + QStringLiteral("Label"));
+        label->setBuddy(list);
+        label->hide();
+    }
 }
 
 void frmMain::buildResultPage()
@@ -214,13 +224,7 @@ void frmMain::buildResultPage()
     TS->setExpanding(false);
     TS->setDrawBase(false);
     place(TS, 0, 0, 8000, 375);
-    // A click on a tab shows its sub-page, also on the tab already marked (after Back and a
-    // new reading the first sub-page is in front whatever the strip marks).
     connect(TS, &QTabBar::currentChanged, this, &frmMain::TS_Click);
-    connect(TS, &QTabBar::tabBarClicked, this, [this](int index) {
-        if (index == TS->currentIndex())
-            TS_Click();
-    });
 
     tabPages = new QStackedWidget(fraResult);
     tabPages->setObjectName(QStringLiteral("tabPages"));
@@ -305,9 +309,7 @@ void frmMain::buildSignPage()
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         box->setAccessibleName(i == 0 ? QStringLiteral("Positive Traits")
                                       : QStringLiteral("Negative Traits"));
-        Layout::setBackground(box, Qt::white);
-        Layout::setTextColor(box, Layout::kRed);
-        box->setAutoFillBackground(false);
+        Layout::paint(box, Qt::white, Layout::kRed);
         ClipboardGuard::protect(box);
         txtTraits[i] = box;
     }
@@ -404,6 +406,11 @@ void frmMain::buildMenus()
         frmAbout box;
         box.exec();
     });
+
+    // Shown beside their entries. Quit has no standard key on every desktop: Ctrl+Q as most.
+    mnuPrint->setShortcut(QKeySequence::Print);
+    mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    mnuOnline->setShortcut(QKeySequence::HelpContents);
 }
 
 void frmMain::Form_Load()
@@ -452,7 +459,9 @@ void frmMain::cmdProceed_Click()
                 QString::fromStdString(details.strRemedyName));
     lblCusp->setText(
         QString::fromStdString(modZelvane::CuspNote(details.strBirthMonth, details.intBirthDay)));
-    tabPages->setCurrentWidget(fraTabs[0]);
+    // The first sub-page, with its tab marked: the strip always marks the page shown.
+    TS->setCurrentIndex(0);
+    TS_Click();
     updateCuspNote();
     pages->setCurrentWidget(fraResult);
 }
@@ -488,6 +497,7 @@ void frmMain::ShowReading(const QString &signName, const QString &remedyName)
         txtTraits[1]->setPlainText(fromView(sign.NegativeTraits));
         picSunSign->setPixmap(SignPictures::picture(static_cast<int>(*row) + 1));
         picSunSign->setProperty("pictureKey", SignPictures::key(static_cast<int>(*row) + 1));
+        picSunSign->setAccessibleName(signName + QStringLiteral(" sign"));
     }
 
     if (const auto row = modZelvane::FindRemedy(toStd(remedyName))) {
@@ -638,6 +648,19 @@ void frmMain::dropEvent(QDropEvent *event)
 void frmMain::BringOfferToFront(bool fullBrand)
 {
     (fullBrand ? lblFullBrand : lblCobrand)->raise();
+}
+
+void frmMain::keyPressEvent(QKeyEvent *event)
+{
+    // Enter that the name box or a list leaves unused gets the reading, as a dialog's default
+    // button would; a window of this kind has no default button of its own.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        pages->currentWidget() == fraMain) {
+        cmdProceed->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void frmMain::closeEvent(QCloseEvent *event)

@@ -21,6 +21,7 @@
 #include <QFrame>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextEdit>
 
 using Layout::place;
@@ -43,6 +44,8 @@ frmSave::frmSave(const Reading &reading, QWidget *parent)
     setWindowIcon(Layout::programIcon());
     setFont(Layout::verdana(8.25));
     setFixedSize(Layout::px(kClientWidth), Layout::px(kClientHeight));
+    // The blue links need the light face they were drawn on, whatever the theme.
+    Layout::paint(this, Layout::kDialogFace, Qt::black);
 
     fraFullBrand = new QFrame(this);
     fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
@@ -54,7 +57,8 @@ frmSave::frmSave(const Reading &reading, QWidget *parent)
                                         Layout::kBlue);
     for (LinkLabel *label : {lblCobrand, lblFullBrand}) {
         place(label, 120, 165, 7425, 615);
-        label->setAutoFillBackground(true); // opaque: only the label in front is seen
+        Layout::paint(label, Layout::kDialogFace,
+                      Layout::kBlue); // opaque: only the one in front is seen
     }
     lblFullBrand->raise(); // always in front on this window
     connect(lblCobrand, &LinkLabel::clicked, this, [] { modHelp::OpenCoBrandInfo(); });
@@ -70,6 +74,12 @@ frmSave::frmSave(const Reading &reading, QWidget *parent)
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     place(cmdPrint, 6555, 6660, 1125, 345);
     connect(cmdPrint, &QPushButton::clicked, this, &frmSave::cmdPrint_Click);
+    // Ctrl+S and Ctrl+P do what the buttons do; each button names its key.
+    for (const auto &[button, key] : {std::pair{cmdSave, QKeySequence(QKeySequence::Save)},
+                                      std::pair{cmdPrint, QKeySequence(QKeySequence::Print)}}) {
+        connect(new QShortcut(key, this), &QShortcut::activated, button, &QPushButton::click);
+        button->setToolTip(key.toString(QKeySequence::NativeText));
+    }
 
     RTB = new QTextEdit(this);
     RTB->setObjectName(QStringLiteral("RTB"));
@@ -80,6 +90,8 @@ frmSave::frmSave(const Reading &reading, QWidget *parent)
     RTB->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RTB->document()->setDefaultFont(Layout::verdana(9.75));
     RTB->setFont(Layout::verdana(9.75));
+    // White paper, as printed: the reading's own colours and its links read on it.
+    Layout::paint(RTB, Qt::white, Qt::black, Layout::kBlue);
     place(RTB, 30, 480, 7665, 6135);
 
     Label61 = LinkLabel::promotion(this, "Label61", Promotion::BoardAdvertisement(), Layout::kBlue);

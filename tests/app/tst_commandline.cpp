@@ -82,7 +82,7 @@ void TestCommandLine::printsAndEnds_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArrayList>("out"); // lines standard output holds, in this order
-    QTest::addColumn<QByteArray>("err");     // what standard error starts with
+    QTest::addColumn<QByteArray>("err");     // what standard error holds
 
     const QByteArrayList usage{"Usage: ", "--reading <YYYY-MM-DD>", "--name <NAME>", "FILE"};
     QTest::newRow("help") << QStringList{"--help"} << 0 << usage << QByteArray();
@@ -107,12 +107,13 @@ void TestCommandLine::printsAndEnds_data()
                                       << QByteArrayList{"Sun Sign: Pisces\n"} << QByteArray();
     QTest::newRow("29 February 2001")
         << QStringList{"--reading", "2001-02-29"} << 2 << QByteArrayList()
-        << QByteArray("Please Enter Correct Date Or Month!\n");
+        << QByteArray("zelvane: Please Enter Correct Date Or Month!\n");
     QTest::newRow("31 April") << QStringList{"--reading", "1980-04-31", "--name", "Ann"} << 2
                               << QByteArrayList()
-                              << QByteArray("Please Enter Correct Date Or Month !\n");
+                              << QByteArray("zelvane: Please Enter Correct Date Or Month !\n");
     QTest::newRow("blank name") << QStringList{"--reading", "1980-04-30", "--name", " "} << 2
-                                << QByteArrayList() << QByteArray("Please Enter Your Name\n");
+                                << QByteArrayList()
+                                << QByteArray("zelvane: Please Enter Your Name\n");
     const QByteArray badDate("zelvane: the birth date must be YYYY-MM-DD, from 1900-01-01 to "
                              "2050-12-31: ");
     QTest::newRow("year outside the list") << QStringList{"--reading", "1899-12-31"} << 2
@@ -121,19 +122,21 @@ void TestCommandLine::printsAndEnds_data()
                               << badDate + "1980-13-01\n";
     QTest::newRow("not a date") << QStringList{"--reading", "25.3.1980"} << 2 << QByteArrayList()
                                 << badDate + "25.3.1980\n";
-    QTest::newRow("unknown option") << QStringList{"--colour"} << 2 << QByteArrayList()
-                                    << QByteArray("zelvane: Unknown option 'colour'.\n\nUsage: ");
-    QTest::newRow("reading without its date") << QStringList{"--reading"} << 2 << QByteArrayList()
-                                              << QByteArray("zelvane: Missing value after "
-                                                            "'--reading'.\n\nUsage: ");
+    // A usage error: one line, and where to find the usage.
+    const QByteArray tryHelp("\nTry 'zelvane --help' for more information.\n");
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << QByteArrayList()
+                                    << "zelvane: Unknown option 'bogus'." + tryHelp;
+    QTest::newRow("reading without its date")
+        << QStringList{"--reading"} << 2 << QByteArrayList()
+        << "zelvane: Missing value after '--reading'." + tryHelp;
     QTest::newRow("name alone") << QStringList{"--name", "Ann"} << 2 << QByteArrayList()
-                                << QByteArray("zelvane: --name goes with --reading.\n\nUsage: ");
+                                << "zelvane: --name goes with --reading." + tryHelp;
     QTest::newRow("reading and a file")
         << QStringList{"--reading", "1980-03-25", "a.zod"} << 2 << QByteArrayList()
-        << QByteArray("zelvane: --reading prints a reading; it opens no file.\n\nUsage: ");
+        << "zelvane: --reading prints a reading; it opens no file." + tryHelp;
     QTest::newRow("two files") << QStringList{"a.zod", "b.zod"} << 2 << QByteArrayList()
-                               << QByteArray("zelvane: Only one reading file can be opened at a "
-                                             "time.\n\nUsage: ");
+                               << "zelvane: Only one reading file can be opened at a time." +
+                                      tryHelp;
 
     const QString typed = writeFile(m_dir, QStringLiteral("typed.zod"),
                                     savedWithTypedLine("For Ann, with love: Zoë"));
@@ -154,9 +157,12 @@ void TestCommandLine::printsAndEnds_data()
         writeFile(m_dir, QStringLiteral("notes.txt"), QByteArray("shopping list\n"));
     QTest::newRow("text of no reading")
         << QStringList{"--text", notReading} << 2 << QByteArrayList()
-        << ("zelvane: " + notReading.toUtf8() + " is not a Zelvane reading: ");
-    QTest::newRow("text and a file") << QStringList{"--text", bare, "a.zod"} << 2
-                                     << QByteArrayList() << QByteArray("zelvane: --text prints ");
+        << ("zelvane: " + notReading.toUtf8() +
+            " is not a Zelvane reading: it holds no birth details at its end\n");
+    QTest::newRow("text and a file")
+        << QStringList{"--text", bare, "a.zod"} << 2 << QByteArrayList()
+        << "zelvane: --text prints one saved reading; it takes no other reading, name or file." +
+               tryHelp;
 }
 
 void TestCommandLine::printsAndEnds()
@@ -167,9 +173,7 @@ void TestCommandLine::printsAndEnds()
     QFETCH(QByteArray, err);
     const Run result = run(arguments, headless());
     QCOMPARE(result.status, status);
-    QVERIFY2(result.err.startsWith(err), result.err.constData());
-    if (err.isEmpty())
-        QCOMPARE(result.err, QByteArray());
+    QCOMPARE(result.err, err);
     if (out.isEmpty())
         QCOMPARE(result.out, QByteArray());
     qsizetype at = 0;

@@ -2,8 +2,6 @@
 #include "WebLinkHighlighter.h"
 #include "WebLinks.h"
 
-#include <QGuiApplication>
-#include <QPalette>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -115,7 +113,8 @@ void TestWebLinks::highlighterTouchesOnlyTheLayout()
     // highlighter) and the highlighter's first pass has run from the event loop.
     QTextDocument document;
     document.documentLayout();
-    WebLinkHighlighter highlighter(&document);
+    const QColor linkColour(0, 0, 255);
+    WebLinkHighlighter highlighter(&document, linkColour);
     QCoreApplication::processEvents();
     QTextCursor cursor(&document);
     // Typed as a user would, a character at a time; the same typing without a highlighter is the
@@ -133,8 +132,7 @@ void TestWebLinks::highlighterTouchesOnlyTheLayout()
     QCOMPARE(ranges.first().start, before.size());
     QCOMPARE(ranges.first().length, link.size());
     QVERIFY(ranges.first().format.fontUnderline());
-    QCOMPARE(ranges.first().format.foreground().color(),
-             QGuiApplication::palette().color(QPalette::Link));
+    QCOMPARE(ranges.first().format.foreground().color(), linkColour);
     QVERIFY(plainTyped.firstBlock().layout()->formats().isEmpty());
 
     QCOMPARE(document.toPlainText(), text);

@@ -3,9 +3,12 @@
 
 #include "Desktop.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QList>
 #include <QPrinter>
 #include <QQueue>
+#include <QSignalBlocker>
 
 #include <functional>
 
@@ -19,7 +22,12 @@ struct ShownMessage {
 class FakeDesktop final : public Desktop {
 public:
     QStringList openedAddresses;
-    int clipboardClears = 0;
+    // The clipboard as the program sees it: what it holds, and whether that came out of this
+    // program. Whatever the program copies (through Qt's clipboard) is its own;
+    // anotherProgramCopies() stands for a copy made in another program.
+    QString clipboardText;
+    bool clipboardOwn = false;
+    int clipboardClears = 0; // times the program emptied it
     QList<ShownMessage> messages;
     // Next answers to questions; default Yes (Yes/No) or Save (Save/Discard/Cancel).
     QQueue<Answer> answers;
@@ -43,7 +51,36 @@ public:
         if (onOpen)
             onOpen(address);
     }
-    void clearClipboard() override { ++clipboardClears; }
+    FakeDesktop()
+    {
+        if (QClipboard *clipboard = qGuiApp ? QGuiApplication::clipboard() : nullptr) {
+            m_ownCopies = QObject::connect(clipboard, &QClipboard::dataChanged, [this, clipboard] {
+                clipboardText = clipboard->text();
+                clipboardOwn = true;
+            });
+        }
+    }
+    ~FakeDesktop() override { QObject::disconnect(m_ownCopies); }
+    FakeDesktop(const FakeDesktop &) = delete;
+    FakeDesktop &operator=(const FakeDesktop &) = delete;
+
+    // Puts text on the clipboard as another program would: it can be pasted, and it is not ours.
+    void anotherProgramCopies(const QString &text)
+    {
+        if (QClipboard *clipboard = qGuiApp ? QGuiApplication::clipboard() : nullptr) {
+            const QSignalBlocker notOurs(clipboard);
+            clipboard->setText(text);
+        }
+        clipboardText = text;
+        clipboardOwn = false;
+    }
+    bool clipboardHoldsOwnData() override { return clipboardOwn; }
+    void clearClipboard() override
+    {
+        ++clipboardClears;
+        clipboardText.clear();
+        clipboardOwn = false;
+    }
     Answer showMessage(QWidget *, const QString &text, Icon icon, Buttons buttons,
                        const QString &title) override
     {
@@ -80,6 +117,9 @@ public:
     void seedRandom() override { ++seeds; }
     double randomUnit() override { return draws.isEmpty() ? 0.0 : draws.dequeue(); }
     void exitProcess(int status) override { exitStatuses.append(status); }
+
+private:
+    QMetaObject::Connection m_ownCopies;
 };
 
 // Installs a fresh fake for the life of a test and hands it out.

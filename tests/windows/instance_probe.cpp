@@ -20,6 +20,7 @@ namespace {
 class PrintingDesktop final : public Desktop {
 public:
     void openAddress(const QString &address) override { print("open " + address); }
+    bool clipboardHoldsOwnData() override { return false; }
     void clearClipboard() override {}
     Answer showMessage(QWidget *, const QString &text, Icon icon, Buttons,
                        const QString &title) override

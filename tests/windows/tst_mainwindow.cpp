@@ -6,6 +6,7 @@
 #include "frmMain.h"
 #include "frmStartup.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -53,6 +55,7 @@ private slots:
     void symptomsOnePerLine();
     void traitBoxesAreReadOnlyAndScroll();
     void tabsAndBack();
+    void clipboardGuard_data();
     void clipboardGuard();
     void linksOpenTheirAddressOnce_data();
     void linksOpenTheirAddressOnce();
@@ -60,6 +63,9 @@ private slots:
     void cuspNoteOnFirstSubPage();
     void healthNoticeInFreeSpace();
     void keyboardOnlyReading();
+    void keysAndShortcuts_data();
+    void keysAndShortcuts();
+    void namesForScreenReaders();
     void closingShowsTheExitScreen();
 
     void startupRotation_data();
@@ -279,10 +285,13 @@ void TestMainWindow::tabsAndBack()
 
     QTest::mouseClick(w.cmdProceed, Qt::LeftButton);
     QCOMPARE(frontPage(w.pages), w.fraResult);
-    // The first sub-page is in front though the strip still marks the third tab.
+    // A new reading shows its first sub-page, and the strip marks that tab, for screen readers
+    // too (the strip is named after the tab it marks).
     QCOMPARE(frontPage(w.tabPages), w.fraTabs[0]);
-    QCOMPARE(w.TS->currentIndex(), 2);
-    // Clicking the marked tab shows its sub-page; another tab shows that one.
+    QCOMPARE(w.TS->currentIndex(), 0);
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.TS)->text(QAccessible::Name),
+             QStringLiteral("Sun Sign Characteristics"));
+    // Clicking a tab shows its sub-page.
     QTest::mouseClick(w.TS, Qt::LeftButton, {}, w.TS->tabRect(2).center());
     QCOMPARE(frontPage(w.tabPages), w.fraTabs[2]);
     QTest::mouseClick(w.TS, Qt::LeftButton, {}, w.TS->tabRect(1).center());
@@ -291,25 +300,56 @@ void TestMainWindow::tabsAndBack()
     QVERIFY(!w.fraTabs[0]->isVisible());
 }
 
+void TestMainWindow::clipboardGuard_data()
+{
+    QTest::addColumn<bool>("copiedHere"); // out of the box itself, or in another program
+    QTest::addColumn<QString>("action");
+    for (const bool here : {true, false}) {
+        const char *copy = here ? "copied out of the box" : "another program's";
+        QTest::addRow("%s, mouse moves over the box", copy) << here << "move";
+        QTest::addRow("%s, click in the box", copy) << here << "click";
+        QTest::addRow("%s, new reading", copy) << here << "reading";
+        QTest::addRow("%s, click elsewhere", copy) << here << "elsewhere";
+    }
+}
+
 void TestMainWindow::clipboardGuard()
 {
+    QFETCH(bool, copiedHere);
+    QFETCH(QString, action);
     frmMain &w = *m_window;
     proceed(w, QStringLiteral("Ann"), 0, 0, 0);
-    const int afterReading = m_desktop->clipboardClears;
-    QVERIFY(afterReading >= 2); // filling both boxes is a change of each
     for (QPlainTextEdit *box : w.txtTraits) {
-        int clears = m_desktop->clipboardClears;
-        QTest::mouseMove(box->viewport(), QPoint(10, 10));
-        QTest::mouseMove(box->viewport(), QPoint(20, 12));
-        QVERIFY(m_desktop->clipboardClears > clears);
-        clears = m_desktop->clipboardClears;
-        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-        QVERIFY(m_desktop->clipboardClears >= clears + 2); // press and release
+        QString copied = QStringLiteral("from another program");
+        if (copiedHere) {
+            // Selected and copied with the keyboard, as a user would.
+            QTextCursor cursor = box->textCursor();
+            cursor.select(QTextCursor::WordUnderCursor);
+            box->setTextCursor(cursor);
+            copied = cursor.selectedText();
+            QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        } else {
+            m_desktop->anotherProgramCopies(copied);
+        }
+        QCOMPARE(m_desktop->clipboardText, copied);
+        const int clears = m_desktop->clipboardClears;
+
+        if (action == u"move") {
+            QTest::mouseMove(box->viewport(), QPoint(10, 10));
+            QTest::mouseMove(box->viewport(), QPoint(20, 12));
+        } else if (action == u"click") {
+            QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        } else if (action == u"reading") {
+            proceed(w, QStringLiteral("Ann"), 5, 5, 5); // fills both boxes anew
+        } else {
+            QTest::mouseClick(w.lblResult[0], Qt::LeftButton);
+        }
+        // Our own copy is taken back, once; another program's is never touched, and nothing
+        // but the boxes empties the clipboard.
+        const bool takenBack = copiedHere && action != u"elsewhere";
+        QCOMPARE(m_desktop->clipboardText, takenBack ? QString() : copied);
+        QCOMPARE(m_desktop->clipboardClears, clears + (takenBack ? 1 : 0));
     }
-    // Elsewhere on the page nothing happens to the clipboard.
-    const int clears = m_desktop->clipboardClears;
-    QTest::mouseClick(w.lblResult[0], Qt::LeftButton);
-    QCOMPARE(m_desktop->clipboardClears, clears);
 }
 
 void TestMainWindow::linksOpenTheirAddressOnce_data()
@@ -425,6 +465,104 @@ void TestMainWindow::keyboardOnlyReading()
     QTRY_COMPARE(frontPage(w.pages), w.fraMain);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
     QTRY_COMPARE(frontPage(w.pages), w.fraResult);
+}
+
+void TestMainWindow::keysAndShortcuts_data()
+{
+    QTest::addColumn<QString>("target"); // the control that has the focus
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("entry"); // the menu entry that shows the key, if any
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("Enter in the name box")
+        << "txtName" << int(Qt::Key_Return) << Qt::KeyboardModifiers() << ""
+        << "reading";
+    QTest::newRow("keypad Enter in the day list")
+        << "cboDate" << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << ""
+        << "reading";
+    QTest::newRow("Enter in the year list")
+        << "cboYear" << int(Qt::Key_Return) << Qt::KeyboardModifiers() << ""
+        << "reading";
+    QTest::newRow("Shift+Enter in the name box")
+        << "txtName" << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier) << ""
+        << "nothing";
+    QTest::newRow("Ctrl+P") << "txtName" << int(Qt::Key_P)
+                            << Qt::KeyboardModifiers(Qt::ControlModifier) << "mnuPrint"
+                            << "preview";
+    QTest::newRow("Ctrl+Q") << "cboMonth" << int(Qt::Key_Q)
+                            << Qt::KeyboardModifiers(Qt::ControlModifier) << "mnuExit"
+                            << "exit screen";
+    QTest::newRow("F1") << "cmdProceed" << int(Qt::Key_F1) << Qt::KeyboardModifiers() << "mnuOnline"
+                        << "online help";
+}
+
+void TestMainWindow::keysAndShortcuts()
+{
+    QFETCH(QString, target);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, entry);
+    QFETCH(QString, outcome);
+    frmMain &w = *m_window;
+    if (!entry.isEmpty()) {
+        const auto *action = w.findChild<QAction *>(entry);
+        QVERIFY(action);
+        QCOMPARE(action->shortcut(), QKeySequence(key | modifiers.toInt()));
+    }
+    w.txtName->setText(QStringLiteral("Kim"));
+    auto *focus = w.findChild<QWidget *>(target);
+    focus->setFocus();
+    QString modalShown;
+    QTimer::singleShot(0, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            modalShown = modal->objectName();
+            modal->close();
+        }
+    });
+    QTest::keyClick(focus, Qt::Key(key), modifiers);
+
+    QCOMPARE(frontPage(w.pages) == w.fraResult, outcome == u"reading");
+    QCOMPARE(modalShown, outcome == u"preview" ? QStringLiteral("frmSave") : QString());
+    QCOMPARE(m_desktop->openedAddresses,
+             outcome == u"online help"
+                 ? QStringList{"https://zelvane.larkspiresoftwares.com/qv-free-zelvane-help.html"}
+                 : QStringList());
+    frmExitScreen *exitScreen = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *screen = qobject_cast<frmExitScreen *>(widget); screen && screen->isVisible())
+            exitScreen = screen;
+    }
+    QCOMPARE(exitScreen != nullptr, outcome == u"exit screen");
+    QCOMPARE(w.isVisible(), outcome != u"exit screen");
+    delete exitScreen;
+}
+
+void TestMainWindow::namesForScreenReaders()
+{
+    frmMain &w = *m_window;
+    // Each list is known by its own label; on Linux a list's label is its name.
+    for (const auto &[list, name] :
+         {std::pair{w.cboMonth, "Birth month"}, std::pair{w.cboDate, "Birth day"},
+          std::pair{w.cboYear, "Birth year"}}) {
+        QCOMPARE(list->accessibleName(), QLatin1String(name));
+        const auto labels =
+            QAccessible::queryAccessibleInterface(list)->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first->text(QAccessible::Name), QLatin1String(name));
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.txtName)
+                 ->relations(QAccessible::Label)
+                 .first()
+                 .first->text(QAccessible::Name),
+             QStringLiteral("Name"));
+    // The sign picture is named after the sign it shows.
+    proceed(w, QStringLiteral("Ann"), 11, 24, 90); // 25 December
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.picSunSign)->text(QAccessible::Name),
+             QStringLiteral("Capricorn sign"));
+    QTest::mouseClick(w.cmdBack, Qt::LeftButton);
+    proceed(w, QStringLiteral("Ann"), 3, 0, 90); // 1 April
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.picSunSign)->text(QAccessible::Name),
+             QStringLiteral("Aries sign"));
 }
 
 void TestMainWindow::closingShowsTheExitScreen()

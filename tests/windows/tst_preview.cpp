@@ -113,6 +113,8 @@ private slots:
     void longRunBreaksAnywhere_data();
     void longRunBreaksAnywhere();
     void printCommandOpensModalPreview();
+    void keysSaveAndPrint_data();
+    void keysSaveAndPrint();
 
 private:
     FakeDesktop *m_desktop = nullptr;
@@ -256,32 +258,42 @@ void TestPreview::headingHoldsTheNameAsTyped()
 void TestPreview::clipboardClearedOnlyByTheBox_data()
 {
     QTest::addColumn<bool>("withReading");
+    QTest::addColumn<bool>("copiedHere"); // in this program, or in another one
     QTest::addColumn<QString>("action");
-    QTest::addColumn<int>("clears"); // 0: none at all; otherwise at least this many
+    QTest::addColumn<bool>("emptied");
     for (const bool reading : {false, true}) {
         const char *with = reading ? "reading" : "empty";
-        QTest::addRow("%s, open", with) << reading << "open" << 0;
-        QTest::addRow("%s, close", with) << reading << "close" << 0;
-        QTest::addRow("%s, type a key", with) << reading << "type" << 1;
-        QTest::addRow("%s, move the mouse", with) << reading << "move" << 1;
-        QTest::addRow("%s, click", with) << reading << "click" << 2; // press and release
+        for (const bool here : {true, false}) {
+            const char *copy = here ? "own copy" : "another program's copy";
+            QTest::addRow("%s, %s, open", with, copy) << reading << here << "open" << false;
+            QTest::addRow("%s, %s, close", with, copy) << reading << here << "close" << false;
+            QTest::addRow("%s, %s, type a key", with, copy) << reading << here << "type" << here;
+            QTest::addRow("%s, %s, move the mouse", with, copy)
+                << reading << here << "move" << here;
+            QTest::addRow("%s, %s, click", with, copy) << reading << here << "click" << here;
+            QTest::addRow("%s, %s, paste", with, copy) << reading << here << "paste" << here;
+        }
     }
 }
 
 void TestPreview::clipboardClearedOnlyByTheBox()
 {
     QFETCH(bool, withReading);
+    QFETCH(bool, copiedHere);
     QFETCH(QString, action);
-    QFETCH(int, clears);
+    QFETCH(bool, emptied);
     if (withReading)
         m_reading = capricornReading();
+    const QString copied = QStringLiteral("copied text");
+    if (copiedHere)
+        QGuiApplication::clipboard()->setText(copied);
+    else
+        m_desktop->anotherProgramCopies(copied);
     auto preview = std::make_unique<frmSave>(m_reading);
     preview->show();
     QVERIFY(QTest::qWaitForWindowExposed(preview.get()));
     QTest::qWait(20); // whatever opening left queued runs
-    int before = 0;
     if (action != u"open") {
-        before = m_desktop->clipboardClears;
         QWidget *viewport = preview->RTB->viewport();
         if (action == u"close") {
             preview->close();
@@ -292,15 +304,15 @@ void TestPreview::clipboardClearedOnlyByTheBox()
         } else if (action == u"move") {
             QTest::mouseMove(viewport, QPoint(30, 30));
             QTest::mouseMove(viewport, QPoint(40, 35));
-        } else {
+        } else if (action == u"click") {
             QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(20, 20));
+        } else {
+            QTest::keyClick(preview->RTB, Qt::Key_V, Qt::ControlModifier);
+            QVERIFY(preview->RTB->toPlainText().contains(copied));
         }
     }
-    const int counted = m_desktop->clipboardClears - before;
-    if (clears == 0)
-        QCOMPARE(counted, 0);
-    else
-        QVERIFY2(counted >= clears, qPrintable(QString::number(counted)));
+    QCOMPARE(m_desktop->clipboardText, emptied ? QString() : copied);
+    QCOMPARE(m_desktop->clipboardClears, emptied ? 1 : 0);
 }
 
 void TestPreview::printsWholeTextToDefaultPrinter()
@@ -676,6 +688,40 @@ void TestPreview::onlyWebAddressesOpen()
     const QPoint target = pointOf(preview.RTB, 6);
     QTest::mouseClick(preview.RTB->viewport(), Qt::LeftButton, {}, target);
     QCOMPARE(m_desktop->openedAddresses, opened.isEmpty() ? QStringList() : QStringList{opened});
+}
+
+void TestPreview::keysSaveAndPrint_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("saveDialogs");
+    QTest::addColumn<int>("messages");
+    // With no printer, Print offers a PDF; the fake answers Yes and cancels the dialog.
+    QTest::newRow("Ctrl+S saves") << int(Qt::Key_S) << "cmdSave" << 1 << 0;
+    QTest::newRow("Ctrl+P prints") << int(Qt::Key_P) << "cmdPrint" << 1 << 1;
+}
+
+void TestPreview::keysSaveAndPrint()
+{
+    QFETCH(int, key);
+    QFETCH(QString, button);
+    QFETCH(int, saveDialogs);
+    QFETCH(int, messages);
+    m_reading = capricornReading();
+    frmSave preview(m_reading);
+    preview.show();
+    preview.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&preview));
+    const QKeySequence sequence(int(Qt::ControlModifier) | key);
+    // The button names its key.
+    QCOMPARE(preview.findChild<QPushButton *>(button)->toolTip(),
+             sequence.toString(QKeySequence::NativeText));
+    QTest::keyClick(preview.RTB, Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(m_desktop->saveDialogs.size(), saveDialogs);
+    QCOMPARE(m_desktop->messages.size(), messages);
+    if (messages)
+        QVERIFY(m_desktop->messages.first().text.startsWith(u"No printer is available."));
+    QCOMPARE(preview.RTB->toPlainText().contains(u'\x10'), false); // no control character typed
 }
 
 void TestPreview::printCommandOpensModalPreview()

@@ -1,0 +1,321 @@
+// Every text of every window against what stands behind it, as drawn, in the system's default
+// palette and in a dark one set on the application: at least 4.5:1, save the red on white that
+// the reading and the about box are drawn in (4.0:1).
+#include "FakeDesktop.h"
+#include "SunSign.h"
+#include "frmAbout.h"
+#include "frmExitScreen.h"
+#include "frmMain.h"
+#include "frmSave.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QTabBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace {
+double luminance(QRgb colour)
+{
+    const auto channel = [](int value) {
+        const double v = value / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(colour)) + 0.7152 * channel(qGreen(colour)) +
+           0.0722 * channel(qBlue(colour));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The one pair below 4.5:1 the windows keep: pure red with white (about 4.0:1).
+bool redWithWhite(QRgb text, QRgb background)
+{
+    const QRgb red = qRgb(255, 0, 0);
+    const QRgb white = qRgb(255, 255, 255);
+    return (text == red && background == white) || (text == white && background == red);
+}
+
+// Qt's dark palette as its GTK platform theme gives it under Adwaita-dark.
+QPalette darkPalette()
+{
+    QPalette dark;
+    const std::pair<QPalette::ColorRole, QRgb> roles[] = {
+        {QPalette::Window, 0x323232},      {QPalette::WindowText, 0xf0f0f0},
+        {QPalette::Base, 0x242424},        {QPalette::AlternateBase, 0x2b2b2b},
+        {QPalette::Text, 0xf0f0f0},        {QPalette::PlaceholderText, 0x9a9a9a},
+        {QPalette::Button, 0x323232},      {QPalette::ButtonText, 0xf0f0f0},
+        {QPalette::BrightText, 0x4b4b4b},  {QPalette::Light, 0x4b4b4b},
+        {QPalette::Midlight, 0x2a2a2a},    {QPalette::Mid, 0x262626},
+        {QPalette::Dark, 0x212121},        {QPalette::Shadow, 0x191919},
+        {QPalette::Highlight, 0x308cc6},   {QPalette::HighlightedText, 0xf0f0f0},
+        {QPalette::Link, 0x308cc6},        {QPalette::LinkVisited, 0xff00ff},
+        {QPalette::ToolTipBase, 0xffffdc}, {QPalette::ToolTipText, 0x000000},
+    };
+    for (const auto &[role, rgb] : roles)
+        dark.setColor(role, QColor(rgb));
+    return dark;
+}
+
+struct Finding {
+    QString where;
+    QRgb text = 0;
+    QRgb background = 0;
+    double ratio = 0;
+};
+
+QString describe(const Finding &finding)
+{
+    return QStringLiteral("%1: %2 on %3, %4:1")
+        .arg(finding.where, QColor(finding.text).name(), QColor(finding.background).name())
+        .arg(finding.ratio, 0, 'f', 2);
+}
+
+// One text as drawn: the window is rendered with the text and without it; the pixels that
+// change are the text's. Its colour is the commonest of them (the cores of the glyphs; the
+// edges blend into the background, each shade on few pixels), its background what stands
+// behind that colour's pixels. Nothing changing means the text cannot be seen at all.
+std::optional<Finding> measure(QWidget *window, QWidget *widget, QRect area,
+                               const std::function<void()> &hide, const std::function<void()> &show)
+{
+    // Outside the parts its children cover: a frame's title, not the frame's contents.
+    QRegion region(area);
+    for (QWidget *child : widget->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible())
+            region -= child->geometry();
+    }
+    const QRect rect(widget->mapTo(window, area.topLeft()), area.size());
+    const QImage with = window->grab(rect).toImage().convertToFormat(QImage::Format_RGB32);
+    hide();
+    const QImage without = window->grab(rect).toImage().convertToFormat(QImage::Format_RGB32);
+    show();
+    QHash<QRgb, int> counts;
+    QHash<QRgb, QRgb> behind;
+    const qreal scale = with.devicePixelRatio();
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            const QRgb drawn = with.pixel(x, y);
+            if (drawn == without.pixel(x, y) ||
+                !region.contains(area.topLeft() + QPoint(int(x / scale), int(y / scale))))
+                continue;
+            ++counts[drawn];
+            behind.insert(drawn, without.pixel(x, y));
+        }
+    }
+    if (counts.isEmpty())
+        return std::nullopt;
+    QRgb text = counts.begin().key();
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > counts.value(text))
+            text = it.key();
+    }
+    return Finding{QString(), text, behind.value(text), contrast(text, behind.value(text))};
+}
+
+// Every text the window shows, measured as drawn; a document's runs by their colours.
+QList<Finding> textsOf(QWidget *window)
+{
+    QList<Finding> found;
+    const auto add = [&](QWidget *widget, const QString &what, QRect area,
+                         const std::function<void()> &hide, const std::function<void()> &show) {
+        const QString where = widget->objectName() + what;
+        if (auto finding = measure(window, widget, area, hide, show)) {
+            finding->where = where;
+            found.append(*finding);
+        } else {
+            found.append({where + QStringLiteral(" (not seen at all)"), 0, 0, 1.0});
+        }
+    };
+    // A label's, a button's or a line's text, hidden by emptying it.
+    const auto byText = [&](auto *typed) {
+        if (!typed || typed->text().isEmpty())
+            return false;
+        const QString text = typed->text();
+        add(
+            typed, {}, typed->rect(), [=] { typed->setText({}); }, [=] { typed->setText(text); });
+        return true;
+    };
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(window) || widget->visibleRegion().isEmpty())
+            continue;
+        if (byText(qobject_cast<QLabel *>(widget)) ||
+            byText(qobject_cast<QAbstractButton *>(widget)) ||
+            byText(qobject_cast<QLineEdit *>(widget)))
+            continue;
+        if (auto *list = qobject_cast<QComboBox *>(widget); list && list->count() > 0) {
+            const int index = list->currentIndex();
+            const QString text = list->currentText();
+            add(
+                list, {}, list->rect(), [=] { list->setItemText(index, {}); },
+                [=] { list->setItemText(index, text); });
+        } else if (auto *tabs = qobject_cast<QTabBar *>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                add(
+                    tabs,
+                    QStringLiteral(" tab %1%2")
+                        .arg(i)
+                        .arg(i == tabs->currentIndex() ? " (marked)" : ""),
+                    tabs->tabRect(i), [=] { tabs->setTabTextColor(i, Qt::transparent); },
+                    [=] { tabs->setTabTextColor(i, QColor()); });
+            }
+        } else if (auto *frame = qobject_cast<QGroupBox *>(widget);
+                   frame && !frame->title().isEmpty()) {
+            const QPalette palette = frame->palette();
+            QPalette hidden = palette;
+            hidden.setColor(QPalette::WindowText, Qt::transparent);
+            add(
+                frame, QStringLiteral(" title"), frame->rect(), [=] { frame->setPalette(hidden); },
+                [=] { frame->setPalette(palette); });
+        } else if (auto *box = qobject_cast<QAbstractScrollArea *>(widget)) {
+            QTextDocument *document = nullptr;
+            if (auto *rich = qobject_cast<QTextEdit *>(box))
+                document = rich->document();
+            else if (auto *plain = qobject_cast<QPlainTextEdit *>(box))
+                document = plain->document();
+            if (!document)
+                continue;
+            // A box paints its base and writes its text in the document's colours, or in its own
+            // where the text names none; links are formats of the layout.
+            const QRgb base =
+                box->viewport()->palette().color(box->viewport()->backgroundRole()).rgb();
+            const QRgb plainText = box->palette().color(QPalette::Text).rgb();
+            const auto colourOf = [&](const QTextCharFormat &format) {
+                return format.hasProperty(QTextFormat::ForegroundBrush)
+                           ? format.foreground().color().rgb()
+                           : plainText;
+            };
+            QMap<QRgb, QString> colours; // each colour once, with what is written in it
+            for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+                for (auto it = block.begin(); !it.atEnd(); ++it)
+                    colours.insert(colourOf(it.fragment().charFormat()), QStringLiteral(" text"));
+                for (const QTextLayout::FormatRange &range : block.layout()->formats())
+                    colours.insert(colourOf(range.format), QStringLiteral(" link"));
+            }
+            for (auto it = colours.cbegin(); it != colours.cend(); ++it)
+                found.append(
+                    {box->objectName() + it.value(), it.key(), base, contrast(it.key(), base)});
+        }
+    }
+    return found;
+}
+} // namespace
+
+class TestColours : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void everyTextReads_data();
+    void everyTextReads();
+
+private:
+    QPalette m_systemPalette;
+};
+
+void TestColours::initTestCase()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    m_systemPalette = QApplication::palette();
+}
+
+void TestColours::init()
+{
+    installFakeDesktop();
+}
+
+void TestColours::cleanup()
+{
+    QApplication::setPalette(m_systemPalette);
+}
+
+void TestColours::everyTextReads_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("view");
+    for (const bool dark : {false, true}) {
+        for (const char *view :
+             {"main window, input page", "main window, sign page", "main window, health page",
+              "main window, remedy page", "preview", "exit screen", "about box"})
+            QTest::addRow("%s, %s", dark ? "dark" : "default", view) << dark << QString(view);
+    }
+}
+
+void TestColours::everyTextReads()
+{
+    QFETCH(bool, dark);
+    QFETCH(QString, view);
+    if (dark)
+        QApplication::setPalette(darkPalette());
+
+    std::unique_ptr<QWidget> window;
+    if (view.startsWith(u"main window")) {
+        auto main = std::make_unique<frmMain>();
+        main->txtName->setText(QStringLiteral("Ann Lee"));
+        main->cboMonth->setCurrentIndex(2);
+        main->cboDate->setCurrentIndex(20); // 21 March: with the cusp note
+        main->cboYear->setCurrentIndex(80);
+        if (!view.endsWith(u"input page")) {
+            main->cmdProceed->click();
+            main->TS->setCurrentIndex(view.endsWith(u"sign page")     ? 0
+                                      : view.endsWith(u"health page") ? 1
+                                                                      : 2);
+        }
+        window = std::move(main);
+    } else if (view == u"preview") {
+        Reading reading;
+        reading.details = modZelvane::AcceptBirthDetails("Ann Lee", "March", "25", "1980");
+        auto preview = std::make_unique<frmSave>(reading);
+        // Typed below the reading: text of no colour of its own, and a link.
+        QTextCursor cursor(preview->RTB->document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        cursor.insertText(QStringLiteral("See www.example.com"), QTextCharFormat());
+        window = std::move(preview);
+    } else if (view == u"exit screen") {
+        window = std::make_unique<frmExitScreen>();
+    } else {
+        window = std::make_unique<frmAbout>();
+    }
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+    const QList<Finding> texts = textsOf(window.get());
+    QVERIFY(texts.size() > 3);
+    QStringList unreadable;
+    for (const Finding &text : texts) {
+        if (text.ratio < 4.5 && !redWithWhite(text.text, text.background))
+            unreadable << describe(text);
+    }
+    QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(u'\n')));
+}
+
+int main(int argc, char *argv[])
+{
+    // Drawn three times as large, the strokes of the glyphs cover whole pixels in the text's
+    // own colour, at every size the windows use.
+    qputenv("QT_SCALE_FACTOR", "3");
+    QApplication app(argc, argv);
+    TestColours test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_colours.moc"
