@@ -2,7 +2,10 @@
 // link along the top and the promotion strip along the bottom.
 #pragma once
 
+#include "SettingsStore.h"
+
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 
@@ -32,6 +35,11 @@ public:
 
     // The promotion rotation's choice: which of the two offers is in front.
     void BringOfferToFront(bool fullBrand);
+
+    // The user's settings, the start-up form's store (read and written without waiting); null
+    // when the window runs without one.
+    void setSettings(SettingsStore *settings) { m_settings = settings; }
+    SettingsStore *settings() const { return m_settings; }
 
     // Controls, named as the program names them. Those of the result page (from TS on) are
     // made with the first reading.
@@ -81,6 +89,8 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    QPointer<SettingsStore> m_settings;
+
     void buildInputPage();
     void buildResultPage();
     void buildSignPage();

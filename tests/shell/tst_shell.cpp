@@ -3,6 +3,7 @@
 #include "QtDesktop.h"
 #include "ReadOnlyFile.h"
 #include "Scrambler.h"
+#include "SettingsStore.h"
 #include "UpdateReminder.h"
 #include "modHelp.h"
 
@@ -10,7 +11,6 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -132,7 +132,7 @@ void TestShell::updateReminder()
     QFETCH(int, storedOffset);
     QFETCH(bool, asks);
     QTemporaryDir dir;
-    QSettings settings(dir.filePath(QStringLiteral("zelvane.conf")), QSettings::IniFormat);
+    SettingsStore settings(dir.filePath(QStringLiteral("zelvane.conf")));
     const QDate stored = m_desktop->currentDate.addDays(storedOffset);
     settings.setValue(kStoredKey, ScrambleText(stored.toString(Qt::ISODate)));
     m_desktop->answers.enqueue(Desktop::Answer::No);
@@ -161,7 +161,7 @@ void TestShell::updateReminderFirstRunStoresToday()
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("zelvane.conf"));
     {
-        QSettings settings(file, QSettings::IniFormat);
+        SettingsStore settings(file);
         modHelp::CheckUpdateReminder(settings);
     }
     QVERIFY(m_desktop->messages.isEmpty());
@@ -172,14 +172,14 @@ void TestShell::updateReminderFirstRunStoresToday()
     QVERIFY(!content.contains("Duration"));
     QVERIFY(!content.contains("2026-12-12"));
     QVERIFY(content.contains("[Settings]"));
-    QSettings settings(file, QSettings::IniFormat);
+    SettingsStore settings(file);
     QCOMPARE(UnscrambleText(settings.value(kStoredKey).toString()), QStringLiteral("2026-12-12"));
 }
 
 void TestShell::updateReminderYesStoresThenOpens()
 {
     QTemporaryDir dir;
-    QSettings settings(dir.filePath(QStringLiteral("zelvane.conf")), QSettings::IniFormat);
+    SettingsStore settings(dir.filePath(QStringLiteral("zelvane.conf")));
     settings.setValue(kStoredKey, ScrambleText(u"2026-11-01"));
     bool storedBeforeOpening = false;
     m_desktop->answers.enqueue(Desktop::Answer::Yes);
@@ -204,7 +204,7 @@ void TestShell::updateReminderYesStoresThenOpens()
 void TestShell::updateReminderLeavesUnreadableValue()
 {
     QTemporaryDir dir;
-    QSettings settings(dir.filePath(QStringLiteral("zelvane.conf")), QSettings::IniFormat);
+    SettingsStore settings(dir.filePath(QStringLiteral("zelvane.conf")));
     // A date in a locale's short format is not ISO text.
     const QString unreadable = ScrambleText(u"12/01/2026");
     settings.setValue(kStoredKey, unreadable);
