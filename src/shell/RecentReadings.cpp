@@ -1,8 +1,9 @@
 #include "RecentReadings.h"
 
+#include "SettingsStore.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 
 namespace RecentReadings {
 
@@ -14,16 +15,13 @@ QString normalized(const QString &path)
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
-void store(QSettings &settings, const QStringList &list)
+void store(SettingsStore &settings, const QStringList &list)
 {
-    if (list.isEmpty())
-        settings.remove(kKey);
-    else
-        settings.setValue(kKey, list);
+    settings.setValue(kKey, list);
 }
 } // namespace
 
-QStringList Load(const QSettings &settings)
+QStringList Load(const SettingsStore &settings)
 {
     // A hand-edited or damaged entry gives what it can: absolute paths, each once.
     QStringList list;
@@ -36,7 +34,7 @@ QStringList Load(const QSettings &settings)
     return list;
 }
 
-void Add(QSettings &settings, const QString &path)
+void Add(SettingsStore &settings, const QString &path)
 {
     const QString entry = normalized(path);
     QStringList list = Load(settings);
@@ -45,14 +43,14 @@ void Add(QSettings &settings, const QString &path)
     store(settings, list.mid(0, kMaxEntries));
 }
 
-void Remove(QSettings &settings, const QString &path)
+void Remove(SettingsStore &settings, const QString &path)
 {
     QStringList list = Load(settings);
     if (list.removeAll(normalized(path)) > 0)
         store(settings, list);
 }
 
-void Clear(QSettings &settings)
+void Clear(SettingsStore &settings)
 {
     store(settings, {});
 }

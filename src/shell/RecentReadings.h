@@ -4,17 +4,17 @@
 
 #include <QStringList>
 
-class QSettings;
+class SettingsStore;
 
 namespace RecentReadings {
 
 inline constexpr int kMaxEntries = 8;
 
 // The stored list: absolute paths, newest first, at most kMaxEntries, no repeats.
-QStringList Load(const QSettings &settings);
+QStringList Load(const SettingsStore &settings);
 // Puts the file first (moving it up when listed already) and drops the oldest past the limit.
-void Add(QSettings &settings, const QString &path);
-void Remove(QSettings &settings, const QString &path);
-void Clear(QSettings &settings);
+void Add(SettingsStore &settings, const QString &path);
+void Remove(SettingsStore &settings, const QString &path);
+void Clear(SettingsStore &settings);
 
 } // namespace RecentReadings

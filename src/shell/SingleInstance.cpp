@@ -106,14 +106,15 @@ QString SingleInstance::socketPath() const
     return m_directory + u'/' + m_name + QStringLiteral(".socket");
 }
 
-bool SingleInstance::handOver(const QString &file) const
+bool SingleInstance::handOver(const QString &file, int limitMs) const
 {
-    return !m_directory.isEmpty() && HandOver::send(socketPath(), file);
+    return !m_directory.isEmpty() && HandOver::send(socketPath(), file, limitMs);
 }
 
-void SingleInstance::listen(HandOver::Server::Accept accept)
+void SingleInstance::listen(HandOver::Server::CanTake canTake, HandOver::Server::Take take)
 {
     if (m_server || !m_lock || !m_lock->isLocked())
         return;
-    m_server = std::make_unique<HandOver::Server>(socketPath(), std::move(accept));
+    m_server =
+        std::make_unique<HandOver::Server>(socketPath(), std::move(canTake), std::move(take));
 }

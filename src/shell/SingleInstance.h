@@ -26,12 +26,13 @@ public:
     // had): the place for anything else only this user's copies may reach.
     QString directory() const { return m_directory; }
 
-    // When another copy runs: hands it a reading file (an absolute path); true when it took
-    // it. Waits a few seconds at most for a copy that is still starting.
-    bool handOver(const QString &file) const;
+    // When another copy runs: hands it a reading file (an absolute path), or with an empty one
+    // asks it to bring its window to the front; true when it took the request. Gives up after
+    // limitMs, also when the running copy does not answer.
+    bool handOver(const QString &file, int limitMs = HandOver::kSendLimitMs) const;
 
-    // When this copy holds the lock: takes the files later copies hand over.
-    void listen(HandOver::Server::Accept accept);
+    // When this copy holds the lock: takes the requests of later copies.
+    void listen(HandOver::Server::CanTake canTake, HandOver::Server::Take take);
     bool isListening() const { return m_server && m_server->isListening(); }
 
 private:

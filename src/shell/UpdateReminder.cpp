@@ -2,9 +2,8 @@
 
 #include "Desktop.h"
 #include "Scrambler.h"
+#include "SettingsStore.h"
 #include "modHelp.h"
-
-#include <QSettings>
 
 namespace modHelp {
 
@@ -17,22 +16,21 @@ QString settingsKey()
     return kSection + u'/' + ScrambleText(kKey);
 }
 
-void setToday(QSettings &settings)
+void setToday(SettingsStore &settings)
 {
     // ISO text reads back as the same date under every locale.
     settings.setValue(settingsKey(), ScrambleText(desktop().today().toString(Qt::ISODate)));
 }
 
-// Writes through at once; false when the store refused the write.
-bool storeToday(QSettings &settings)
+// Writes through at once; false when the store could not write it now.
+bool storeToday(SettingsStore &settings)
 {
     setToday(settings);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    return settings.write();
 }
 } // namespace
 
-void CheckUpdateReminder(QSettings &settings)
+void CheckUpdateReminder(SettingsStore &settings)
 {
     const QString stored = UnscrambleText(settings.value(settingsKey()).toString());
     if (stored.isEmpty()) {

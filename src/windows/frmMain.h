@@ -3,8 +3,10 @@
 #pragma once
 
 #include "Reading.h"
+#include "SettingsStore.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 
@@ -15,7 +17,6 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
-class QSettings;
 class QPushButton;
 class QStackedWidget;
 class QTabBar;
@@ -41,8 +42,10 @@ public:
     // preview shows and saves.
     const Reading &reading() const { return m_reading; }
 
-    // The user's settings, where the recent readings are kept; without them the list is empty.
-    void setSettings(QSettings *settings) { m_settings = settings; }
+    // The user's settings, the start-up form's store (read and written without waiting), where
+    // the recent readings are kept; null when the window runs without one (the list is empty).
+    void setSettings(SettingsStore *settings) { m_settings = settings; }
+    SettingsStore *settings() const { return m_settings; }
 
     // Controls, named as the program names them. Those of the result page (from TS on) are
     // made with the first reading.
@@ -112,5 +115,5 @@ private:
     QString lastFolder() const;
 
     Reading m_reading;
-    QSettings *m_settings = nullptr;
+    QPointer<SettingsStore> m_settings;
 };

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QSettings>
 #include <QTimer>
 
 frmStartup::frmStartup(const QString &lockDirectory, QWidget *parent)
@@ -23,56 +22,70 @@ frmStartup::~frmStartup() = default;
 void frmStartup::Form_Load(const QString &readingFile)
 {
     if (m_instance.anotherCopyRuns()) {
-        if (!readingFile.isEmpty() && m_instance.handOver(readingFile)) {
-            modHelp::EndProgram(); // the running copy shows it
-            return;
-        }
-        desktop().showMessage(nullptr, QStringLiteral("Application is already running"),
-                              Desktop::Icon::Information);
-        modHelp::EndProgram();
+        refuseSecondCopy(readingFile);
         return;
     }
+    // Before anything is written to the settings: a later copy reaches this one at once, and
+    // its request waits here for the main window if need be.
+    m_instance.listen([this](const HandOver::Request &) { return canTakeRequest(); },
+                      [this](const HandOver::Request &request) {
+                          QTimer::singleShot(0, this, [this, request] { serveRequest(request); });
+                      });
     desktop().seedRandom();
-    // The per-user store of this program, named after its executable; kept open so that a
-    // first run's entry is written once the program runs, not before its window shows.
-    m_settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                             QCoreApplication::applicationName());
+    // The user's store of this program, named after its executable; a first run's entry is
+    // written once the program runs, not before its window shows.
+    m_settings = std::make_unique<SettingsStore>(
+        SettingsStore::UserFile(QCoreApplication::applicationName()));
     modHelp::CheckUpdateReminder(*m_settings);
     m_main = new frmMain;
-    m_main->setSettings(m_settings.get());
+    m_mainMade = true;
     m_main->setAttribute(Qt::WA_DeleteOnClose);
+    m_main->setSettings(m_settings.get());
     m_main->show();
     CoBrand_Randomize();
-    // Not before the window shows: later copies wait for the socket a moment if need be.
-    QTimer::singleShot(0, this, [this] {
-        m_instance.listen([this](const QString &path) { return takeHandedOverFile(path); });
-    });
     if (!readingFile.isEmpty())
         m_main->OpenReadingFile(readingFile);
 }
 
-bool frmStartup::takeHandedOverFile(const QString &path)
+void frmStartup::refuseSecondCopy(const QString &readingFile)
 {
-    if (!m_main)
-        return false; // the main window has closed: the program is ending
-    QTimer::singleShot(0, this, [this, path] { openHandedOverFile(path); });
-    return true;
+    if (readingFile.isEmpty()) {
+        m_instance.handOver(QString(), kShowLimitMs); // the running copy comes to the front
+        desktop().showMessage(nullptr, QStringLiteral("Application is already running"),
+                              Desktop::Icon::Information);
+    } else if (!m_instance.handOver(readingFile)) {
+        desktop().showMessage(
+            nullptr,
+            QStringLiteral("The reading file \"%1\" could not be handed to the copy of "
+                           "QV Zelvane that is already running, so it was not opened.")
+                .arg(readingFile),
+            Desktop::Icon::Error);
+    } // else the running copy shows it
+    modHelp::EndProgram();
 }
 
-void frmStartup::openHandedOverFile(const QString &path)
+void frmStartup::serveRequest(const HandOver::Request &request)
 {
-    if (!m_main)
-        return;
-    // A modal window (the preview of the reading shown, whose saved text becomes that
-    // reading's when it closes; a message box) is left to finish first.
-    if (QApplication::activeModalWidget()) {
-        QTimer::singleShot(kModalWaitMs, this, [this, path] { openHandedOverFile(path); });
+    if (!m_main) {
+        if (!m_mainMade) // the update reminder's question is still open
+            QTimer::singleShot(kModalWaitMs, this, [this, request] { serveRequest(request); });
+        return; // else the main window has closed: the program is ending
+    }
+    // A file waits while a modal window is open (the preview of the reading shown, whose saved
+    // text becomes that reading's when it closes; a message box).
+    if (!request.isShow() && QApplication::activeModalWidget()) {
+        QTimer::singleShot(kModalWaitMs, this, [this, request] { serveRequest(request); });
         return;
     }
     m_main->setWindowState(m_main->windowState() & ~Qt::WindowMinimized);
     m_main->raise();
     m_main->activateWindow();
-    m_main->OpenReadingFile(path);
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
+    if (!request.isShow())
+        m_main->OpenReadingFile(request.path);
 }
 
 void frmStartup::CoBrand_Randomize()

@@ -2,6 +2,8 @@
 // program ends. Closing it ends the program.
 #pragma once
 
+#include "HandOver.h"
+#include "SettingsStore.h"
 #include "SingleInstance.h"
 #include "frmMain.h"
 
@@ -9,8 +11,6 @@
 #include <QWidget>
 
 #include <memory>
-
-class QSettings;
 
 class frmStartup : public QWidget {
     Q_OBJECT
@@ -21,8 +21,9 @@ public:
 
     // The start-up sequence: single-instance test, seeding, update reminder, main window,
     // promotion rotation, then the reading file if one is named (an absolute path). A second
-    // copy hands its reading file to the running copy and ends silently; without one, or when
-    // the running copy does not take it, it shows its message and ends the program.
+    // copy hands its reading file to the running copy and ends silently, or says that the file
+    // could not be handed over; without a file it asks the running copy to come to the front,
+    // shows that the application is already running and ends the program.
     void Form_Load(const QString &readingFile = QString());
 
     // Draws 1 to 6 and brings the main window's matching offer to the front.
@@ -35,12 +36,18 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // A file handed over by a later copy: opened once this call has returned.
-    bool takeHandedOverFile(const QString &path);
-    void openHandedOverFile(const QString &path);
+    void refuseSecondCopy(const QString &readingFile);
+    // A later copy's request, taken while the main window is still to come or open: a file to
+    // open or a call to the front, served once the main window is there and, for a file, no
+    // modal window is open.
+    bool canTakeRequest() const { return !m_mainMade || m_main; }
+    void serveRequest(const HandOver::Request &request);
     static constexpr int kModalWaitMs = 200;
+    // A second copy started without a file waits this long for the running copy to come forward.
+    static constexpr int kShowLimitMs = 2000;
 
     SingleInstance m_instance;
-    std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<SettingsStore> m_settings;
     QPointer<frmMain> m_main;
+    bool m_mainMade = false;
 };

@@ -1,16 +1,19 @@
 #include "FakeDesktop.h"
+#include "HandOver.h"
 #include "Promotion.h"
 #include "QtDesktop.h"
 #include "ReadOnlyFile.h"
 #include "Scrambler.h"
+#include "SettingsStore.h"
 #include "UpdateReminder.h"
 #include "modHelp.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QLockFile>
 #include <QMessageBox>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -50,6 +53,10 @@ private slots:
     void updateReminderFirstRunStoresToday();
     void updateReminderYesStoresThenOpens();
     void updateReminderLeavesUnreadableValue();
+    void settingsStoreNeverWaitsForALock();
+
+    void handOverMessages_data();
+    void handOverMessages();
 
     void promotionTexts();
     void promotionDraws();
@@ -132,7 +139,7 @@ void TestShell::updateReminder()
     QFETCH(int, storedOffset);
     QFETCH(bool, asks);
     QTemporaryDir dir;
-    QSettings settings(dir.filePath(QStringLiteral("zelvane.conf")), QSettings::IniFormat);
+    SettingsStore settings(dir.filePath(QStringLiteral("zelvane.conf")));
     const QDate stored = m_desktop->currentDate.addDays(storedOffset);
     settings.setValue(kStoredKey, ScrambleText(stored.toString(Qt::ISODate)));
     m_desktop->answers.enqueue(Desktop::Answer::No);
@@ -161,7 +168,7 @@ void TestShell::updateReminderFirstRunStoresToday()
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("zelvane.conf"));
     {
-        QSettings settings(file, QSettings::IniFormat);
+        SettingsStore settings(file);
         modHelp::CheckUpdateReminder(settings);
     }
     QVERIFY(m_desktop->messages.isEmpty());
@@ -172,14 +179,14 @@ void TestShell::updateReminderFirstRunStoresToday()
     QVERIFY(!content.contains("Duration"));
     QVERIFY(!content.contains("2026-12-12"));
     QVERIFY(content.contains("[Settings]"));
-    QSettings settings(file, QSettings::IniFormat);
+    SettingsStore settings(file);
     QCOMPARE(UnscrambleText(settings.value(kStoredKey).toString()), QStringLiteral("2026-12-12"));
 }
 
 void TestShell::updateReminderYesStoresThenOpens()
 {
     QTemporaryDir dir;
-    QSettings settings(dir.filePath(QStringLiteral("zelvane.conf")), QSettings::IniFormat);
+    SettingsStore settings(dir.filePath(QStringLiteral("zelvane.conf")));
     settings.setValue(kStoredKey, ScrambleText(u"2026-11-01"));
     bool storedBeforeOpening = false;
     m_desktop->answers.enqueue(Desktop::Answer::Yes);
@@ -204,13 +211,76 @@ void TestShell::updateReminderYesStoresThenOpens()
 void TestShell::updateReminderLeavesUnreadableValue()
 {
     QTemporaryDir dir;
-    QSettings settings(dir.filePath(QStringLiteral("zelvane.conf")), QSettings::IniFormat);
+    SettingsStore settings(dir.filePath(QStringLiteral("zelvane.conf")));
     // A date in a locale's short format is not ISO text.
     const QString unreadable = ScrambleText(u"12/01/2026");
     settings.setValue(kStoredKey, unreadable);
     modHelp::CheckUpdateReminder(settings);
     QVERIFY(m_desktop->messages.isEmpty());
     QCOMPARE(settings.value(kStoredKey).toString(), unreadable);
+}
+
+// Someone holds the settings lock: nothing waits for it, the value is kept at once and written
+// once the lock is free (here when the store goes, as at the program's end), and the next store
+// reads it back.
+void TestShell::settingsStoreNeverWaitsForALock()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("zelvane.conf"));
+    const QString key = QStringLiteral("Recent/Files");
+    const QStringList files{"/home/ann/a.zod", "/home/ann/b, c.zod"};
+    QLockFile held(file + QStringLiteral(".lock"));
+    QVERIFY(held.tryLock(0));
+    {
+        SettingsStore store(file);
+        QElapsedTimer took;
+        took.start();
+        store.setValue(key, files);
+        QVERIFY(!store.write());
+        QVERIFY2(took.elapsed() < 100, qPrintable(QString::number(took.elapsed())));
+        QCOMPARE(store.value(key).toStringList(), files);
+        QVERIFY(!QFile::exists(file));
+        held.unlock();
+    }
+    QCOMPARE(SettingsStore(file).value(key).toStringList(), files);
+}
+
+// The message of a later copy: a lone NUL calls the running copy to the front; otherwise an
+// absolute path of at most 4096 bytes that reads as text, ended by the only NUL.
+void TestShell::handOverMessages_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("path");
+    const auto row = [](const char *name, const QByteArray &message, bool accepted,
+                        const QString &path = QString()) {
+        QTest::newRow(name) << message << accepted << path;
+    };
+    row("to the front", QByteArray(1, '\0'), true);
+    row("absolute path", QByteArray("/home/ann/a.zod\0", 16), true, "/home/ann/a.zod");
+    row("non-ASCII path", QByteArray("/tmp/Zo\xc3\xab.zod\0", 14), true, "/tmp/Zo\u00eb.zod");
+    row("4096 bytes", '/' + QByteArray(4095, 'a') + '\0', true, '/' + QString(4095, u'a'));
+    row("4097 bytes", '/' + QByteArray(4096, 'a') + '\0', false);
+    row("relative path", QByteArray("a.zod\0", 6), false);
+    row("resource path", QByteArray(":/a.zod\0", 8), false);
+    row("not ended", QByteArray("/tmp/a.zod"), false);
+    row("bytes after the end", QByteArray("/tmp/a.zod\0x", 12), false);
+    row("two NULs", QByteArray("/tmp/a\0b\0", 9), false);
+    row("not UTF-8", QByteArray("/tmp/\xff.zod\0", 11), false);
+    row("nothing", QByteArray(), false);
+}
+
+void TestShell::handOverMessages()
+{
+    QFETCH(QByteArray, message);
+    QFETCH(bool, accepted);
+    QFETCH(QString, path);
+    const std::optional<HandOver::Request> request = HandOver::ParseMessage(message);
+    QCOMPARE(request.has_value(), accepted);
+    if (!accepted)
+        return;
+    QCOMPARE(request->path, path);
+    QCOMPARE(HandOver::Message(path), message); // as a later copy writes it
 }
 
 void TestShell::promotionTexts()

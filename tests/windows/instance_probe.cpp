@@ -1,17 +1,19 @@
 // Runs the real start-up sequence in its own process with a desktop that writes what the
 // program sends out to standard output, so a test can start several copies side by side.
-// Usage: instance_probe LOCK_AND_SETTINGS_FOLDER [FILE]
-// Each reading the main window comes to show is printed as "reading NAME|SIGN".
+// Usage: instance_probe LOCK_FOLDER [FILE]; the settings are the user's ($XDG_CONFIG_HOME).
+// Each reading the main window comes to show is printed as "reading NAME|SIGN". The main
+// window is kept minimised, and "front" is printed whenever it is brought back.
 #include "CommandLine.h"
 #include "Desktop.h"
 #include "frmStartup.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
-#include <QSettings>
 #include <QStackedWidget>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +49,22 @@ public:
         std::fflush(stdout);
     }
 };
+// Prints "front" when the watched window stops being minimised, and minimises it again after
+// the event, so that the next call to the front is seen too.
+class FrontWatch final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::WindowStateChange && !window->isMinimized()) {
+            PrintingDesktop::print(QStringLiteral("front"));
+            QTimer::singleShot(0, window,
+                               [window] { window->setWindowState(Qt::WindowMinimized); });
+        }
+        return false;
+    }
+};
 } // namespace
 
 int main(int argc, char *argv[])
@@ -56,7 +74,6 @@ int main(int argc, char *argv[])
     if (argc < 2)
         return 2;
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
     setDesktop(std::make_unique<PrintingDesktop>());
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeAt(1);
@@ -71,6 +88,8 @@ int main(int argc, char *argv[])
         };
         printReading(); // a file named at start
         QObject::connect(main->pages, &QStackedWidget::currentChanged, main, printReading);
+        main->setWindowState(Qt::WindowMinimized);
+        main->installEventFilter(new FrontWatch(main));
     }
     PrintingDesktop::print(QStringLiteral("running"));
     return QApplication::exec();

@@ -6,6 +6,7 @@
 #include "ReadingFile.h"
 #include "RecentReadings.h"
 #include "RtfWriter.h"
+#include "SettingsStore.h"
 #include "frmMain.h"
 #include "frmSave.h"
 
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -127,15 +127,15 @@ private:
 
     FakeDesktop *m_desktop = nullptr;
     QTemporaryDir m_dir;
-    std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<SettingsStore> m_settings;
 };
 
 void TestSavedReading::init()
 {
     m_desktop = &installFakeDesktop();
-    m_settings =
-        std::make_unique<QSettings>(path(QStringLiteral("settings.ini")), QSettings::IniFormat);
-    m_settings->clear();
+    const QString file = path(QStringLiteral("zelvane.conf"));
+    QFile::remove(file);
+    m_settings = std::make_unique<SettingsStore>(file);
 }
 
 void TestSavedReading::cleanup()
@@ -336,8 +336,8 @@ void TestSavedReading::recentReadings()
     recentMenuEntry(*w, files.at(3))->trigger();
     expected.move(expected.indexOf(files.at(3)), 0);
     QCOMPARE(recentMenuPaths(*w), expected);
-    QCOMPARE(RecentReadings::Load(QSettings(m_settings->fileName(), QSettings::IniFormat)),
-             expected);
+    QVERIFY(m_settings->write());
+    QCOMPARE(RecentReadings::Load(SettingsStore(m_settings->fileName())), expected);
 
     // A reading file saved from the preview goes first.
     const QString saved = path(QStringLiteral("saved.zod"));

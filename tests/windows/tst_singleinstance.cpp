@@ -1,16 +1,26 @@
 #include "ReadingFile.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
+#include <linux/capability.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 // Starts real copies of the start-up sequence against one lock folder, with the user's cache
-// (the fallback for an unusable folder) inside the test's own folder.
+// (the fallback for an unusable folder) and settings inside the test's own folder. Run as root,
+// the copies lose the power to pass over file permissions, as any user's copy has none.
 class TestSingleInstance : public QObject {
     Q_OBJECT
 private slots:
@@ -25,6 +35,10 @@ private slots:
     void firstCopyOpensItsFile();
     void untrustedSendersAreDropped_data();
     void untrustedSendersAreDropped();
+    void frozenCopyServesNoSenderThatGaveUp();
+    void descriptorsUsedUpPauseAccepting();
+    void settingsHoldNothingUp_data();
+    void settingsHoldNothingUp();
 
 private:
     enum class Start { Runs, Refused };
@@ -32,7 +46,10 @@ private:
     QString lockFolder() const { return m_root->path() + "/locks"; }
     QString lockFile(const QString &folder) const { return folder + "/instance_probe.lock"; }
     QString cacheFolder() const { return m_root->path() + "/cache/instance_probe"; }
-    QString socket() const { return lockFolder() + "/instance_probe.socket"; }
+    QString socket(const QString &folder) const { return folder + "/instance_probe.socket"; }
+    QString socket() const { return socket(lockFolder()); }
+    QString configFolder() const { return m_root->path() + "/config"; }
+    QString settingsFile() const { return configFolder() + "/instance_probe.conf"; }
     void start(QProcess &process, const QString &folder, const QStringList &more = {});
     QString writeReading(const QString &fileName, const char *month) const;
     // Waits until the copy either runs or has shown its message and ended.
@@ -51,7 +68,14 @@ void TestSingleInstance::start(QProcess &process, const QString &folder, const Q
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CACHE_HOME", m_root->path() + "/cache");
+    environment.insert("XDG_CONFIG_HOME", configFolder());
     process.setProcessEnvironment(environment);
+    process.setChildProcessModifier([] {
+        // Root passes over permissions only by these two capabilities; without them in the
+        // bounding set, the started program has them neither.
+        ::prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
+        ::prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
+    });
     process.setWorkingDirectory(m_root->path());
     process.start(probe(), QStringList{folder} + more);
 }
@@ -101,7 +125,7 @@ TestSingleInstance::Start TestSingleInstance::outcome(QProcess &process)
 }
 
 namespace {
-void writeLock(const QString &path, const QByteArray &content, qint64 ageSeconds)
+void writeFile(const QString &path, const QByteArray &content, qint64 ageSeconds)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -134,7 +158,7 @@ void TestSingleInstance::leftoverLock()
     QFETCH(qint64, ageSeconds);
     QFETCH(bool, runs);
     if (ageSeconds >= 0)
-        writeLock(lockFile(lockFolder()), content, ageSeconds);
+        writeFile(lockFile(lockFolder()), content, ageSeconds);
 
     QProcess copy;
     start(copy, lockFolder());
@@ -143,8 +167,8 @@ void TestSingleInstance::leftoverLock()
     copy.waitForFinished();
 }
 
-// A first copy runs; a second started beside it ends with the message and leaves the first
-// alone, also when the lock file is old, and also when the folder cannot be used.
+// A first copy runs; a second started beside it ends with the message and brings the first to
+// the front, also when the lock file is old, and also when the folder cannot be used.
 void TestSingleInstance::liveHolderRefusesASecondCopy_data()
 {
     QTest::addColumn<QString>("folder");
@@ -191,9 +215,9 @@ void TestSingleInstance::liveHolderRefusesASecondCopy()
     QProcess second;
     start(second, path);
     QCOMPARE(outcome(second), killFirst ? Start::Runs : Start::Refused);
-    if (!killFirst) {
+    if (!killFirst) { // the first comes to the front, and that is all
         QCOMPARE(first.state(), QProcess::Running);
-        QVERIFY(first.readAllStandardOutput().isEmpty());
+        QCOMPARE(waitForLine(first, "front\n"), QByteArray("front\n"));
     }
     for (QProcess *copy : {&first, &second}) {
         copy->kill();
@@ -217,42 +241,55 @@ void TestSingleInstance::tenCopiesAtOnceGiveOneWindow()
 }
 
 // A second copy started with a reading file (named relative to its own folder) hands it to the
-// running copy and ends at once with status 0 and no message; the running copy opens it, or
-// says why it cannot.
+// running copy and ends at once with status 0 and no message; the running copy comes to the
+// front and opens it, or says why it cannot. The socket's folder may have a path of any length
+// (a socket's address holds 107 bytes).
 void TestSingleInstance::secondCopyHandsOverItsFile_data()
 {
+    QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("month");
     QTest::addColumn<QByteArray>("shown");
-    QTest::newRow("a reading") << "December" << QByteArray("reading Ann Lee|Capricorn\n");
+    const QByteArray reading("front\nreading Ann Lee|Capricorn\n");
+    QTest::newRow("a reading") << "locks"
+                               << "December" << reading;
     QTest::newRow("no reading")
+        << "locks"
         << "Smarch"
-        << QByteArray("message The file \"ROOT/handed.zod\" could not be opened as a Zelvane "
-                      "reading: its birth month is not one of the twelve "
+        << QByteArray("front\nmessage The file \"ROOT/handed.zod\" could not be opened as a "
+                      "Zelvane reading: its birth month is not one of the twelve "
                       "month names.|error|QV Zelvane\n");
+    QTest::newRow("folder path of 299 bytes")
+        << QStringList(10, QString(29, u'x')).join(u'/') << "December" << reading;
 }
 
 void TestSingleInstance::secondCopyHandsOverItsFile()
 {
+    QFETCH(QString, folder);
     QFETCH(QString, month);
     QFETCH(QByteArray, shown);
     shown.replace("ROOT", QFile::encodeName(m_root->path()));
     writeReading("handed.zod", month.toLatin1().constData());
+    const QString path = m_root->path() + u'/' + folder;
+    QVERIFY(QDir().mkpath(path));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     QProcess first;
-    start(first, lockFolder());
+    start(first, path);
     QCOMPARE(outcome(first), Start::Runs);
 
     QProcess second;
-    start(second, lockFolder(), {"handed.zod"});
+    start(second, path, {"handed.zod"});
     QVERIFY(second.waitForFinished(10000));
     QCOMPARE(second.readAllStandardOutput(), QByteArray("exit 0\n"));
     QCOMPARE(second.exitCode(), 0);
     QCOMPARE(waitForLine(first, shown), shown);
     QCOMPARE(first.state(), QProcess::Running);
+    QVERIFY(QFile::exists(socket(path))); // in the private folder, whatever its length
 
-    // Started without a file, a further copy still only says that one runs.
+    // Started without a file, a further copy says that one runs, and that one comes forward.
     QProcess third;
-    start(third, lockFolder());
+    start(third, path);
     QCOMPARE(outcome(third), Start::Refused);
+    QCOMPARE(waitForLine(first, "front\n"), QByteArray("front\n"));
     first.kill();
     first.waitForFinished();
 }
@@ -307,9 +344,272 @@ void TestSingleInstance::untrustedSendersAreDropped()
     QVERIFY(second.waitForFinished(10000));
     QCOMPARE(second.exitCode(), 0);
     const QByteArray output = waitForLine(first, "reading ");
-    QCOMPARE(output, QByteArray("reading Ann Lee|Capricorn\n"));
+    QCOMPARE(output, QByteArray("front\nreading Ann Lee|Capricorn\n"));
     first.kill();
     first.waitForFinished();
+}
+
+namespace {
+// Hands the running copy a file as a later copy does; true when it answered '1'.
+bool answers(const QString &socket, const QString &file)
+{
+    QLocalSocket sender;
+    sender.connectToServer(socket);
+    if (!sender.waitForConnected(5000))
+        return false;
+    sender.write(QFile::encodeName(file) + '\0');
+    return sender.waitForBytesWritten(5000) && sender.waitForReadyRead(5000) &&
+           sender.readAll() == "1";
+}
+
+// Processor time the process has used, in clock ticks.
+qint64 cpuTicks(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    // After "pid (name) ": state is field 3, utime 14, stime 15.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 12 ? fields[11].toLongLong() + fields[12].toLongLong() : -1;
+}
+} // namespace
+
+// A running copy that is stopped (a frozen machine, a debugger) answers nobody: every later copy
+// gives up within its time, says so (the file named) or that the application runs, and ends;
+// none waits in connect. Resumed, the running copy opens none of the files of the copies that
+// gave up, and serves the next one as before.
+void TestSingleInstance::frozenCopyServesNoSenderThatGaveUp()
+{
+    writeReading("given-up.zod", "July");
+    writeReading("handed.zod", "December");
+    QProcess first;
+    start(first, lockFolder());
+    QCOMPARE(outcome(first), Start::Runs);
+    QTRY_VERIFY(QFile::exists(socket()));
+    QCOMPARE(::kill(pid_t(first.processId()), SIGSTOP), 0);
+
+    // More than the socket's queue holds.
+    std::array<QProcess, 12> copies;
+    for (std::size_t i = 0; i < copies.size(); ++i)
+        start(copies[i], lockFolder(), i == 0 ? QStringList() : QStringList{"given-up.zod"});
+    const QByteArray gaveUp("message The reading file \"ROOT/given-up.zod\" could not be handed "
+                            "to the copy of QV Zelvane that is already running, so it was not "
+                            "opened.|error|QV Zelvane\nexit 0\n");
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        QVERIFY2(copies[i].waitForFinished(20000), "a copy waits for the stopped one");
+        QCOMPARE(copies[i].readAllStandardOutput(),
+                 i == 0 ? QByteArray("message Application is already running|information|"
+                                     "QV Zelvane\nexit 0\n")
+                        : QByteArray(gaveUp).replace("ROOT", QFile::encodeName(m_root->path())));
+    }
+
+    QCOMPARE(::kill(pid_t(first.processId()), SIGCONT), 0);
+    QProcess next;
+    start(next, lockFolder(), {"handed.zod"});
+    QVERIFY(next.waitForFinished(10000));
+    QCOMPARE(next.readAllStandardOutput(), QByteArray("exit 0\n"));
+    QCOMPARE(waitForLine(first, "reading "), QByteArray("front\nreading Ann Lee|Capricorn\n"));
+    first.kill();
+    first.waitForFinished();
+}
+
+// A running copy out of file descriptors cannot take a waiting sender: it waits without
+// spinning, and takes it once descriptors are free again.
+void TestSingleInstance::descriptorsUsedUpPauseAccepting()
+{
+    writeReading("handed.zod", "December");
+    QProcess first;
+    start(first, lockFolder());
+    QCOMPARE(outcome(first), Start::Runs);
+    QTRY_VERIFY(QFile::exists(socket()));
+    const pid_t pid = pid_t(first.processId());
+
+    // The limit at the lowest free descriptor: every new one fails with EMFILE.
+    const QStringList open = QDir(QStringLiteral("/proc/%1/fd").arg(pid)).entryList(QDir::Files);
+    rlimit limit{0, 0};
+    while (open.contains(QString::number(limit.rlim_cur)))
+        ++limit.rlim_cur;
+    rlimit before{};
+    QCOMPARE(::prlimit(pid, RLIMIT_NOFILE, nullptr, &before), 0);
+    limit.rlim_max = before.rlim_max;
+    QCOMPARE(::prlimit(pid, RLIMIT_NOFILE, &limit, nullptr), 0);
+
+    QProcess second;
+    start(second, lockFolder(), {"handed.zod"});
+    QTest::qWait(1000); // the second copy has started and is waiting for its answer
+    const qint64 ticksBefore = cpuTicks(pid);
+    QTest::qWait(1000);
+    const qint64 used = cpuTicks(pid) - ticksBefore;
+    QVERIFY2(used < ::sysconf(_SC_CLK_TCK) / 5,
+             qPrintable(QStringLiteral("%1 ticks in one second").arg(used)));
+
+    QCOMPARE(::prlimit(pid, RLIMIT_NOFILE, &before, nullptr), 0);
+    QVERIFY(second.waitForFinished(10000));
+    QCOMPARE(second.readAllStandardOutput(), QByteArray("exit 0\n"));
+    QCOMPARE(waitForLine(first, "reading "), QByteArray("front\nreading Ann Lee|Capricorn\n"));
+    first.kill();
+    first.waitForFinished();
+}
+
+namespace {
+enum class SettingsFault {
+    None,
+    FileIsFifo,
+    FileIsFolder,
+    FileUnreadable,
+    LinkToDevice,
+    LinkToFile,
+    LockIsFolder,
+    LockIsFifo,
+    LockEmptyFresh,
+    LockGarbageFresh,
+    LockOfAnotherHostFresh,
+    LockOfLiveProcess,
+    ReadOnlyFolderWithOldLock,
+};
+} // namespace
+Q_DECLARE_METATYPE(SettingsFault)
+
+namespace {
+// What a name is, without opening anything but a regular file: type, link target, the target's
+// type, permissions and content.
+QByteArray describe(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info {};
+    if (::lstat(native.constData(), &info) != 0)
+        return "missing";
+    QByteArray text = QByteArray::number(info.st_mode, 8);
+    if (S_ISLNK(info.st_mode)) {
+        text += " -> " + QFile::encodeName(QFile::symLinkTarget(path));
+        if (::stat(native.constData(), &info) == 0)
+            text += ' ' + QByteArray::number(info.st_mode, 8);
+    }
+    QFile file(path);
+    if (S_ISREG(info.st_mode) && file.open(QIODevice::ReadOnly))
+        text += ' ' + file.readAll();
+    return text;
+}
+} // namespace
+
+// Whatever state the settings file and Qt's lock on it are in, the window shows and answers at
+// once and the hand-over socket is open; what cannot be written safely is not written (and
+// nothing but a regular file is replaced), and the next start is as good.
+void TestSingleInstance::settingsHoldNothingUp_data()
+{
+    QTest::addColumn<SettingsFault>("fault");
+    QTest::addColumn<bool>("stored"); // the first run's date is in the (linked) regular file
+    QTest::newRow("no fault") << SettingsFault::None << true;
+    QTest::newRow("file is a FIFO") << SettingsFault::FileIsFifo << false;
+    QTest::newRow("file is a folder") << SettingsFault::FileIsFolder << false;
+    QTest::newRow("file unreadable") << SettingsFault::FileUnreadable << false;
+    QTest::newRow("file links to a device") << SettingsFault::LinkToDevice << false;
+    QTest::newRow("file links to a file") << SettingsFault::LinkToFile << true;
+    QTest::newRow("lock is a folder") << SettingsFault::LockIsFolder << false;
+    QTest::newRow("lock is a FIFO") << SettingsFault::LockIsFifo << false;
+    QTest::newRow("lock empty, fresh") << SettingsFault::LockEmptyFresh << false;
+    QTest::newRow("lock garbage, fresh") << SettingsFault::LockGarbageFresh << false;
+    QTest::newRow("lock of another host, fresh") << SettingsFault::LockOfAnotherHostFresh << false;
+    QTest::newRow("lock of a live process") << SettingsFault::LockOfLiveProcess << false;
+    QTest::newRow("read-only folder, old lock")
+        << SettingsFault::ReadOnlyFolderWithOldLock << false;
+}
+
+void TestSingleInstance::settingsHoldNothingUp()
+{
+    QFETCH(SettingsFault, fault);
+    QFETCH(bool, stored);
+    QVERIFY(QDir().mkdir(configFolder()));
+    const QString file = settingsFile();
+    const QString lock = file + ".lock";
+    const QByteArray fileName = QFile::encodeName(file);
+    const QString target = m_root->path() + "/target";
+    switch (fault) {
+    case SettingsFault::None:
+        break;
+    case SettingsFault::FileIsFifo:
+        QCOMPARE(::mkfifo(fileName.constData(), 0600), 0);
+        break;
+    case SettingsFault::FileIsFolder:
+        QVERIFY(QDir().mkdir(file));
+        break;
+    case SettingsFault::FileUnreadable:
+        writeFile(file, "[General]\nkept=1\n", 0);
+        QVERIFY(QFile::setPermissions(file, {}));
+        break;
+    case SettingsFault::LinkToDevice:
+        // A device of our own where the system lets us make one (root), else the null device.
+        if (::mknod(QFile::encodeName(target).constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+            QVERIFY(QFile::link("/dev/null", target));
+        QVERIFY(QFile::link(target, file));
+        break;
+    case SettingsFault::LinkToFile:
+        writeFile(target, "[General]\nkept=1\n", 0);
+        QVERIFY(QFile::link(target, file));
+        break;
+    case SettingsFault::LockIsFolder:
+        QVERIFY(QDir().mkdir(lock));
+        break;
+    case SettingsFault::LockIsFifo:
+        QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+        break;
+    case SettingsFault::LockEmptyFresh:
+        writeFile(lock, "", 0);
+        break;
+    case SettingsFault::LockGarbageFresh:
+        writeFile(lock, "\x01\xff garbage\n", 0);
+        break;
+    case SettingsFault::LockOfAnotherHostFresh:
+        writeFile(lock, "4242\ninstance_probe\nsome-other-host\n", 0);
+        break;
+    case SettingsFault::LockOfLiveProcess: // this test, which never lets go
+        writeFile(lock,
+                  QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+                      QCoreApplication::applicationName().toUtf8() + '\n' +
+                      QSysInfo::machineHostName().toUtf8() + '\n',
+                  0);
+        break;
+    case SettingsFault::ReadOnlyFolderWithOldLock: // the file itself could be written
+        writeFile(file, "[General]\nkept=1\n", 0);
+        writeFile(lock, "4242\ninstance_probe\nsome-other-host\n", 3600);
+        QVERIFY(QFile::setPermissions(configFolder(), QFile::ReadOwner | QFile::ExeOwner));
+        break;
+    }
+    const QString handed = writeReading("handed.zod", "December");
+    const QByteArray settingsBefore = describe(file);
+    const QByteArray targetBefore = describe(target);
+
+    for (int run = 1; run <= 2; ++run) {
+        QProcess copy;
+        start(copy, lockFolder());
+        QCOMPARE(outcome(copy), Start::Runs);
+        QElapsedTimer shown;
+        shown.start();
+        while (!QFile::exists(socket()) && shown.elapsed() < 1000)
+            QTest::qWait(10);
+        const bool answered = answers(socket(), handed);
+        QVERIFY2(answered && shown.elapsed() < 1000,
+                 qPrintable(QStringLiteral("run %1: %2 after %3 ms")
+                                .arg(run)
+                                .arg(answered ? "answered" : "no answer")
+                                .arg(shown.elapsed())));
+        if (stored) {
+            const QString holder = fault == SettingsFault::LinkToFile ? target : file;
+            QTRY_VERIFY(describe(holder).contains("[Settings]"));
+        }
+        copy.kill();
+        copy.waitForFinished();
+        QFile::remove(socket()); // so that the next run's is seen as it comes
+    }
+    if (fault == SettingsFault::LinkToFile) { // written through the link, which stays
+        QCOMPARE(QFile::symLinkTarget(file), target);
+        QVERIFY(describe(target).contains("kept=1"));
+    } else if (!stored) {
+        QCOMPARE(describe(file), settingsBefore);
+        QCOMPARE(describe(target), targetBefore);
+    }
+    QFile::setPermissions(configFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)
