@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "Translations.h"
 #include "frmStartup.h"
 
 #include <QApplication>
@@ -21,10 +22,12 @@ int main(int argc, char *argv[])
     const CommandLine::Decision decision = CommandLine::Decide(argumentsOf(argc, argv));
     if (decision.run != CommandLine::Run::Window) {
         QCoreApplication app(argc, argv);
+        const Translations translations; // --reading and --help in the user's language
         return CommandLine::RunWithoutWindow(decision);
     }
 
     QApplication app(argc, argv);
+    const Translations translations;
     // The program ends only through its own end (the exit screen or a second copy).
     QApplication::setQuitOnLastWindowClosed(false);
     frmStartup startup;
