@@ -10,6 +10,41 @@
     </message>
 </context>
 <context>
+    <name>Promotion</name>
+    <message>
+        <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.</source>
+        <translation>Co-Branding für Ihre Website: mehr Treue und mehr Besucher. Setzen Sie hier Namen &amp;&amp; Link Ihrer Website ein. Näheres unter &quot;Hilfe&quot;.</translation>
+    </message>
+    <message>
+        <source>Click Here for more info on co-branding.</source>
+        <translation>Hier klicken für mehr zum Co-Branding.</translation>
+    </message>
+    <message>
+        <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
+        <translation>Ihr eigenes Internetgeschäft von zu Hause: Verdienen Sie online Geld mit dieser Software, ganz in der Marke Ihrer Website. Hier klicken für weitere Details.</translation>
+    </message>
+    <message>
+        <source>Visit %1, the most popular online astrology discussion board and the best astrology resource</source>
+        <translation>Besuchen Sie %1, das beliebteste Astrologie-Forum im Netz und die beste Quelle zur Astrologie</translation>
+    </message>
+    <message>
+        <source>Programs like this can only be made and maintained with our users&apos; support. The best support is to visit our discussion board %1 regularly and to take part in its discussions and other activities.</source>
+        <translation>Programme wie dieses leben von der Unterstützung ihrer Nutzer. Am besten helfen Sie uns, indem Sie unser Forum %1 regelmäßig besuchen und bei seinen Diskussionen und Aktionen mitmachen.</translation>
+    </message>
+    <message>
+        <source>Please visit %1 regularly and take part in its discussions and other activities. We cannot support and maintain our programs unless our users visit our board %1.</source>
+        <translation>Besuchen Sie %1 regelmäßig und machen Sie bei den Diskussionen und Aktionen mit. Ohne die Besuche unserer Nutzer auf %1 können wir unsere Programme nicht pflegen.</translation>
+    </message>
+    <message>
+        <source>%1 is a free online forum for all things esoteric. Visiting %1 often helps us develop and maintain this program.</source>
+        <translation>%1 ist ein kostenloses Online-Forum für alles Esoterische. Jeder Besuch auf %1 hilft uns, dieses Programm weiterzuentwickeln und zu pflegen.</translation>
+    </message>
+    <message>
+        <source>Our board %1 needs your help! Just visit %1 regularly and join its discussions and activities. It helps us maintain our programs and develop many more.</source>
+        <translation>Unser Forum %1 braucht Ihre Hilfe! Besuchen Sie %1 einfach regelmäßig und machen Sie bei Diskussionen und Aktionen mit. So können wir unsere Programme pflegen und viele neue entwickeln.</translation>
+    </message>
+</context>
+<context>
     <name>ReadingDocument</name>
     <message>
         <source>Zelvane reading for %1, born %2</source>
@@ -104,7 +139,7 @@
     <name>RemedyTable</name>
     <message>
         <source>Homeopathic medicines normally have no side effects. A temporary aggravation of the symptoms, followed by their gradual reduction, is a good sign that the medicine is working.</source>
-        <translation>Homöopathische Mittel haben normalerweise keine Nebenwirkungen. Eine vorübergehende Verstärkung der Beschwerden, auf die ihr allmähliches Abklingen folgt, ist ein gutes Zeichen dafür, dass das Mittel wirkt.</translation>
+        <translation>Homöopathische Mittel haben in der Regel keine Nebenwirkungen. Verstärken sich die Beschwerden kurz und klingen dann allmählich ab, ist das ein gutes Zeichen: Das Mittel wirkt.</translation>
     </message>
     <message>
         <source>Iron Phosphate</source>
@@ -980,7 +1015,7 @@ Ekzeme</translation>
     </message>
     <message>
         <source>Born on the cusp of %1 and %2: signs change around this day.</source>
-        <translation>Geboren an der Grenze zwischen %1 und %2: Um diesen Tag herum wechselt das Zeichen.</translation>
+        <translation>Grenze zwischen %1 und %2: Um diesen Tag wechselt das Zeichen.</translation>
     </message>
     <message>
         <source>This reading is not medical advice. Lasting or serious complaints belong with a doctor.</source>
@@ -997,6 +1032,147 @@ Ekzeme</translation>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
         <translation>Bitte geben Sie einen gültigen Tag oder Monat ein!</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>QV Zelvane brings astrology and homeopathy together for the treatment of ailments. It associates a homeopathic medicine with the sun sign under which a person was born, to help cure what that sign is prone to. Copyright Larkspire Softwares. All rights reserved.</source>
+        <translation>QV Zelvane verbindet Astrologie und Homöopathie zur Behandlung von Beschwerden. Es ordnet jedem Sonnenzeichen ein homöopathisches Mittel zu, das bei den Leiden helfen soll, zu denen das Zeichen neigt. Copyright Larkspire Softwares. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>Click here for more details</source>
+        <translation>Weitere Details hier</translation>
+    </message>
+    <message>
+        <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
+        <translation>Ihr eigenes Internetgeschäft von zu Hause: Verdienen Sie online Geld mit dieser Software, ganz in der Marke Ihrer Website.</translation>
+    </message>
+    <message>
+        <source>Visit us at %1</source>
+        <translation>Besuchen Sie uns auf %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmExitScreen</name>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Click Here To Visit %1 Now</source>
+        <translation>Jetzt %1 besuchen</translation>
+    </message>
+    <message>
+        <source>Visit %1</source>
+        <translation>%1 besuchen</translation>
+    </message>
+    <message>
+        <source>Refer A Friend</source>
+        <translation>Einem Freund empfehlen</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Ihr Name</translation>
+    </message>
+    <message>
+        <source>Your email address</source>
+        <translation>Ihre E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Your message</source>
+        <translation>Ihre Nachricht</translation>
+    </message>
+    <message>
+        <source>Friend&apos;s name</source>
+        <translation>Name Ihres Freundes</translation>
+    </message>
+    <message>
+        <source>Friend&apos;s email address</source>
+        <translation>E-Mail-Adresse Ihres Freundes</translation>
+    </message>
+    <message>
+        <source>Refer A Friend &amp;Now</source>
+        <translation>Jetzt &amp;empfehlen</translation>
+    </message>
+    <message>
+        <source>Refer a friend now</source>
+        <translation>Jetzt einem Freund empfehlen</translation>
+    </message>
+    <message>
+        <source>Download Larkspire Softwares</source>
+        <translation>Downloads von Larkspire</translation>
+    </message>
+    <message>
+        <source>If you have enjoyed QV Zelvane, you will surely like the other programs of Larkspire Softwares. We make a wide range of software on astrology, psychic readings, tarot, numerology and the occult: horoscopes, compatibility reports, card readings, the meaning of names and numbers and much more. Every one of them is simple to use and gives you detailed, personal readings right on your own computer in seconds. Do try them and find out what they reveal for you. And if you like them as much as this one, please share them with your friends and family, so that they can enjoy them too. Thank you for your support!</source>
+        <translation>Wenn Ihnen QV Zelvane gefallen hat, werden Ihnen auch die anderen Programme von Larkspire Softwares gefallen. Wir bieten viele Programme zu Astrologie, Hellsehen, Tarot, Numerologie und Okkultem: Horoskope, Partnerschaftsanalysen, Kartenlegen, die Bedeutung von Namen und Zahlen und vieles mehr. Alle sind einfach zu bedienen und liefern in Sekunden ausführliche, persönliche Deutungen auf Ihrem eigenen Computer. Probieren Sie sie aus! Und wenn sie Ihnen gefallen, empfehlen Sie sie Freunden und Familie weiter. Danke für Ihre Unterstützung!</translation>
+    </message>
+    <message>
+        <source>Click Here To Visit Larkspire Softwares</source>
+        <translation>Larkspire Softwares besuchen</translation>
+    </message>
+    <message>
+        <source>Email Address Cannot Contain Space</source>
+        <translation>Eine E-Mail-Adresse darf keine Leerzeichen enthalten.</translation>
+    </message>
+</context>
+<context>
+    <name>modTellAFriend</name>
+    <message>
+        <source>Your Name</source>
+        <translation>Ihr Name</translation>
+    </message>
+    <message>
+        <source>Your Email Address</source>
+        <translation>Ihre E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Your Message</source>
+        <translation>Ihre Nachricht</translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Name</source>
+        <translation>Name Ihres Freundes</translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Email Address</source>
+        <translation>E-Mail-Adresse Ihres Freundes</translation>
+    </message>
+    <message>
+        <source>Please Enter Distinct Email Addresses</source>
+        <translation>Bitte geben Sie zwei verschiedene E-Mail-Adressen ein.</translation>
+    </message>
+    <message>
+        <source>Please Enter Proper Email Address</source>
+        <translation>Bitte geben Sie eine gültige E-Mail-Adresse ein.</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Name</source>
+        <translation>Bitte geben Sie Ihren Namen ein.</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Email</source>
+        <translation>Bitte geben Sie Ihre E-Mail-Adresse ein.</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Message</source>
+        <translation>Bitte geben Sie Ihre Nachricht ein.</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Friend&apos;s Name</source>
+        <translation>Bitte geben Sie den Namen Ihres Freundes ein.</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Friend&apos;s Email</source>
+        <translation>Bitte geben Sie die E-Mail-Adresse Ihres Freundes ein.</translation>
     </message>
 </context>
 </TS>

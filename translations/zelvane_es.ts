@@ -10,6 +10,41 @@
     </message>
 </context>
 <context>
+    <name>Promotion</name>
+    <message>
+        <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.</source>
+        <translation>Personaliza este programa con la marca de tu sitio: más fidelidad y más visitas. Pon aquí el nombre y el enlace de tu sitio. Más detalles en &quot;Ayuda&quot;.</translation>
+    </message>
+    <message>
+        <source>Click Here for more info on co-branding.</source>
+        <translation>Haz clic aquí para saber más sobre la marca compartida.</translation>
+    </message>
+    <message>
+        <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
+        <translation>Negocio desde casa: crea tu propio negocio en Internet y gana dinero en línea con este programa, con la marca de tu sitio web. Haz clic aquí para más detalles.</translation>
+    </message>
+    <message>
+        <source>Visit %1, the most popular online astrology discussion board and the best astrology resource</source>
+        <translation>Visita %1, el foro de astrología en línea más popular y el mejor recurso astrológico</translation>
+    </message>
+    <message>
+        <source>Programs like this can only be made and maintained with our users&apos; support. The best support is to visit our discussion board %1 regularly and to take part in its discussions and other activities.</source>
+        <translation>Programas como este solo pueden crearse y mantenerse con el apoyo de sus usuarios. La mejor ayuda es visitar a menudo nuestro foro %1 y participar en sus debates y actividades.</translation>
+    </message>
+    <message>
+        <source>Please visit %1 regularly and take part in its discussions and other activities. We cannot support and maintain our programs unless our users visit our board %1.</source>
+        <translation>Visita %1 con regularidad y participa en sus debates y actividades. Sin las visitas de nuestros usuarios a %1 no podemos mantener nuestros programas.</translation>
+    </message>
+    <message>
+        <source>%1 is a free online forum for all things esoteric. Visiting %1 often helps us develop and maintain this program.</source>
+        <translation>%1 es un foro gratuito en línea sobre todo lo esotérico. Cada visita a %1 nos ayuda a desarrollar y mantener este programa.</translation>
+    </message>
+    <message>
+        <source>Our board %1 needs your help! Just visit %1 regularly and join its discussions and activities. It helps us maintain our programs and develop many more.</source>
+        <translation>¡Nuestro foro %1 necesita tu ayuda! Visita %1 con regularidad y únete a sus debates y actividades. Así podremos mantener nuestros programas y crear muchos más.</translation>
+    </message>
+</context>
+<context>
     <name>ReadingDocument</name>
     <message>
         <source>Zelvane reading for %1, born %2</source>
@@ -104,7 +139,7 @@
     <name>RemedyTable</name>
     <message>
         <source>Homeopathic medicines normally have no side effects. A temporary aggravation of the symptoms, followed by their gradual reduction, is a good sign that the medicine is working.</source>
-        <translation>Los medicamentos homeopáticos no suelen tener efectos secundarios. Un empeoramiento pasajero de los síntomas, seguido de su mejora gradual, es buena señal de que el medicamento está haciendo efecto.</translation>
+        <translation>Los remedios homeopáticos no suelen tener efectos secundarios. Si los síntomas empeoran un poco y luego mejoran poco a poco, es buena señal: el remedio está actuando.</translation>
     </message>
     <message>
         <source>Iron Phosphate</source>
@@ -980,7 +1015,7 @@ Eccema</translation>
     </message>
     <message>
         <source>Born on the cusp of %1 and %2: signs change around this day.</source>
-        <translation>Fecha en la cúspide entre %1 y %2: el signo cambia en torno a este día.</translation>
+        <translation>En la cúspide entre %1 y %2: el signo cambia en torno a este día.</translation>
     </message>
     <message>
         <source>This reading is not medical advice. Lasting or serious complaints belong with a doctor.</source>
@@ -997,6 +1032,147 @@ Eccema</translation>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
         <translation>¡Elige un día o un mes correctos!</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>QV Zelvane brings astrology and homeopathy together for the treatment of ailments. It associates a homeopathic medicine with the sun sign under which a person was born, to help cure what that sign is prone to. Copyright Larkspire Softwares. All rights reserved.</source>
+        <translation>QV Zelvane une la astrología y la homeopatía para tratar dolencias. Asocia un remedio homeopático al signo solar de cada persona para ayudar a curar aquello a lo que ese signo es propenso. Copyright Larkspire Softwares. Todos los derechos reservados.</translation>
+    </message>
+    <message>
+        <source>Click here for more details</source>
+        <translation>Más detalles aquí</translation>
+    </message>
+    <message>
+        <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
+        <translation>Negocio desde casa: crea tu propio negocio en Internet y gana dinero en línea con este programa, con la marca de tu sitio web.</translation>
+    </message>
+    <message>
+        <source>Visit us at %1</source>
+        <translation>Visítanos en %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmExitScreen</name>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Click Here To Visit %1 Now</source>
+        <translation>Visita %1 ahora</translation>
+    </message>
+    <message>
+        <source>Visit %1</source>
+        <translation>Visitar %1</translation>
+    </message>
+    <message>
+        <source>Refer A Friend</source>
+        <translation>Recomienda a un amigo</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Tu nombre</translation>
+    </message>
+    <message>
+        <source>Your email address</source>
+        <translation>Tu correo electrónico</translation>
+    </message>
+    <message>
+        <source>Your message</source>
+        <translation>Tu mensaje</translation>
+    </message>
+    <message>
+        <source>Friend&apos;s name</source>
+        <translation>Nombre de tu amigo</translation>
+    </message>
+    <message>
+        <source>Friend&apos;s email address</source>
+        <translation>Correo electrónico de tu amigo</translation>
+    </message>
+    <message>
+        <source>Refer A Friend &amp;Now</source>
+        <translation>&amp;Recomendar ahora</translation>
+    </message>
+    <message>
+        <source>Refer a friend now</source>
+        <translation>Recomendar ahora a un amigo</translation>
+    </message>
+    <message>
+        <source>Download Larkspire Softwares</source>
+        <translation>Descargas de Larkspire</translation>
+    </message>
+    <message>
+        <source>If you have enjoyed QV Zelvane, you will surely like the other programs of Larkspire Softwares. We make a wide range of software on astrology, psychic readings, tarot, numerology and the occult: horoscopes, compatibility reports, card readings, the meaning of names and numbers and much more. Every one of them is simple to use and gives you detailed, personal readings right on your own computer in seconds. Do try them and find out what they reveal for you. And if you like them as much as this one, please share them with your friends and family, so that they can enjoy them too. Thank you for your support!</source>
+        <translation>Si te ha gustado QV Zelvane, seguro que te encantarán los demás programas de Larkspire Softwares. Tenemos muchos programas de astrología, videncia, tarot, numerología y ocultismo: horóscopos, informes de compatibilidad, lecturas de cartas, el significado de nombres y números y mucho más. Todos son fáciles de usar y te ofrecen en segundos lecturas detalladas y personales en tu propio ordenador. ¡Pruébalos y descubre lo que te revelan! Y si te gustan, compártelos con tus amigos y tu familia. ¡Gracias por tu apoyo!</translation>
+    </message>
+    <message>
+        <source>Click Here To Visit Larkspire Softwares</source>
+        <translation>Visita Larkspire Softwares</translation>
+    </message>
+    <message>
+        <source>Email Address Cannot Contain Space</source>
+        <translation>Una dirección de correo no puede contener espacios.</translation>
+    </message>
+</context>
+<context>
+    <name>modTellAFriend</name>
+    <message>
+        <source>Your Name</source>
+        <translation>Tu nombre</translation>
+    </message>
+    <message>
+        <source>Your Email Address</source>
+        <translation>Tu correo electrónico</translation>
+    </message>
+    <message>
+        <source>Your Message</source>
+        <translation>Tu mensaje</translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Name</source>
+        <translation>Nombre de tu amigo</translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Email Address</source>
+        <translation>Correo de tu amigo</translation>
+    </message>
+    <message>
+        <source>Please Enter Distinct Email Addresses</source>
+        <translation>Escribe dos direcciones de correo distintas.</translation>
+    </message>
+    <message>
+        <source>Please Enter Proper Email Address</source>
+        <translation>Escribe una dirección de correo válida.</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Name</source>
+        <translation>Escribe tu nombre, por favor.</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Email</source>
+        <translation>Escribe tu correo electrónico, por favor.</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Message</source>
+        <translation>Escribe tu mensaje, por favor.</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Friend&apos;s Name</source>
+        <translation>Escribe el nombre de tu amigo, por favor.</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Friend&apos;s Email</source>
+        <translation>Escribe el correo de tu amigo, por favor.</translation>
     </message>
 </context>
 </TS>
