@@ -207,7 +207,7 @@ Mental problems<byte value="xd"/>
 Warts<byte value="xd"/>
 Chronic Gout</source>
         <translation>Leberbeschwerden<byte value="xd"/>
-Entzündung der Rückenmarkshäute<byte value="xd"/>
+Spinale Meningitis<byte value="xd"/>
 Kopfverletzungen<byte value="xd"/>
 Psychische Probleme<byte value="xd"/>
 Warzen<byte value="xd"/>
@@ -1015,7 +1015,7 @@ Ekzeme</translation>
     </message>
     <message>
         <source>Born on the cusp of %1 and %2: signs change around this day.</source>
-        <translation>Grenze zwischen %1 und %2: Um diesen Tag wechselt das Zeichen.</translation>
+        <translation>An der Grenze %1/%2: Um diesen Tag wechselt das Zeichen.</translation>
     </message>
     <message>
         <source>This reading is not medical advice. Lasting or serious complaints belong with a doctor.</source>

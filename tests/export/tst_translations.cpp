@@ -213,7 +213,7 @@ void TestTranslations::readingInTheUsersLanguage_data()
                                    "Zelvane-Deutung für Bob %1, geboren am 20. April 1980",
                                    "Eigenschaften des Sonnenzeichens",
                                    "Sonnenzeichen: Widder",
-                                   "Grenze zwischen Widder und Stier: Um diesen Tag wechselt das "
+                                   "An der Grenze Widder/Stier: Um diesen Tag wechselt das "
                                    "Zeichen.",
                                    "Element: Feuer",
                                    "Passende Zeichen: Löwe, Schütze",

@@ -110,18 +110,25 @@ Scene sceneOf(const QString &which)
         return {std::make_unique<frmExitScreen>(), {[] {}}};
     auto main = std::make_unique<frmMain>();
     frmMain *w = main.get();
-    // The input page, then each sub-page of a reading on a cusp day with the longest texts.
-    return {std::move(main),
-            {[] {},
-             [w] {
-                 w->txtName->setText(QStringLiteral("Maximiliane Ottilie"));
-                 // 21 December: Capricorn, its longest famous names, on the longest cusp
-                 w->cboMonth->setCurrentIndex(11);
-                 w->cboDate->setCurrentIndex(20);
-                 QTest::mouseClick(w->cmdProceed, Qt::LeftButton);
-             },
-             [w] { QTest::mouseClick(w->TS, Qt::LeftButton, {}, w->TS->tabRect(1).center()); },
-             [w] { QTest::mouseClick(w->TS, Qt::LeftButton, {}, w->TS->tabRect(2).center()); }}};
+    // The input page, then the three sub-pages of every sign, each on the day after a cut-off:
+    // every sign's texts and every cusp note.
+    Scene scene{std::move(main), {[] {}}};
+    const int dayAfterCutOff[] = {20, 19, 21, 21, 21, 21, 21, 22, 24, 24, 23, 21};
+    for (int month = 0; month < 12; ++month) {
+        scene.states.append([w, month, day = dayAfterCutOff[month]] {
+            if (w->cmdBack && w->cmdBack->isVisible())
+                QTest::mouseClick(w->cmdBack, Qt::LeftButton);
+            w->txtName->setText(QStringLiteral("Maximiliane Ottilie"));
+            w->cboMonth->setCurrentIndex(month);
+            w->cboDate->setCurrentIndex(day - 1);
+            QTest::mouseClick(w->cmdProceed, Qt::LeftButton);
+        });
+        for (int tab : {1, 2})
+            scene.states.append([w, tab] {
+                QTest::mouseClick(w->TS, Qt::LeftButton, {}, w->TS->tabRect(tab).center());
+            });
+    }
+    return scene;
 }
 } // namespace
 
