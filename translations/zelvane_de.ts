@@ -492,7 +492,7 @@ Ekzeme</translation>
     </message>
     <message>
         <source>Cardinal</source>
-        <translation>Kardinal</translation>
+        <translation>kardinal</translation>
     </message>
     <message>
         <source>Aries rules the head and face, and its natives may be prone to headaches, migraines, head congestion and sinus problems, often brought on by stress, haste, tension and overwork.</source>
@@ -544,7 +544,7 @@ Ekzeme</translation>
     </message>
     <message>
         <source>Fixed</source>
-        <translation>Fix</translation>
+        <translation>fix</translation>
     </message>
     <message>
         <source>Taurus rules the throat, neck and thyroid gland, so its natives may be prone to colds, coughs, sore throats, tonsillitis and a stiff, aching neck, especially when tired or run down. A sluggish thyroid and a great love of rich food can lead to weight problems, so a balanced diet and regular exercise are important. Taurus people often have a strong constitution and recover steadily, but they may ignore early warning signs, and should take good care of the throat in cold and damp weather.</source>
@@ -596,7 +596,7 @@ Ekzeme</translation>
     </message>
     <message>
         <source>Mutable</source>
-        <translation>Beweglich</translation>
+        <translation>beweglich</translation>
     </message>
     <message>
         <source>Gemini rules the shoulders, arms, hands and lungs, as well as the nervous system. Natives may be prone to respiratory infections, bronchitis, coughs and colds, and to aches or injuries in the shoulders and arms. Their busy minds can strain the nerves, leading to anxiety, restlessness and poor sleep. Fresh air, plenty of rest and calm daily routines help them greatly.</source>
