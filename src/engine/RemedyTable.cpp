@@ -11,7 +11,8 @@ constexpr std::string_view kSideEffects = ZELVANE_TR_NOOP(
     "symptoms, followed by their gradual reduction, is a good sign that the medicine is working.");
 } // namespace
 
-// clang-format off: one field after another, symptoms below their context
+// One field after another, the symptoms below their context.
+// clang-format off
 const std::array<RemedyProfile, kRowCount> RemedyTable{{
     {"Ferrum Phosphoricum", ZELVANE_TR_NOOP("RemedyTable", "Iron Phosphate"),
      ZELVANE_TR_NOOP("RemedyTable", "Ferrum Phos"),

@@ -34,7 +34,8 @@ namespace modZelvane {
 
 // Fields in stored order: name, element, ruling planet, positive traits, negative traits,
 // lucky numbers, colour, day, compatibility, famous persons, birth stone, quality, health.
-// clang-format off: one field after another, prose below its context
+// One field after another, long texts below their context.
+// clang-format off
 const std::array<SignProfile, kRowCount> SignTable{{
     {ZELVANE_TR_NOOP("SignTable", "Aries"), ZELVANE_TR_NOOP("SignTable", "Fire"),
      ZELVANE_TR_NOOP("SignTable", "Mars"),
