@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "DesktopIdentity.h"
+#include "Translations.h"
 #include "frmStartup.h"
 
 #include <QApplication>
@@ -22,11 +23,13 @@ int main(int argc, char *argv[])
     const CommandLine::Decision decision = CommandLine::Decide(argumentsOf(argc, argv));
     if (decision.run != CommandLine::Run::Window) {
         QCoreApplication app(argc, argv);
+        const Translations translations; // --reading and --help in the user's language
         return CommandLine::RunWithoutWindow(decision);
     }
 
     QApplication app(argc, argv);
     DesktopIdentity::Apply();
+    const Translations translations;
     // The program ends only through its own end (the exit screen or a second copy).
     QApplication::setQuitOnLastWindowClosed(false);
     frmStartup startup;

@@ -75,9 +75,14 @@ std::string CuspNote(std::string_view birthMonth, int birthDay)
     const auto cusp = CuspOf(birthMonth, birthDay);
     if (!cusp)
         return {};
-    std::string note = "Born on the cusp of ";
-    note.append(cusp->earlierSign).append(" and ").append(cusp->laterSign);
-    note.append(": signs change around this day.");
+    // The English note is the template with the names put in; "%1" comes before "%2".
+    constexpr std::string_view text = kCuspNoteTemplate;
+    constexpr std::size_t first = text.find("%1");
+    constexpr std::size_t second = text.find("%2");
+    static_assert(first < second && second != std::string_view::npos);
+    std::string note(text.substr(0, first));
+    note.append(cusp->earlierSign).append(text.substr(first + 2, second - first - 2));
+    note.append(cusp->laterSign).append(text.substr(second + 2));
     return note;
 }
 
@@ -191,11 +196,11 @@ std::string_view MessageText(DateCheck check) noexcept
 {
     switch (check) {
     case DateCheck::MissingName:
-        return "Please Enter Your Name";
+        return ZELVANE_TR_NOOP("SunSign", "Please Enter Your Name");
     case DateCheck::BadFebruaryDay:
-        return "Please Enter Correct Date Or Month!";
+        return ZELVANE_TR_NOOP("SunSign", "Please Enter Correct Date Or Month!");
     case DateCheck::BadThirtyDayMonth:
-        return "Please Enter Correct Date Or Month !";
+        return ZELVANE_TR_NOOP("SunSign", "Please Enter Correct Date Or Month !");
     case DateCheck::Accepted:
         break;
     }

@@ -1,6 +1,8 @@
 // The birth-date rules: which inputs may be used, and which sign and remedy a date gives.
 #pragma once
 
+#include "Translatable.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -22,9 +24,14 @@ struct BirthDetails {
 
 // What the input page's three lists hold: the month names, days 1 to 31 and these years,
 // as decimal texts without leading zeros.
+// The English names are also what a reading and its file keep, whatever the user's language.
 inline constexpr std::array<std::string_view, 12> kMonthNames{
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
+    ZELVANE_TR_NOOP("SunSign", "January"),   ZELVANE_TR_NOOP("SunSign", "February"),
+    ZELVANE_TR_NOOP("SunSign", "March"),     ZELVANE_TR_NOOP("SunSign", "April"),
+    ZELVANE_TR_NOOP("SunSign", "May"),       ZELVANE_TR_NOOP("SunSign", "June"),
+    ZELVANE_TR_NOOP("SunSign", "July"),      ZELVANE_TR_NOOP("SunSign", "August"),
+    ZELVANE_TR_NOOP("SunSign", "September"), ZELVANE_TR_NOOP("SunSign", "October"),
+    ZELVANE_TR_NOOP("SunSign", "November"),  ZELVANE_TR_NOOP("SunSign", "December")};
 inline constexpr int kFirstListYear = 1900;
 inline constexpr int kLastListYear = 2050;
 
@@ -48,12 +55,16 @@ struct Cusp {
     std::string_view laterSign;
 };
 std::optional<Cusp> CuspOf(std::string_view birthMonth, int birthDay) noexcept;
+// The cusp note with %1 for the earlier sign's name and %2 for the later one's.
+inline constexpr std::string_view kCuspNoteTemplate =
+    ZELVANE_TR_NOOP("SunSign", "Born on the cusp of %1 and %2: signs change around this day.");
 // "Born on the cusp of Aries and Taurus: signs change around this day.", or empty.
 std::string CuspNote(std::string_view birthMonth, int birthDay);
 
 // Shown with every remedy.
-inline constexpr std::string_view kHealthNotice =
-    "This reading is not medical advice. Lasting or serious complaints belong with a doctor.";
+inline constexpr std::string_view kHealthNotice = ZELVANE_TR_NOOP(
+    "SunSign",
+    "This reading is not medical advice. Lasting or serious complaints belong with a doctor.");
 
 enum class MessageIcon { Error, Information };
 

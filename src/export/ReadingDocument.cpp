@@ -1,7 +1,9 @@
 #include "ReadingDocument.h"
 
+#include "EngineText.h"
 #include "SignTable.h"
 
+#include <QCoreApplication>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -13,6 +15,11 @@ QString text(std::string_view view)
 {
     return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
 }
+
+// The reading's own captions, translated under the context "ReadingDocument".
+struct ReadingDocument {
+    Q_DECLARE_TR_FUNCTIONS(ReadingDocument)
+};
 
 class Writer {
 public:
@@ -100,43 +107,44 @@ void FillReadingDocument(QTextDocument &document, const modZelvane::BirthDetails
     const modZelvane::RemedyProfile &remedy = modZelvane::RemedyTable[*remedyRow];
 
     Writer out(document);
-    // Joined piece by piece: a typed name is text only, whatever characters it holds.
-    out.heading(QStringLiteral("Zelvane reading for ") +
-                    QString::fromStdString(details.strUserName) + QStringLiteral(", born ") +
-                    QString::fromStdString(details.strBirthMonth) + u' ' +
-                    QString::number(details.intBirthDay) + QStringLiteral(", ") +
-                    QString::number(details.intBirthYear),
-                12);
+    // The name and the date in one pass: a typed name is text only, whatever it holds ("%1"
+    // included).
+    out.heading(
+        ReadingDocument::tr("Zelvane reading for %1, born %2")
+            .arg(QString::fromStdString(details.strUserName),
+                 BirthDateText(details.strBirthMonth, details.intBirthDay, details.intBirthYear)),
+        12);
     out.gap();
-    out.heading(QStringLiteral("Sun Sign Characteristics"), 10);
-    out.field(QStringLiteral("Sun Sign"), text(sign.SignName));
-    const std::string cusp = modZelvane::CuspNote(details.strBirthMonth, details.intBirthDay);
-    if (!cusp.empty())
-        out.note(QString::fromStdString(cusp));
-    out.field(QStringLiteral("Element"), text(sign.Element));
-    out.field(QStringLiteral("Ruling Planet"), text(sign.RulingPlanet));
-    out.field(QStringLiteral("Lucky Number"), text(sign.LuckyNumbers));
-    out.field(QStringLiteral("Lucky Color"), text(sign.LuckyColor));
-    out.field(QStringLiteral("Lucky Day"), text(sign.LuckyDay));
-    out.field(QStringLiteral("Birth Stone"), text(sign.BirthStone));
-    out.field(QStringLiteral("Quality"), text(sign.Quality));
-    out.field(QStringLiteral("Compatibility"), text(sign.Compatibility));
-    out.field(QStringLiteral("Famous Person"), text(sign.FamousPersons));
-    out.block(QStringLiteral("Positive Traits"), text(sign.PositiveTraits));
-    out.block(QStringLiteral("Negative Traits"), text(sign.NegativeTraits));
+    out.heading(ReadingDocument::tr("Sun Sign Characteristics"), 10);
+    out.field(ReadingDocument::tr("Sun Sign"), SignText(sign.SignName));
+    const QString cusp = CuspNoteText(details.strBirthMonth, details.intBirthDay);
+    if (!cusp.isEmpty())
+        out.note(cusp);
+    out.field(ReadingDocument::tr("Element"), SignText(sign.Element));
+    out.field(ReadingDocument::tr("Ruling Planet"), SignText(sign.RulingPlanet));
+    out.field(ReadingDocument::tr("Lucky Number"), SignText(sign.LuckyNumbers));
+    out.field(ReadingDocument::tr("Lucky Color"), SignText(sign.LuckyColor));
+    out.field(ReadingDocument::tr("Lucky Day"), SignText(sign.LuckyDay));
+    out.field(ReadingDocument::tr("Birth Stone"), SignText(sign.BirthStone));
+    out.field(ReadingDocument::tr("Quality"), SignText(sign.Quality));
+    out.field(ReadingDocument::tr("Compatibility"), SignText(sign.Compatibility));
+    out.field(ReadingDocument::tr("Famous Person"), SignText(sign.FamousPersons));
+    out.block(ReadingDocument::tr("Positive Traits"), SignText(sign.PositiveTraits));
+    out.block(ReadingDocument::tr("Negative Traits"), SignText(sign.NegativeTraits));
     out.gap();
-    out.heading(QStringLiteral("Health Problems"), 10);
-    out.block(QString(), text(sign.HealthText));
+    out.heading(ReadingDocument::tr("Health Problems"), 10);
+    out.block(QString(), SignText(sign.HealthText));
     out.gap();
-    out.heading(QStringLiteral("Associated Homeopathy Medicine"), 10);
-    out.field(QStringLiteral("Homeopathy Medicine Name"), text(remedy.LatinName).toUpper(), true);
-    out.field(QStringLiteral("Latin Name"), text(remedy.LatinName));
-    out.field(QStringLiteral("English Name"), text(remedy.EnglishName));
-    out.field(QStringLiteral("Common Name"), text(remedy.CommonName));
-    out.block(QStringLiteral("Remedy for following Symptoms:"), text(remedy.Symptoms));
-    out.block(QStringLiteral("Side Effects"), text(remedy.SideEffects));
+    out.heading(ReadingDocument::tr("Associated Homeopathy Medicine"), 10);
+    out.field(ReadingDocument::tr("Homeopathy Medicine Name"), text(remedy.LatinName).toUpper(),
+              true);
+    out.field(ReadingDocument::tr("Latin Name"), text(remedy.LatinName));
+    out.field(ReadingDocument::tr("English Name"), RemedyText(remedy.EnglishName));
+    out.field(ReadingDocument::tr("Common Name"), RemedyText(remedy.CommonName));
+    out.block(ReadingDocument::tr("Remedy for following Symptoms:"), RemedyText(remedy.Symptoms));
+    out.block(ReadingDocument::tr("Side Effects"), RemedyText(remedy.SideEffects));
     out.gap();
-    out.note(text(modZelvane::kHealthNotice));
+    out.note(RulesText(modZelvane::kHealthNotice));
 }
 
 RtfReadResult FillReadingText(QTextDocument &document, const Reading &reading)

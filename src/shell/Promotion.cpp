@@ -2,15 +2,21 @@
 
 #include "modHelp.h"
 
+#include <QCoreApplication>
+
 namespace Promotion {
 
 namespace {
+// Translated under the context "Promotion".
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Promotion)
+};
+
 QString coBrandText(const QString &beforeLastSentence)
 {
-    return QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic "
-                          "to your site. Put your site's name &&  link here. See ") +
-           QStringLiteral("\"Help\"") + QStringLiteral(" for details.") + beforeLastSentence +
-           QStringLiteral("Click Here for more info on co-branding.");
+    return Texts::tr("Co-brand this software for your site.  Increase loyalty and traffic to "
+                     "your site. Put your site's name &&  link here. See \"Help\" for details.") +
+           beforeLastSentence + Texts::tr("Click Here for more info on co-branding.");
 }
 } // namespace
 
@@ -26,15 +32,15 @@ QString PreviewCoBrandText()
 
 QString FullBrandText()
 {
-    return QStringLiteral("Home Business Opportunity. Start your own Internet business and make "
-                          "money online. Get this software fully branded for your website. Click "
-                          "here for more details.");
+    return Texts::tr("Home Business Opportunity. Start your own Internet business and make money "
+                     "online. Get this software fully branded for your website. Click here for "
+                     "more details.");
 }
 
 QString BoardAdvertisement()
 {
-    return QStringLiteral("Visit %1, the most popular online astrology discussion board and the "
-                          "best astrology resource")
+    return Texts::tr("Visit %1, the most popular online astrology discussion board and the best "
+                     "astrology resource")
         .arg(modHelp::HomeHostName());
 }
 
@@ -43,24 +49,24 @@ QString SupportMessage(int k)
     const QString board = modHelp::HomeHostName();
     switch (k) {
     case 0:
-        return QStringLiteral("Programs like this can only be made and maintained with our "
-                              "users' support. The best support is to visit our discussion board "
-                              "%1 regularly and to take part in its discussions and other "
-                              "activities.")
+        return Texts::tr("Programs like this can only be made and maintained with our "
+                         "users' support. The best support is to visit our discussion board "
+                         "%1 regularly and to take part in its discussions and other "
+                         "activities.")
             .arg(board);
     case 1:
-        return QStringLiteral("Please visit %1 regularly and take part in its discussions and "
-                              "other activities. We cannot support and maintain our programs "
-                              "unless our users visit our board %1.")
+        return Texts::tr("Please visit %1 regularly and take part in its discussions and "
+                         "other activities. We cannot support and maintain our programs "
+                         "unless our users visit our board %1.")
             .arg(board);
     case 2:
-        return QStringLiteral("%1 is a free online forum for all things esoteric. Visiting %1 "
-                              "often helps us develop and maintain this program.")
+        return Texts::tr("%1 is a free online forum for all things esoteric. Visiting %1 "
+                         "often helps us develop and maintain this program.")
             .arg(board);
     case 3:
-        return QStringLiteral("Our board %1 needs your help! Just visit %1 regularly and join "
-                              "its discussions and activities. It helps us maintain our programs "
-                              "and develop many more.")
+        return Texts::tr("Our board %1 needs your help! Just visit %1 regularly and join "
+                         "its discussions and activities. It helps us maintain our programs "
+                         "and develop many more.")
             .arg(board);
     default:
         return QString();

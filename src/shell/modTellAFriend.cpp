@@ -3,6 +3,7 @@
 #include "Desktop.h"
 #include "modHelp.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 namespace modTellAFriend {
@@ -15,6 +16,11 @@ QString strFriendEmail;
 QString strReferralURL;
 
 namespace {
+// The user-visible texts, translated under the context "modTellAFriend".
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(modTellAFriend)
+};
+
 void complain(QWidget *parent, const QString &text)
 {
     desktop().showMessage(parent, text, Desktop::Icon::Error);
@@ -37,15 +43,15 @@ QString Placeholder(Field field)
 {
     switch (field) {
     case Field::ReferrerName:
-        return QStringLiteral("Your Name");
+        return Texts::tr("Your Name");
     case Field::ReferrerEmail:
-        return QStringLiteral("Your Email Address");
+        return Texts::tr("Your Email Address");
     case Field::ReferralMessage:
-        return QStringLiteral("Your Message");
+        return Texts::tr("Your Message");
     case Field::FriendName:
-        return QStringLiteral("Friend's Name");
+        return Texts::tr("Friend's Name");
     case Field::FriendEmail:
-        return QStringLiteral("Friend's Email Address");
+        return Texts::tr("Friend's Email Address");
     }
     return QString();
 }
@@ -99,26 +105,26 @@ QString CheckEmailAddresses(const QString &email, const QString &friendEmail)
     const QString own = TrimSpaces(email);
     const QString friends = TrimSpaces(friendEmail);
     if (own == friends)
-        return QStringLiteral("Please Enter Distinct Email Addresses");
+        return Texts::tr("Please Enter Distinct Email Addresses");
     if (!own.contains(u'@') || !friends.contains(u'@'))
-        return QStringLiteral("Please Enter Proper Email Address");
+        return Texts::tr("Please Enter Proper Email Address");
     if (!own.contains(u'.') || !friends.contains(u'.'))
-        return QStringLiteral("Please Enter Proper Email Address");
+        return Texts::tr("Please Enter Proper Email Address");
     return QString();
 }
 
 QString CheckReferralDetails()
 {
     if (isMissing(Field::ReferrerName, strReferrerName))
-        return QStringLiteral("Please Enter Your Name");
+        return Texts::tr("Please Enter Your Name");
     if (isMissing(Field::ReferrerEmail, strReferrerEmail))
-        return QStringLiteral("Please Enter Your Email");
+        return Texts::tr("Please Enter Your Email");
     if (isMissing(Field::ReferralMessage, strReferralMessage))
-        return QStringLiteral("Please Enter Your Message");
+        return Texts::tr("Please Enter Your Message");
     if (isMissing(Field::FriendName, strFriendName))
-        return QStringLiteral("Please Enter Your Friend's Name");
+        return Texts::tr("Please Enter Your Friend's Name");
     if (isMissing(Field::FriendEmail, strFriendEmail))
-        return QStringLiteral("Please Enter Your Friend's Email");
+        return Texts::tr("Please Enter Your Friend's Email");
     return QString();
 }
 

@@ -56,7 +56,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     setFont(Layout::verdana(8.25));
     Layout::paint(this, Qt::white, Qt::black);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setFont(Layout::verdana(8.25));
     cmdOK->setDefault(true);
@@ -71,11 +71,10 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     place(picIcon, 60, 60, 480, 480);
 
     Label1 = makeText(new QLabel(this), "Label1",
-                      QStringLiteral("QV Zelvane brings astrology and homeopathy together for the "
-                                     "treatment of ailments. It associates a homeopathic medicine "
-                                     "with the sun sign under which a person was born, to help "
-                                     "cure what that sign is prone to. Copyright Larkspire "
-                                     "Softwares. All rights reserved."),
+                      tr("QV Zelvane brings astrology and homeopathy together for the "
+                         "treatment of ailments. It associates a homeopathic medicine with the "
+                         "sun sign under which a person was born, to help cure what that sign is "
+                         "prone to. Copyright Larkspire Softwares. All rights reserved."),
                       Layout::verdana(8.25));
     placeWrapped(Label1, 720, 390, 6195, 855);
 
@@ -84,20 +83,19 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     placeSized(Label2, 720, 60);
 
     lblCoBrand = new LinkLabel(this);
-    makeText(lblCoBrand, "lblCoBrand", QStringLiteral("Click here for more details"),
+    makeText(lblCoBrand, "lblCoBrand", tr("Click here for more details"),
              Layout::verdana(8.25, false, true));
     placeSized(lblCoBrand, 4650, 2115);
     connect(lblCoBrand, &LinkLabel::clicked, this, &frmAbout::lblCoBrand_Click);
 
     Label3 = makeText(new QLabel(this), "Label3",
-                      QStringLiteral("Home Business Opportunity. Start your own Internet business "
-                                     "and make money online. Get this software fully branded for "
-                                     "your website."),
+                      tr("Home Business Opportunity. Start your own Internet business and make "
+                         "money online. Get this software fully branded for your website."),
                       Layout::verdana(8.25, true));
     placeWrapped(Label3, 60, 1680, 6885, 435);
 
     lblHomePage = new LinkLabel(this);
-    makeText(lblHomePage, "lblHomePage", QStringLiteral("Visit us at ") + modHelp::HomeHostName(),
+    makeText(lblHomePage, "lblHomePage", tr("Visit us at %1").arg(modHelp::HomeHostName()),
              Layout::verdana(8.25, false, true));
     placeSized(lblHomePage, 2865, 1245);
     connect(lblHomePage, &LinkLabel::clicked, this, &frmAbout::lblHomePage_Click);

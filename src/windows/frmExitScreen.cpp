@@ -75,17 +75,15 @@ frmExitScreen::frmExitScreen(QWidget *parent) : QWidget(parent)
     Label2->setWordWrap(true);
     place(Label2, 120, 840, 6975, 1095);
 
-    cmdClose = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdClose = new QPushButton(tr("E&xit"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose->setAccessibleName(QStringLiteral("Exit"));
+    cmdClose->setAccessibleName(tr("Exit"));
     place(cmdClose, 6000, 2760, 1245, 375);
     connect(cmdClose, &QPushButton::clicked, this, &frmExitScreen::cmdClose_Click);
 
-    Check1 = new QPushButton(QStringLiteral("Click Here To Visit ") + modHelp::HomeHostName() +
-                                 QStringLiteral(" Now"),
-                             this);
+    Check1 = new QPushButton(tr("Click Here To Visit %1 Now").arg(modHelp::HomeHostName()), this);
     Check1->setObjectName(QStringLiteral("Check1"));
-    Check1->setAccessibleName(QStringLiteral("Visit ") + modHelp::HomeHostName());
+    Check1->setAccessibleName(tr("Visit %1").arg(modHelp::HomeHostName()));
     Check1->setCheckable(true);
     Check1->setChecked(false);
     Check1->setFont(Layout::verdana(14.25));
@@ -117,7 +115,7 @@ frmExitScreen::frmExitScreen(QWidget *parent) : QWidget(parent)
 
 void frmExitScreen::buildReferralForm()
 {
-    Frame2 = makeFrame(this, "Frame2", QStringLiteral("Refer A Friend"));
+    Frame2 = makeFrame(this, "Frame2", tr("Refer A Friend"));
     place(Frame2, 120, 3240, 7065, 1455);
 
     auto makeLine = [this](const char *name, const QString &description) {
@@ -128,22 +126,22 @@ void frmExitScreen::buildReferralForm()
         box->installEventFilter(this);
         return box;
     };
-    txtName = makeLine("txtName", QStringLiteral("Your name"));
+    txtName = makeLine("txtName", tr("Your name"));
     place(txtName, 85, 360, 3375, 285);
-    txtEmail = makeLine("txtEmail", QStringLiteral("Your email address"));
+    txtEmail = makeLine("txtEmail", tr("Your email address"));
     place(txtEmail, 3600, 360, 3375, 285);
 
     txtMessage = new QPlainTextEdit(Frame2);
     txtMessage->setObjectName(QStringLiteral("txtMessage"));
-    txtMessage->setAccessibleName(QStringLiteral("Your message"));
+    txtMessage->setAccessibleName(tr("Your message"));
     txtMessage->setFont(Layout::verdana(8.25));
     txtMessage->setTabChangesFocus(true);
     txtMessage->installEventFilter(this);
     place(txtMessage, 4800, 3600, 1815, 495);
 
-    txtFriendName = makeLine("txtFriendName", QStringLiteral("Friend's name"));
+    txtFriendName = makeLine("txtFriendName", tr("Friend's name"));
     place(txtFriendName, 85, 720, 3375, 285);
-    txtFriendEmail = makeLine("txtFriendEmail", QStringLiteral("Friend's email address"));
+    txtFriendEmail = makeLine("txtFriendEmail", tr("Friend's email address"));
     place(txtFriendEmail, 3600, 720, 3375, 285);
 
     for (int i = 0; i < modTellAFriend::kFieldCount; ++i) {
@@ -151,9 +149,9 @@ void frmExitScreen::buildReferralForm()
         setFieldText(field, modTellAFriend::InitialText(field));
     }
 
-    cmdSubmit = new QPushButton(QStringLiteral("Refer A Friend &Now"), Frame2);
+    cmdSubmit = new QPushButton(tr("Refer A Friend &Now"), Frame2);
     cmdSubmit->setObjectName(QStringLiteral("cmdSubmit"));
-    cmdSubmit->setAccessibleName(QStringLiteral("Refer a friend now"));
+    cmdSubmit->setAccessibleName(tr("Refer a friend now"));
     cmdSubmit->setFont(Layout::verdana(8.25, true));
     place(cmdSubmit, 1920, 1080, 3375, 285);
     connect(cmdSubmit, &QPushButton::clicked, this, &frmExitScreen::cmdSubmit_Click);
@@ -161,21 +159,21 @@ void frmExitScreen::buildReferralForm()
 
 void frmExitScreen::buildDownloadFrame()
 {
-    Frame6 = makeFrame(this, "Frame6", QStringLiteral("Download Larkspire Softwares"));
+    Frame6 = makeFrame(this, "Frame6", tr("Download Larkspire Softwares"));
     place(Frame6, 7320, 120, 3735, 4575);
 
     Label3 = new QLabel(Frame6);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setTextFormat(Qt::PlainText);
-    Label3->setText(QStringLiteral(
-        "If you have enjoyed QV Zelvane, you will surely like the other programs of Larkspire "
-        "Softwares. We make a wide range of software on astrology, psychic readings, tarot, "
-        "numerology and the occult: horoscopes, compatibility reports, card readings, the "
-        "meaning of names and numbers and much more. Every one of them is simple to use and "
-        "gives you detailed, personal readings right on your own computer in seconds. Do try "
-        "them and find out what they reveal for you. And if you like them as much as this one, "
-        "please share them with your friends and family, so that they can enjoy them too. "
-        "Thank you for your support!"));
+    Label3->setText(
+        tr("If you have enjoyed QV Zelvane, you will surely like the other programs of Larkspire "
+           "Softwares. We make a wide range of software on astrology, psychic readings, tarot, "
+           "numerology and the occult: horoscopes, compatibility reports, card readings, the "
+           "meaning of names and numbers and much more. Every one of them is simple to use and "
+           "gives you detailed, personal readings right on your own computer in seconds. Do try "
+           "them and find out what they reveal for you. And if you like them as much as this one, "
+           "please share them with your friends and family, so that they can enjoy them too. "
+           "Thank you for your support!"));
     Label3->setFont(Layout::verdana(9));
     Layout::setTextColor(Label3, Qt::white);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -184,7 +182,7 @@ void frmExitScreen::buildDownloadFrame()
 
     lblGoToHome = new LinkLabel(Frame6);
     lblGoToHome->setObjectName(QStringLiteral("lblGoToHome"));
-    lblGoToHome->setText(QStringLiteral("Click Here To Visit Larkspire Softwares"));
+    lblGoToHome->setText(tr("Click Here To Visit Larkspire Softwares"));
     lblGoToHome->setFont(Layout::verdana(9, true, true));
     Layout::setTextColor(lblGoToHome, kYellow);
     place(lblGoToHome, 75, 4250, 3585, 210);
@@ -287,7 +285,7 @@ bool frmExitScreen::eventFilter(QObject *watched, QEvent *event)
             // An e-mail address holds no spaces: the key is refused.
             if ((field == Field::ReferrerEmail || field == Field::FriendEmail) &&
                 static_cast<QKeyEvent *>(event)->text() == QStringLiteral(" ")) {
-                desktop().showMessage(this, QStringLiteral("Email Address Cannot Contain Space"),
+                desktop().showMessage(this, tr("Email Address Cannot Contain Space"),
                                       Desktop::Icon::Error);
                 fieldBox(field)->setFocus();
                 return true;

@@ -2,6 +2,7 @@
 
 #include "ClipboardGuard.h"
 #include "Desktop.h"
+#include "EngineText.h"
 #include "Layout.h"
 #include "LinkLabel.h"
 #include "Promotion.h"
@@ -358,7 +359,7 @@ void frmMain::buildRemedyPage()
     place(symptoms, 5160, 675, 1845, kSymptomsHeight);
 
     // In the free space below the remedy's columns.
-    lblHealthNotice = makeLabel(page, "lblHealthNotice", fromView(modZelvane::kHealthNotice));
+    lblHealthNotice = makeLabel(page, "lblHealthNotice", RulesText(modZelvane::kHealthNotice));
     QFont noticeFont = Layout::verdana(8.25, true);
     noticeFont.setItalic(true);
     lblHealthNotice->setFont(noticeFont);
@@ -414,8 +415,9 @@ void frmMain::buildMenus()
 
 void frmMain::Form_Load()
 {
+    // Shown in the user's language; the reading keeps the English name of the position.
     for (const std::string_view month : modZelvane::kMonthNames)
-        cboMonth->addItem(fromView(month));
+        cboMonth->addItem(RulesText(month));
     for (int day = 1; day <= 31; ++day)
         cboDate->addItem(QString::number(day));
     for (int year = modZelvane::kFirstListYear; year <= modZelvane::kLastListYear; ++year)
@@ -437,7 +439,7 @@ bool frmMain::ValidateBirthDate()
     const auto icon = modZelvane::MessageIconOf(check) == modZelvane::MessageIcon::Error
                           ? Desktop::Icon::Error
                           : Desktop::Icon::Information;
-    desktop().showMessage(this, fromView(modZelvane::MessageText(check)), icon);
+    desktop().showMessage(this, RulesText(modZelvane::MessageText(check)), icon);
     if (check == modZelvane::DateCheck::MissingName)
         txtName->setFocus();
     return false;
@@ -449,15 +451,15 @@ void frmMain::cmdProceed_Click()
         return;
     // A new reading starts with the text the program makes for it.
     m_reading = {modZelvane::AcceptBirthDetails(
-                     toStd(txtName->text()), toStd(cboMonth->currentText()),
+                     toStd(txtName->text()),
+                     modZelvane::kMonthNames[std::clamp(cboMonth->currentIndex(), 0, 11)],
                      toStd(cboDate->currentText()), toStd(cboYear->currentText())),
                  {}};
     const modZelvane::BirthDetails &details = m_reading.details;
 
     ShowReading(QString::fromStdString(details.strSunSign),
                 QString::fromStdString(details.strRemedyName));
-    lblCusp->setText(
-        QString::fromStdString(modZelvane::CuspNote(details.strBirthMonth, details.intBirthDay)));
+    lblCusp->setText(CuspNoteText(details.strBirthMonth, details.intBirthDay));
     // The first sub-page, with its tab marked: the strip always marks the page shown.
     TS->setCurrentIndex(0);
     TS_Click();
@@ -474,26 +476,26 @@ void frmMain::ShowReading(const QString &signName, const QString &remedyName)
 {
     if (!TS)
         buildResultPage(); // first reading: start-up does not pay for the result page
-    lblResult[0]->setText(signName);
+    lblResult[0]->setText(SignText(toStd(signName)));
     lblResult[0]->adjustSize();
     lblResult[1]->setText(remedyName.toUpper());
     lblResult[1]->adjustSize();
 
     if (const auto row = modZelvane::FindSign(toStd(signName))) {
         const modZelvane::SignProfile &sign = modZelvane::SignTable[*row];
-        lblResult[2]->setText(fromView(sign.HealthText));
+        lblResult[2]->setText(SignText(sign.HealthText));
         const std::pair<int, std::string_view> oneLine[] = {
             {8, sign.Element},     {9, sign.RulingPlanet},   {10, sign.LuckyNumbers},
             {11, sign.LuckyColor}, {12, sign.LuckyDay},      {13, sign.BirthStone},
             {14, sign.Quality},    {15, sign.Compatibility},
         };
         for (const auto &[index, text] : oneLine) {
-            lblResult[index]->setText(fromView(text));
+            lblResult[index]->setText(SignText(text));
             lblResult[index]->adjustSize();
         }
-        lblResult[16]->setText(fromView(sign.FamousPersons));
-        txtTraits[0]->setPlainText(fromView(sign.PositiveTraits));
-        txtTraits[1]->setPlainText(fromView(sign.NegativeTraits));
+        lblResult[16]->setText(SignText(sign.FamousPersons));
+        txtTraits[0]->setPlainText(SignText(sign.PositiveTraits));
+        txtTraits[1]->setPlainText(SignText(sign.NegativeTraits));
         picSunSign->setPixmap(SignPictures::picture(static_cast<int>(*row) + 1));
         picSunSign->setProperty("pictureKey", SignPictures::key(static_cast<int>(*row) + 1));
         picSunSign->setAccessibleName(signName + QStringLiteral(" sign"));
@@ -501,21 +503,21 @@ void frmMain::ShowReading(const QString &signName, const QString &remedyName)
 
     if (const auto row = modZelvane::FindRemedy(toStd(remedyName))) {
         const modZelvane::RemedyProfile &remedy = modZelvane::RemedyTable[*row];
-        for (const auto &[index, text] :
-             {std::pair{3, remedy.LatinName}, std::pair{4, remedy.EnglishName},
-              std::pair{5, remedy.CommonName}}) {
-            lblResult[index]->setText(fromView(text));
+        for (const auto &[index, text] : {std::pair{3, fromView(remedy.LatinName)},
+                                          std::pair{4, RemedyText(remedy.EnglishName)},
+                                          std::pair{5, RemedyText(remedy.CommonName)}}) {
+            lblResult[index]->setText(text);
             lblResult[index]->adjustSize();
         }
         // One complaint per line.
         QLabel *symptoms = lblResult[6];
         symptoms->setText(
-            fromView(remedy.Symptoms).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+            RemedyText(remedy.Symptoms).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         // A fallback face may need more lines than the stored box holds: grow downwards into
         // the free part of the page rather than clip a complaint.
         symptoms->resize(symptoms->width(), std::max(Layout::px(kSymptomsHeight),
                                                      symptoms->heightForWidth(symptoms->width())));
-        lblResult[7]->setText(fromView(remedy.SideEffects));
+        lblResult[7]->setText(RemedyText(remedy.SideEffects));
     }
 }
 

@@ -1,0 +1,49 @@
+#include "EngineText.h"
+
+#include "SunSign.h"
+#include "Translations.h"
+
+#include <QCoreApplication>
+
+QString EngineText(const char *context, std::string_view text)
+{
+    // The lookup wants a terminated key; a view need not be one.
+    const QByteArray key(text.data(), static_cast<qsizetype>(text.size()));
+    return QCoreApplication::translate(context, key.constData());
+}
+
+QString SignText(std::string_view text)
+{
+    return EngineText(modZelvane::kSignContext, text);
+}
+
+QString RemedyText(std::string_view text)
+{
+    return EngineText(modZelvane::kRemedyContext, text);
+}
+
+QString RulesText(std::string_view text)
+{
+    return EngineText(modZelvane::kRulesContext, text);
+}
+
+QString CuspNoteText(std::string_view birthMonth, int birthDay)
+{
+    const auto cusp = modZelvane::CuspOf(birthMonth, birthDay);
+    if (!cusp)
+        return QString();
+    // Both names in one pass: a translated name cannot hold a placeholder for the other.
+    return RulesText(modZelvane::kCuspNoteTemplate)
+        .arg(SignText(cusp->earlierSign), SignText(cusp->laterSign));
+}
+
+QString BirthDateText(std::string_view birthMonth, int day, int year)
+{
+    const auto position = modZelvane::MonthPosition(birthMonth);
+    const QString month =
+        position ? TextLocale().monthName(*position + 1, QLocale::LongFormat)
+                 : QString::fromUtf8(birthMonth.data(), static_cast<qsizetype>(birthMonth.size()));
+    //: A birth date: %1 is the month's name, %2 the day, %3 the year.
+    return QCoreApplication::translate("BirthDate", "%1 %2, %3")
+        .arg(month, QString::number(day), QString::number(year));
+}

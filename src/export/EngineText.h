@@ -1,0 +1,25 @@
+// The engine's texts in the user's language. The engine keeps its English texts as its data
+// and lookup keys (a reading and its file stay English); they are marked there with
+// ZELVANE_TR_NOOP and translated here, at the callers, under the same context.
+#pragma once
+
+#include <QString>
+
+#include <string_view>
+
+// A text of the engine under its context (modZelvane::kSignContext, kRemedyContext,
+// kRulesContext); the English text itself when no translation has it.
+QString EngineText(const char *context, std::string_view text);
+// A field of SignTable, of RemedyTable, or one of the rules' texts (messages, month names,
+// the health notice).
+QString SignText(std::string_view text);
+QString RemedyText(std::string_view text);
+QString RulesText(std::string_view text);
+
+// The cusp note of a birth day with the signs' names in the user's language, or empty.
+QString CuspNoteText(std::string_view birthMonth, int birthDay);
+
+// A birth date as the user reads it: "March 25, 1980" in English, "25. März 1980" in German.
+// The order comes from the translation, the month's name from the locale of its language
+// (TextLocale); a month name that is not one of the list's is shown as it is.
+QString BirthDateText(std::string_view birthMonth, int day, int year);

@@ -1,0 +1,48 @@
+#include "Translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+
+namespace {
+QLocale &textLocale()
+{
+    static QLocale locale = QLocale::c();
+    return locale;
+}
+} // namespace
+
+Translations::Translations(const QStringList &uiLanguages)
+{
+    for (const QString &tag : uiLanguages) {
+        const QLocale locale(tag);
+        if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+            return; // the program's own language
+        // Compiled into the binary (see src/CMakeLists.txt): zelvane_de.qm, zelvane_es.qm.
+        if (!m_program.load(QStringLiteral(":/i18n/zelvane_") +
+                            QLocale::languageToCode(locale.language())))
+            continue;
+        m_programInstalled = QCoreApplication::installTranslator(&m_program);
+        // Qt's own dialogs and messages in the same language, when Qt's translations are
+        // installed on the system.
+        if (m_qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            m_qtInstalled = QCoreApplication::installTranslator(&m_qt);
+        textLocale() = locale;
+        return;
+    }
+}
+
+Translations::~Translations()
+{
+    if (m_qtInstalled)
+        QCoreApplication::removeTranslator(&m_qt);
+    if (m_programInstalled) {
+        QCoreApplication::removeTranslator(&m_program);
+        textLocale() = QLocale::c();
+    }
+}
+
+QLocale TextLocale()
+{
+    return textLocale();
+}

@@ -1,0 +1,310 @@
+#include "EngineText.h"
+#include "ReadingDocument.h"
+#include "ReadingFile.h"
+#include "RtfWriter.h"
+#include "SignTable.h"
+#include "SunSign.h"
+#include "Translations.h"
+
+#include <QFile>
+#include <QLibraryInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <QXmlStreamReader>
+
+#include <memory>
+
+// The translations: the catalogues are complete, the language is chosen from the user's list,
+// a reading comes out in that language and its file stays English, and English stays the
+// program's own text byte for byte.
+class TestTranslations : public QObject {
+    Q_OBJECT
+private slots:
+    void cataloguesAreComplete_data();
+    void cataloguesAreComplete();
+    void everyEngineTextIsTranslated_data();
+    void everyEngineTextIsTranslated();
+    void languageComesFromTheUsersList_data();
+    void languageComesFromTheUsersList();
+    void readingInTheUsersLanguage_data();
+    void readingInTheUsersLanguage();
+    void readingFileStaysEnglish();
+    void englishOutputIsTheProgramsOwn();
+};
+
+namespace {
+QString text(std::string_view view)
+{
+    return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
+}
+
+QStringList placeholders(const QString &text)
+{
+    QStringList found;
+    for (const QRegularExpressionMatch &match :
+         QRegularExpression(QStringLiteral("%\\d+")).globalMatch(text))
+        found.append(match.captured());
+    found.sort();
+    found.removeDuplicates();
+    return found;
+}
+
+// Whether a text marks a keyboard shortcut ("E&xit"; "&&" shows an ampersand).
+bool marksShortcut(QString text)
+{
+    return text.remove(QStringLiteral("&&")).contains(u'&');
+}
+
+QString plainReading(const modZelvane::BirthDetails &details)
+{
+    QTextDocument document;
+    FillReadingDocument(document, details);
+    return document.toPlainText();
+}
+
+// The engine's texts with the context their callers translate them under.
+QList<std::pair<const char *, std::string_view>> engineTexts()
+{
+    using namespace modZelvane;
+    QList<std::pair<const char *, std::string_view>> texts;
+    for (const SignProfile &row : SignTable) {
+        for (std::string_view field :
+             {row.SignName, row.Element, row.RulingPlanet, row.PositiveTraits, row.NegativeTraits,
+              row.LuckyNumbers, row.LuckyColor, row.LuckyDay, row.Compatibility, row.FamousPersons,
+              row.BirthStone, row.Quality, row.HealthText})
+            texts.append({kSignContext, field});
+    }
+    // The Latin name is the remedy's key and the same in every language.
+    for (const RemedyProfile &row : RemedyTable) {
+        for (std::string_view field :
+             {row.EnglishName, row.CommonName, row.Symptoms, row.SideEffects})
+            texts.append({kRemedyContext, field});
+    }
+    for (std::string_view month : kMonthNames)
+        texts.append({kRulesContext, month});
+    for (DateCheck check :
+         {DateCheck::MissingName, DateCheck::BadFebruaryDay, DateCheck::BadThirtyDayMonth})
+        texts.append({kRulesContext, MessageText(check)});
+    texts.append({kRulesContext, kCuspNoteTemplate});
+    texts.append({kRulesContext, kHealthNotice});
+    return texts;
+}
+} // namespace
+
+// Every message of every .ts file is finished, not empty, and keeps the source's placeholders
+// and its keyboard shortcut mark.
+void TestTranslations::cataloguesAreComplete_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const QString &path : QStringLiteral(ZELVANE_TS_FILES).split(u'|'))
+        QTest::newRow(qPrintable(path.section(u'/', -1))) << path;
+}
+
+void TestTranslations::cataloguesAreComplete()
+{
+    QFETCH(QString, path);
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+    QXmlStreamReader xml(&file);
+    QString context, source;
+    int messages = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto name = xml.name();
+        if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("source")) {
+            source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (name == QLatin1String("translation")) {
+            const QString where = context + u'|' + source.left(60);
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            QVERIFY2(type.isEmpty(), qPrintable(type + QStringLiteral(": ") + where));
+            QVERIFY2(!translation.trimmed().isEmpty(),
+                     qPrintable(QStringLiteral("empty: ") + where));
+            QVERIFY2(placeholders(translation) == placeholders(source),
+                     qPrintable(QStringLiteral("placeholders differ: ") + where));
+            QVERIFY2(marksShortcut(translation) == marksShortcut(source),
+                     qPrintable(QStringLiteral("shortcut mark differs: ") + where));
+            ++messages;
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY(messages > 0);
+}
+
+// A text missing from a catalogue was not marked, or its callers look under another context.
+void TestTranslations::everyEngineTextIsTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German") << QStringLiteral("de");
+    QTest::newRow("Spanish") << QStringLiteral("es");
+}
+
+void TestTranslations::everyEngineTextIsTranslated()
+{
+    QFETCH(QString, language);
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(":/i18n/zelvane_") + language));
+    for (const auto &[context, english] : engineTexts()) {
+        const QByteArray key(english.data(), static_cast<qsizetype>(english.size()));
+        QVERIFY2(!catalogue.translate(context, key.constData()).isEmpty(),
+                 qPrintable(QLatin1String(context) + u'|' + text(english).left(60)));
+    }
+    // The month list and the dates the reading shows name the months alike.
+    const QLocale locale(language);
+    for (int month = 1; month <= 12; ++month) {
+        QCOMPARE(catalogue.translate(modZelvane::kRulesContext,
+                                     modZelvane::kMonthNames[month - 1].data()),
+                 locale.standaloneMonthName(month));
+    }
+}
+
+void TestTranslations::languageComesFromTheUsersList_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("taurus");
+    QTest::addColumn<QString>("qtCancel"); // Qt's own button text, when Qt's catalogue is there
+
+    auto row = [](const char *name, const QStringList &languages, const char *taurus,
+                  const char *cancel) {
+        QTest::newRow(name) << languages << QString::fromUtf8(taurus) << QString::fromUtf8(cancel);
+    };
+    row("German", {"de-DE", "de"}, "Stier", "Abbrechen");
+    row("Austrian German", {"de-AT"}, "Stier", "Abbrechen");
+    row("Spanish after an untranslated language", {"fr-FR", "es-ES"}, "Tauro", "Cancelar");
+    row("English before German", {"en-GB", "de-DE"}, "Taurus", "Cancel");
+    row("C", {"C"}, "Taurus", "Cancel");
+    row("untranslated only", {"fr-FR", "ja-JP"}, "Taurus", "Cancel");
+    row("none", {}, "Taurus", "Cancel");
+}
+
+void TestTranslations::languageComesFromTheUsersList()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, taurus);
+    QFETCH(QString, qtCancel);
+    {
+        const Translations translations(uiLanguages);
+        QCOMPARE(translations.installed(), taurus != QLatin1String("Taurus"));
+        QCOMPARE(SignText("Taurus"), taurus);
+        const QString qtCatalogue =
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm");
+        if (QFile::exists(qtCatalogue))
+            QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), qtCancel);
+    }
+    // Gone with the object: the program's own texts again.
+    QCOMPARE(SignText("Taurus"), QStringLiteral("Taurus"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    QCOMPARE(TextLocale(), QLocale::c());
+}
+
+void TestTranslations::readingInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("lines"); // lines the reading holds, in this order
+
+    QTest::newRow("German") << QStringLiteral("de-DE")
+                            << QStringList{
+                                   "Zelvane-Deutung für Bob %1, geboren am 20. April 1980",
+                                   "Eigenschaften des Sonnenzeichens",
+                                   "Sonnenzeichen: Widder",
+                                   "An der Grenze Widder/Stier: Um diesen Tag wechselt das "
+                                   "Zeichen.",
+                                   "Element: Feuer",
+                                   "Passende Zeichen: Löwe, Schütze",
+                                   "Gesundheitliche Probleme",
+                                   "Deutscher Name: Calciumphosphat",
+                                   "Karpaltunnelsyndrom",
+                                   "Arthrose",
+                                   "Diese Deutung ersetzt keinen ärztlichen Rat. Anhaltende oder "
+                                   "ernste Beschwerden gehören in ärztliche Hände."};
+    QTest::newRow("Spanish")
+        << QStringLiteral("es-ES")
+        << QStringList{"Lectura Zelvane para Bob %1, fecha de nacimiento: 20 "
+                       "de abril de 1980",
+                       "Signo solar: Aries",
+                       "En la cúspide entre Aries y Tauro: el signo cambia en torno a este día.",
+                       "Elemento: Fuego",
+                       "Color de la suerte: Rojo",
+                       "Nombre en español: Fosfato de calcio",
+                       "Síndrome del túnel carpiano",
+                       "Artrosis",
+                       "Efectos secundarios"};
+}
+
+void TestTranslations::readingInTheUsersLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, lines);
+    const Translations translations(QStringList{language});
+    // The name is text only, in any language: its "%1" stays as typed.
+    const QStringList reading =
+        plainReading(modZelvane::AcceptBirthDetails("Bob %1", "April", "20", "1980")).split(u'\n');
+    qsizetype from = 0;
+    for (const QString &line : lines) {
+        const qsizetype at = reading.indexOf(line, from);
+        QVERIFY2(at >= 0, qPrintable(line));
+        from = at + 1;
+    }
+}
+
+// Saved in German, opened in English: the file's four lines hold the English month, after the
+// German text the user saw.
+void TestTranslations::readingFileStaysEnglish()
+{
+    const modZelvane::BirthDetails details =
+        modZelvane::AcceptBirthDetails("Ann", "March", "25", "1980");
+    QByteArray content;
+    {
+        const Translations german(QStringList{"de-DE"});
+        QTextDocument document;
+        FillReadingDocument(document, details);
+        content = ReadingFileContent(WriteRtf(document), details);
+    }
+    QVERIFY(content.endsWith(BirthDetailsBlock(details)));
+    const ReadResult read = ParseReadingFile(content);
+    QVERIFY2(read.entry.has_value(), qPrintable(read.error));
+    QCOMPARE(read.entry->name, QStringLiteral("Ann"));
+    QCOMPARE(text(modZelvane::kMonthNames[read.entry->monthPosition]), QStringLiteral("March"));
+    QCOMPARE(read.entry->dayPosition, 24);
+    QCOMPARE(read.entry->yearPosition, 80);
+    QVERIFY(content.startsWith("{\\rtf"));
+    QVERIFY(content.contains("Zelvane-Deutung f"));
+}
+
+// The program as the user starts it: under C, an English locale and an English first choice
+// it prints exactly the same reading (the preview's own document), in English.
+void TestTranslations::englishOutputIsTheProgramsOwn()
+{
+    auto readingUnder = [](const QList<std::pair<QString, QString>> &variables) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            environment.remove(QLatin1String(name));
+        for (const auto &[name, value] : variables)
+            environment.insert(name, value);
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(ZELVANE_BINARY),
+                      {QStringLiteral("--reading"), QStringLiteral("1980-04-20"),
+                       QStringLiteral("--name"), QStringLiteral("Ann %1 & Zoë")});
+        process.waitForFinished(20000);
+        return process.readAllStandardOutput();
+    };
+    const QByteArray c = readingUnder({{"LANG", "C"}});
+    QVERIFY(c.startsWith("Zelvane reading for Ann %1 & Zoë, born April 20, 1980\n"));
+    QCOMPARE(QString::fromUtf8(c),
+             plainReading(modZelvane::AcceptBirthDetails("Ann %1 & Zoë", "April", "20", "1980")) +
+                 u'\n');
+    QCOMPARE(readingUnder({{"LANG", "en_US.UTF-8"}}), c);
+    QCOMPARE(readingUnder({{"LC_ALL", "en_GB.UTF-8"}}), c);
+    QCOMPARE(readingUnder({{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "en:de"}}), c);
+    QVERIFY(readingUnder({{"LANG", "de_DE.UTF-8"}}).startsWith("Zelvane-Deutung für Ann %1"));
+}
+
+QTEST_GUILESS_MAIN(TestTranslations)
+#include "tst_translations.moc"

@@ -1,0 +1,232 @@
+#include "FakeDesktop.h"
+#include "LinkLabel.h"
+#include "Translations.h"
+#include "frmAbout.h"
+#include "frmExitScreen.h"
+#include "frmMain.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+// The windows in every language the program speaks: no text is cut off by its box.
+class TestLanguages : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void noTextIsClipped_data();
+    void noTextIsClipped();
+    void windowsSpeakTheLanguage_data();
+    void windowsSpeakTheLanguage();
+
+private:
+    QTemporaryDir m_home;
+};
+
+namespace {
+QString nameOf(const QWidget *widget)
+{
+    return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                          : widget->objectName();
+}
+
+// What of a window's shown text does not fit its box, each entry naming the widget.
+QStringList clippedTexts(const QWidget *window)
+{
+    QStringList clipped;
+    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(window))
+            continue;
+        const QString name = nameOf(widget);
+        const bool showsText = qobject_cast<const QLabel *>(widget) ||
+                               qobject_cast<const QLineEdit *>(widget) ||
+                               qobject_cast<const QAbstractButton *>(widget) ||
+                               qobject_cast<const QGroupBox *>(widget);
+        const QWidget *parent = widget->parentWidget();
+        if (showsText && parent && !parent->rect().contains(widget->geometry()))
+            clipped.append(name + QStringLiteral(" leaves its parent"));
+        if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+            if (label->text().isEmpty())
+                continue;
+            const QRect room = label->contentsRect();
+            const bool fits = label->wordWrap()
+                                  ? label->heightForWidth(label->width()) <= label->height()
+                                  : label->sizeHint().width() <= label->width() &&
+                                        label->fontMetrics().height() <= room.height();
+            if (!fits)
+                clipped.append(name + QStringLiteral(": ") + label->text().left(40));
+        } else if (const auto *button = qobject_cast<const QPushButton *>(widget)) {
+            // The text and the style's margins around it.
+            const int textWidth = button->fontMetrics().horizontalAdvance(
+                QString(button->text()).remove(QRegularExpression(QStringLiteral("&(?!&)"))));
+            if (textWidth + 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin) >
+                button->width())
+                clipped.append(name + QStringLiteral(": ") + button->text());
+        } else if (const auto *box = qobject_cast<const QLineEdit *>(widget)) {
+            // The text a box starts with (the form's hints) within its frame.
+            if (box->fontMetrics().horizontalAdvance(box->text()) >
+                box->width() - 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4)
+                clipped.append(name + QStringLiteral(": ") + box->text());
+        } else if (const auto *frame = qobject_cast<const QGroupBox *>(widget)) {
+            if (frame->fontMetrics().horizontalAdvance(frame->title()) > frame->width())
+                clipped.append(name + QStringLiteral(": ") + frame->title());
+        }
+    }
+    return clipped;
+}
+
+QStringList languageList(const QString &language)
+{
+    return language.isEmpty() ? QStringList{QStringLiteral("en-US")} : QStringList{language};
+}
+
+// A window to look at, and the states of it to look at in turn.
+using Window = std::unique_ptr<QWidget>;
+struct Scene {
+    Window window;
+    QList<std::function<void()>> states;
+};
+
+Scene sceneOf(const QString &which)
+{
+    if (which == QLatin1String("about"))
+        return {std::make_unique<frmAbout>(), {[] {}}};
+    if (which == QLatin1String("exit screen"))
+        return {std::make_unique<frmExitScreen>(), {[] {}}};
+    auto main = std::make_unique<frmMain>();
+    frmMain *w = main.get();
+    // The input page, then the three sub-pages of every sign, each on the day after a cut-off:
+    // every sign's texts and every cusp note.
+    Scene scene{std::move(main), {[] {}}};
+    const int dayAfterCutOff[] = {20, 19, 21, 21, 21, 21, 21, 22, 24, 24, 23, 21};
+    for (int month = 0; month < 12; ++month) {
+        scene.states.append([w, month, day = dayAfterCutOff[month]] {
+            if (w->cmdBack && w->cmdBack->isVisible())
+                QTest::mouseClick(w->cmdBack, Qt::LeftButton);
+            w->txtName->setText(QStringLiteral("Maximiliane Ottilie"));
+            w->cboMonth->setCurrentIndex(month);
+            w->cboDate->setCurrentIndex(day - 1);
+            QTest::mouseClick(w->cmdProceed, Qt::LeftButton);
+        });
+        for (int tab : {1, 2})
+            scene.states.append([w, tab] {
+                QTest::mouseClick(w->TS, Qt::LeftButton, {}, w->TS->tabRect(tab).center());
+            });
+    }
+    return scene;
+}
+} // namespace
+
+void TestLanguages::initTestCase()
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.path());
+}
+
+void TestLanguages::init()
+{
+    installFakeDesktop();
+}
+
+void TestLanguages::noTextIsClipped_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("language");
+    for (const char *window : {"about", "exit screen", "main window"}) {
+        for (const char *language : {"", "de-DE", "es-ES"}) {
+            QTest::addRow("%s, %s", window, *language ? language : "English")
+                << QString::fromLatin1(window) << QString::fromLatin1(language);
+        }
+    }
+}
+
+void TestLanguages::noTextIsClipped()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, language);
+    const Translations translations(languageList(language));
+    Scene scene = sceneOf(window);
+    scene.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(scene.window.get()));
+    for (const auto &state : scene.states) {
+        state();
+        const QStringList clipped = clippedTexts(scene.window.get());
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("\n"))));
+    }
+}
+
+// A sample of each window in each language.
+void TestLanguages::windowsSpeakTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("texts"); // exit, about's link, month, sign, message
+    QTest::newRow("English") << QString()
+                             << QStringList{"E&xit", "Click here for more details", "November",
+                                            "Scorpio", "Please Enter Your Name"};
+    QTest::newRow("German") << QStringLiteral("de-DE")
+                            << QStringList{"&Beenden", "Weitere Details hier", "November",
+                                           "Skorpion", "Bitte geben Sie Ihren Namen ein."};
+    QTest::newRow("Spanish") << QStringLiteral("es-ES")
+                             << QStringList{"&Salir", "Más detalles aquí", "noviembre", "Escorpio",
+                                            "Escribe tu nombre, por favor."};
+}
+
+void TestLanguages::windowsSpeakTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, texts);
+    const Translations translations(languageList(language));
+    FakeDesktop &desktop = installFakeDesktop();
+    frmExitScreen exitScreen;
+    QCOMPARE(exitScreen.cmdClose->text(), texts.at(0));
+    // The referral sends the user's own text under the same keys in every language; a box
+    // still holding its hint counts as empty.
+    exitScreen.txtName->setText(QStringLiteral("Ann"));
+    exitScreen.txtEmail->setText(QStringLiteral("ann@example.org"));
+    exitScreen.txtFriendEmail->setText(QStringLiteral("bo@example.org"));
+    exitScreen.txtMessage->setPlainText(QStringLiteral("Hola"));
+    QTest::mouseClick(exitScreen.cmdSubmit, Qt::LeftButton);
+    QCOMPARE(desktop.messages.size(), 1); // the friend's name is still the hint
+    QVERIFY(desktop.openedAddresses.isEmpty());
+    exitScreen.txtFriendName->setText(QStringLiteral("Bo"));
+    QTest::mouseClick(exitScreen.cmdSubmit, Qt::LeftButton);
+    QCOMPARE(desktop.openedAddresses,
+             QStringList{"https://www.larkspiresoftwares.com/qvzt-refer-a-friend.php?taf1=Ann&"
+                         "taf2=ann%40example.org&taf3=Hola&taf4=Bo&taf5=bo%40example.org&"
+                         "taf6=https%3A%2F%2Fzelvane.larkspiresoftwares.com%2F"});
+    desktop.messages.clear();
+    frmAbout about;
+    QCOMPARE(about.lblCoBrand->text(), texts.at(1));
+
+    frmMain w;
+    QCOMPARE(w.cboMonth->itemText(10), texts.at(2));
+    QTest::mouseClick(w.cmdProceed, Qt::LeftButton); // no name
+    QCOMPARE(desktop.messages.size(), 1);
+    QCOMPARE(desktop.messages.constFirst().text, texts.at(4));
+    // The reading keeps the English month whatever the list shows.
+    w.txtName->setText(QStringLiteral("Ann"));
+    w.cboMonth->setCurrentIndex(10);
+    w.cboDate->setCurrentIndex(21);
+    QTest::mouseClick(w.cmdProceed, Qt::LeftButton);
+    QCOMPARE(w.lblResult[0]->text(), texts.at(3));
+    QCOMPARE(w.reading().details.strBirthMonth, std::string("November"));
+    QCOMPARE(w.reading().details.strSunSign, std::string("Scorpio"));
+}
+
+QTEST_MAIN(TestLanguages)
+#include "tst_languages.moc"
