@@ -1,16 +1,21 @@
 #include "CommandLine.h"
 
+#include "NativePath.h"
 #include "ReadingDocument.h"
 #include "SunSign.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QDir>
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <QTextStream>
 
+#include <array>
+#include <climits>
 #include <cstdio>
+
+#include <unistd.h>
 
 namespace CommandLine {
 
@@ -74,6 +79,15 @@ QString helpText()
     return parser.helpText();
 }
 
+// The working folder with every byte of its name kept (Qt's own would lose those not UTF-8).
+QString workingFolder()
+{
+    std::array<char, PATH_MAX> name{};
+    if (!::getcwd(name.data(), name.size()))
+        return QDir::currentPath();
+    return PathFromNative(name.data());
+}
+
 Decision usageError(const QString &error)
 {
     Decision decision;
@@ -85,7 +99,8 @@ Decision usageError(const QString &error)
 int printReading(const Decision &decision)
 {
     QTextStream err(stderr);
-    static const QRegularExpression form(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
+    // The whole text: "$" alone would also match before a final line break.
+    static const QRegularExpression form(QStringLiteral("\\A(\\d{4})-(\\d{2})-(\\d{2})\\z"));
     const QRegularExpressionMatch match = form.match(decision.date);
     const int month = match.hasMatch() ? match.captured(2).toInt() : 0;
     const int day = match.hasMatch() ? match.captured(3).toInt() : 0;
@@ -118,6 +133,15 @@ int printReading(const Decision &decision)
 
 } // namespace
 
+QStringList Arguments(int argc, char *argv[])
+{
+    QStringList arguments;
+    arguments.reserve(argc);
+    for (int i = 0; i < argc; ++i)
+        arguments.append(PathFromNative(argv[i]));
+    return arguments;
+}
+
 Decision Decide(const QStringList &arguments)
 {
     QCommandLineParser parser;
@@ -148,8 +172,11 @@ Decision Decide(const QStringList &arguments)
         return usageError(QStringLiteral("--name goes with --reading."));
     if (files.size() > 1)
         return usageError(QStringLiteral("Only one reading file can be opened at a time."));
-    if (!files.isEmpty())
-        decision.file = QFileInfo(files.constFirst()).absoluteFilePath();
+    if (!files.isEmpty()) {
+        const QString &file = files.constFirst();
+        decision.file =
+            QDir::cleanPath(QDir::isAbsolutePath(file) ? file : workingFolder() + u'/' + file);
+    }
     return decision;
 }
 

@@ -4,6 +4,7 @@
 #include "Desktop.h"
 #include "Layout.h"
 #include "LinkLabel.h"
+#include "NativePath.h"
 #include "Promotion.h"
 #include "ReadingFile.h"
 #include "SignPictures.h"
@@ -534,7 +535,7 @@ void frmMain::OpenReadingFile(const QString &path)
         desktop().showMessage(
             this,
             QStringLiteral("The file \"%1\" could not be opened as a Zelvane reading: %2.")
-                .arg(QDir::toNativeSeparators(path), read.error),
+                .arg(QDir::toNativeSeparators(ShownPath(path)), read.error),
             Desktop::Icon::Error);
         return;
     }
