@@ -67,7 +67,8 @@ std::optional<QString> draggedReading(const QMimeData *data)
     const QUrl url = data->urls().constFirst();
     if (!url.isLocalFile() || !url.fileName().endsWith(QLatin1String(".zod"), Qt::CaseInsensitive))
         return std::nullopt;
-    return url.toLocalFile();
+    // The name's own bytes, percent-encoded in the address, which need not be UTF-8.
+    return PathFromNative(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
 }
 
 } // namespace

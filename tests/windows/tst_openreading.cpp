@@ -86,6 +86,21 @@ QStringList shownReading(const frmMain &w)
 }
 
 const QString kNoDetails = QStringLiteral("it holds no birth details at its end");
+
+// Drags the addresses onto the window and drops them there; whether the window took them.
+bool drop(frmMain &w, const QList<QUrl> &urls)
+{
+    QMimeData data;
+    data.setUrls(urls);
+    const QPoint centre = w.rect().center();
+    QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent dropped(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &dropped);
+    return dropped.isAccepted();
+}
 } // namespace
 
 class TestOpenReading : public QObject {
@@ -288,8 +303,8 @@ void TestOpenReading::refusedFileKeepsTheWindow()
     QFile::remove(loopBack);
 }
 
-// A file whose name is not UTF-8 (here Latin-1) opens from the command line, and a refused one
-// is named as well as the system's bytes allow.
+// A file whose name is not UTF-8 (here Latin-1) opens from the command line and when dropped,
+// and a refused one is named as well as the system's bytes allow.
 void TestOpenReading::nameThatIsNotUtf8Opens()
 {
     const QByteArray folder = QFile::encodeName(m_dir.path());
@@ -317,6 +332,10 @@ void TestOpenReading::nameThatIsNotUtf8Opens()
     }
     QCOMPARE(w.txtName->text(), QStringLiteral("Renée"));
     QCOMPARE(w.lblResult[0]->text(), QStringLiteral("Taurus"));
+    // Dropped from a file manager, as an address with the name's bytes percent-encoded.
+    w.txtName->clear();
+    QVERIFY(drop(w, {QUrl::fromEncoded("file://" + reading.toPercentEncoding("/"))}));
+    QTRY_COMPARE(w.txtName->text(), QStringLiteral("Renée"));
     QCOMPARE(m_desktop->messages.size(), 1);
     QCOMPARE(m_desktop->messages.constFirst().text,
              QStringLiteral("The file \"%1/vid\uFFFD.zod\" could not be opened as a Zelvane "
@@ -358,19 +377,10 @@ void TestOpenReading::droppedReadingOpens()
     frmMain &w = *m_window;
     QVERIFY(w.acceptDrops());
     auto dropped = [&w](const QStringList &paths) {
-        QMimeData data;
         QList<QUrl> urls;
         for (const QString &path : paths)
             urls.append(QUrl::fromLocalFile(path));
-        data.setUrls(urls);
-        const QPoint centre = w.rect().center();
-        QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&w, &enter);
-        if (!enter.isAccepted())
-            return false;
-        QDropEvent drop(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&w, &drop);
-        return drop.isAccepted();
+        return drop(w, urls);
     };
     const QString reading = write(QStringLiteral("dropped.ZOD"), saved("Ann", "July", 4, 1976));
     const QString text = write(QStringLiteral("notes.txt"), saved("Ann", "July", 4, 1976));
