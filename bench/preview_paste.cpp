@@ -1,5 +1,6 @@
 // How long the preview takes to answer after 1 MiB is pasted into it, and after one key press
-// then, for ordinary text and for texts that are hard on the link finder or the line breaking.
+// then, for ordinary text and for texts that are hard on the link finder or the line breaking:
+// wall time and this thread's processor time.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/preview_paste
 #include "PastedTexts.h"
 #include "frmSave.h"
@@ -10,21 +11,38 @@
 #include <QTextEdit>
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
-qint64 msSince(QElapsedTimer &timer)
+// This thread's processor time in ms: on a shared, loaded machine the wall time also counts the
+// other programs' turns; the processor time is what an idle machine would take.
+qint64 cpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
+}
+
+struct Taken {
+    qint64 wall = 0;
+    qint64 cpu = 0;
+};
+
+Taken since(QElapsedTimer &timer, qint64 &cpuStart)
 {
     QCoreApplication::processEvents();
-    const qint64 ms = timer.elapsed();
+    const Taken taken{timer.elapsed(), cpuMs() - cpuStart};
     timer.restart();
-    return ms;
+    cpuStart = cpuMs();
+    return taken;
 }
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    std::printf("%-32s %10s %10s\n", "1 MiB pasted", "paste ms", "key ms");
+    std::printf("%-32s %10s %10s %10s %10s\n", "1 MiB pasted", "paste ms", "key ms", "paste cpu",
+                "key cpu");
     for (const auto &[name, text] : PastedTexts::all()) {
         frmSave preview;
         preview.show();
@@ -32,11 +50,13 @@ int main(int argc, char *argv[])
             return 1;
         QElapsedTimer timer;
         timer.start();
+        qint64 cpuStart = cpuMs();
         preview.RTB->insertPlainText(text);
-        const qint64 paste = msSince(timer);
+        const Taken paste = since(timer, cpuStart);
         QTest::keyClick(preview.RTB, Qt::Key_A);
-        const qint64 key = msSince(timer);
-        std::printf("%-32s %10lld %10lld\n", name, paste, key);
+        const Taken key = since(timer, cpuStart);
+        std::printf("%-32s %10lld %10lld %10lld %10lld\n", name, paste.wall, key.wall, paste.cpu,
+                    key.cpu);
     }
     return 0;
 }

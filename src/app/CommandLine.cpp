@@ -1,19 +1,24 @@
 #include "CommandLine.h"
 
+#include "NativePath.h"
 #include "ReadingDocument.h"
 #include "ReadingFile.h"
 #include "SunSign.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QDir>
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <QTextStream>
 
 #include <cerrno>
+#include <array>
+#include <climits>
 #include <cstdio>
 #include <cstring>
+
+#include <unistd.h>
 
 namespace CommandLine {
 
@@ -81,6 +86,15 @@ QString helpText()
     return parser.helpText();
 }
 
+// The working folder with every byte of its name kept (Qt's own would lose those not UTF-8).
+QString workingFolder()
+{
+    std::array<char, PATH_MAX> name{};
+    if (!::getcwd(name.data(), name.size()))
+        return QDir::currentPath();
+    return PathFromNative(name.data());
+}
+
 Decision usageError(const QString &error)
 {
     Decision decision;
@@ -140,7 +154,8 @@ int printSavedText(const QString &path)
 
 int printReading(const Decision &decision)
 {
-    static const QRegularExpression form(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
+    // The whole text: "$" alone would also match before a final line break.
+    static const QRegularExpression form(QStringLiteral("\\A(\\d{4})-(\\d{2})-(\\d{2})\\z"));
     const QRegularExpressionMatch match = form.match(decision.date);
     const int month = match.hasMatch() ? match.captured(2).toInt() : 0;
     const int day = match.hasMatch() ? match.captured(3).toInt() : 0;
@@ -172,6 +187,15 @@ int printReading(const Decision &decision)
 }
 
 } // namespace
+
+QStringList Arguments(int argc, char *argv[])
+{
+    QStringList arguments;
+    arguments.reserve(argc);
+    for (int i = 0; i < argc; ++i)
+        arguments.append(PathFromNative(argv[i]));
+    return arguments;
+}
 
 Decision Decide(const QStringList &arguments)
 {
@@ -211,8 +235,11 @@ Decision Decide(const QStringList &arguments)
         return usageError(QStringLiteral("--name goes with --reading."));
     if (files.size() > 1)
         return usageError(QStringLiteral("Only one reading file can be opened at a time."));
-    if (!files.isEmpty())
-        decision.file = QFileInfo(files.constFirst()).absoluteFilePath();
+    if (!files.isEmpty()) {
+        const QString &file = files.constFirst();
+        decision.file =
+            QDir::cleanPath(QDir::isAbsolutePath(file) ? file : workingFolder() + u'/' + file);
+    }
     return decision;
 }
 

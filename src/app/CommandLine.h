@@ -19,6 +19,10 @@ struct Decision {
     QString usageError; // UsageError: what was wrong
 };
 
+// The program's arguments as text, each byte kept (NativePath.h): a file name that is not
+// UTF-8 still names its file.
+QStringList Arguments(int argc, char *argv[]);
+
 // arguments: as the program was started, its own path first. Needs no application object.
 Decision Decide(const QStringList &arguments);
 

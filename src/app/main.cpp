@@ -5,22 +5,11 @@
 
 #include <QApplication>
 
-namespace {
-QStringList argumentsOf(int argc, char *argv[])
-{
-    QStringList arguments;
-    arguments.reserve(argc);
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    return arguments;
-}
-} // namespace
-
 int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationVersion(QStringLiteral(ZELVANE_VERSION));
     // Decided before any application object: the runs that only print need no display.
-    const CommandLine::Decision decision = CommandLine::Decide(argumentsOf(argc, argv));
+    const CommandLine::Decision decision = CommandLine::Decide(CommandLine::Arguments(argc, argv));
     if (decision.run != CommandLine::Run::Window) {
         QCoreApplication app(argc, argv);
         const Translations translations; // --reading and --help in the user's language

@@ -144,10 +144,22 @@ std::string_view TrimBlanks(std::string_view text) noexcept
 }
 
 namespace {
-bool isControl(char ch) noexcept
+// The length in bytes of the character at `at` when a name drops it, else 0: the C0 and C1
+// controls and DEL, which cannot be seen and could become line breaks in the reading file, and
+// the line and paragraph separators (U+2028, U+2029), which break the heading's line.
+std::size_t droppedLength(std::string_view text, std::size_t at) noexcept
 {
-    const auto byte = static_cast<unsigned char>(ch);
-    return byte < 0x20 || byte == 0x7F;
+    const auto byte = [&](std::size_t i) {
+        return i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
+    };
+    const unsigned char first = byte(at);
+    if (first < 0x20 || first == 0x7F)
+        return 1;
+    if (first == 0xC2 && byte(at + 1) >= 0x80 && byte(at + 1) <= 0x9F)
+        return 2;
+    if (first == 0xE2 && byte(at + 1) == 0x80 && (byte(at + 2) == 0xA8 || byte(at + 2) == 0xA9))
+        return 3;
+    return 0;
 }
 } // namespace
 
@@ -155,9 +167,13 @@ std::string AcceptedName(std::string_view nameText)
 {
     std::string name;
     name.reserve(nameText.size());
-    for (const char ch : nameText) {
-        if (!isControl(ch))
-            name.push_back(ch);
+    for (std::size_t i = 0; i < nameText.size();) {
+        if (const std::size_t dropped = droppedLength(nameText, i)) {
+            i += dropped;
+        } else {
+            name.push_back(nameText[i]);
+            ++i;
+        }
     }
     return std::string(TrimBlanks(name));
 }
@@ -173,8 +189,14 @@ std::int16_t ParseListNumber(std::string_view text) noexcept
 DateCheck ValidateBirthDate(std::string_view nameText, int monthPosition, int dayPosition,
                             std::string_view yearText) noexcept
 {
-    // A name of blanks and control characters only is as good as none.
-    if (std::ranges::all_of(nameText, [](char ch) { return ch == ' ' || isControl(ch); }))
+    // A name of blanks and characters a name drops only is as good as none.
+    bool blank = true;
+    for (std::size_t i = 0; blank && i < nameText.size();) {
+        const std::size_t dropped = droppedLength(nameText, i);
+        blank = dropped > 0 || nameText[i] == ' ';
+        i += std::max<std::size_t>(dropped, 1);
+    }
+    if (blank)
         return DateCheck::MissingName;
 
     const bool leapYear = ParseListNumber(yearText) % 4 == 0;

@@ -92,8 +92,9 @@ BirthDetails AcceptBirthDetails(std::string_view nameText, std::string_view mont
 // Leading and trailing blanks (spaces) removed, nothing else.
 std::string_view TrimBlanks(std::string_view text) noexcept;
 
-// The name as a reading keeps it: control characters (C0 and DEL) removed, as they cannot be
-// seen and, scrambled into the reading file, could become line breaks; then blanks trimmed.
+// The name as a reading keeps it (UTF-8): control characters (C0, DEL and C1) removed, as they
+// cannot be seen and, scrambled into the reading file, could become line breaks, and so are the
+// line and paragraph separators (U+2028, U+2029); then blanks trimmed.
 std::string AcceptedName(std::string_view nameText);
 
 // The whole number a list text holds once blanks are removed; 0 when it holds none.

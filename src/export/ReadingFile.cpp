@@ -2,13 +2,19 @@
 
 #include "CodePage1252.h"
 #include "RtfReader.h"
+#include "NativePath.h"
 #include "Scrambler.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // One scrambled line in the single-byte code page.
@@ -128,6 +134,60 @@ QString tooLarge()
 {
     return QStringLiteral("it is larger than %1 MiB").arg(kMaxSavedTextBytes / (1024 * 1024));
 }
+
+// Why a file of this type is no reading, or nothing for a regular file.
+std::optional<QString> typeRefusal(const struct stat &status)
+{
+    if (S_ISREG(status.st_mode))
+        return std::nullopt;
+    if (S_ISDIR(status.st_mode))
+        return QStringLiteral("it is a folder");
+    // A pipe or a device could block or never end.
+    return QStringLiteral("it is not a regular file");
+}
+
+// Why the system would not open or look at the file, in the user's words.
+QString openRefusal(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("it does not exist");
+    case ELOOP:
+        return QStringLiteral("its symbolic links lead round in a loop");
+    default:
+        return QStringLiteral("it cannot be read (%1)")
+            .arg(QString::fromLocal8Bit(std::strerror(error)));
+    }
+}
+
+// Opens a regular file for reading into `file` without ever waiting, or says why not. A device
+// named directly is not opened at all (opening one can do something, such as take a serial
+// line); one that takes the name's place between that look and the opening, or a pipe, is
+// opened without blocking and refused by what the open descriptor is.
+std::optional<QString> openRegularFile(QFile &file, const QString &path)
+{
+    const QByteArray native = NativeFromPath(path);
+    struct stat status {};
+    if (::stat(native.constData(), &status) != 0)
+        return openRefusal(errno);
+    if (auto refusal = typeRefusal(status))
+        return refusal;
+    const int descriptor = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0)
+        return openRefusal(errno);
+    std::optional<QString> refusal;
+    if (::fstat(descriptor, &status) != 0)
+        refusal = openRefusal(errno);
+    else
+        refusal = typeRefusal(status);
+    // O_NONBLOCK means nothing for a regular file's reads, so it stays.
+    if (refusal || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return refusal ? refusal : QStringLiteral("it cannot be read (%1)").arg(file.errorString());
+    }
+    return std::nullopt;
+}
 } // namespace
 
 QByteArray BirthDetailsBlock(const modZelvane::BirthDetails &details)
@@ -203,16 +263,9 @@ ReadResult ParseReadingFile(const QByteArray &content)
 
 ReadResult ReadReadingFile(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return refused(QStringLiteral("it does not exist"));
-    if (info.isDir())
-        return refused(QStringLiteral("it is a folder"));
-    if (!info.isFile()) // a pipe or a device could block or never end
-        return refused(QStringLiteral("it is not a regular file"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return refused(QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
+    QFile file;
+    if (const std::optional<QString> refusal = openRegularFile(file, path))
+        return refused(*refusal);
     const qint64 size = file.size();
     if (size == 0)
         return refused(QStringLiteral("the file is empty"));
@@ -220,9 +273,12 @@ ReadResult ReadReadingFile(const QString &path)
     const qint64 start = qMax<qint64>(0, size - kReadingTailBytes);
     QByteArray tail;
     if (file.seek(start))
-        tail = file.read(kReadingTailBytes);
-    if (head.isEmpty() || tail.isEmpty())
+        tail = file.read(size - start);
+    if (file.error() != QFileDevice::NoError)
         return refused(QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
+    // Less than its size: the file was cut short (or emptied) after it was opened.
+    if (head.size() < qMin<qint64>(size, 8) || tail.size() < size - start)
+        return refused(QStringLiteral("it became shorter while it was being read"));
     const bool rtf = startsAsRtf(head);
     qsizetype blockStart = 0;
     ReadResult result = parseEnd(tail, start == 0, rtf, blockStart);
@@ -238,7 +294,7 @@ ReadResult ReadReadingFile(const QString &path)
     if (file.seek(0))
         beforeBlock = file.read(blockOffset);
     if (beforeBlock.size() != blockOffset) {
-        result.textError = QStringLiteral("the file changed while it was read");
+        result.textError = QStringLiteral("it became shorter while it was being read");
         return result;
     }
     const QByteArrayView text = textPart(beforeBlock);

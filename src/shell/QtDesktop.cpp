@@ -2,6 +2,7 @@
 
 #include "ReadOnlyFile.h"
 
+#include <QChildEvent>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -44,6 +45,8 @@ Desktop::Answer QtDesktop::showMessage(QWidget *parent, const QString &text, Ico
                                     : icon == Icon::Warning ? QMessageBox::Warning
                                                             : QMessageBox::Information;
     QMessageBox box(shown, title, text, QMessageBox::NoButton, parent);
+    // Messages name files, paths and other outside text: never read as markup.
+    box.setTextFormat(Qt::PlainText);
     switch (buttons) {
     case Buttons::YesNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -78,6 +81,27 @@ Desktop::Answer QtDesktop::showMessage(QWidget *parent, const QString &text, Ico
 }
 
 namespace {
+// Qt's file dialog asks and warns in message boxes of its own (a file to replace, a name not
+// found, a file to delete) that name the file, and would show that name as rich text when it
+// looks like markup: each is made plain when it is polished, before it shows.
+class PlainTextMessages : public QObject {
+public:
+    explicit PlainTextMessages(QWidget *dialog) : QObject(dialog)
+    {
+        dialog->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildPolished) {
+            if (auto *box = qobject_cast<QMessageBox *>(static_cast<QChildEvent *>(event)->child()))
+                box->setTextFormat(Qt::PlainText);
+        }
+        return false;
+    }
+};
+
 // Qt's own save dialog, refusing a read-only file at its Save button, before it would ask
 // whether to replace the file, and staying open for another name.
 class SaveFileDialog : public QFileDialog {
@@ -85,6 +109,7 @@ public:
     SaveFileDialog(QWidget *parent, const QString &title, bool refuseReadOnly, Desktop &desktop)
         : QFileDialog(parent, title), m_refuseReadOnly(refuseReadOnly), m_desktop(desktop)
     {
+        new PlainTextMessages(this);
     }
 
     void accept() override
@@ -146,6 +171,7 @@ std::optional<Desktop::SaveChoice> QtDesktop::askSavePath(QWidget *parent,
 std::optional<QString> QtDesktop::askOpenPath(QWidget *parent, const OpenDialog &options)
 {
     QFileDialog dialog(parent, options.title);
+    new PlainTextMessages(&dialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(options.nameFilters);

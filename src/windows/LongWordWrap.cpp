@@ -1,17 +1,25 @@
 #include "LongWordWrap.h"
 
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextEdit>
 
 namespace {
+// Whether the text holds a run with no line-break opportunity longer than the longest word, by
+// the Unicode line-breaking rules Qt's layout follows: a no-break space (U+00A0, U+2007,
+// U+202F) or a joiner (U+2060, U+FEFF, U+200D) joins, closing brackets cling to what precedes
+// them. One pass over the text.
 bool holdsLongRun(const QString &text)
 {
-    qsizetype run = 0;
-    for (const QChar ch : text) {
-        run = ch.isSpace() ? 0 : run + 1;
-        if (run > LongWordWrap::kLongestWord)
+    if (text.size() <= LongWordWrap::kLongestWord)
+        return false;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qsizetype previous = 0;
+    for (qsizetype next = breaks.toNextBoundary(); next >= 0; next = breaks.toNextBoundary()) {
+        if (next - previous > LongWordWrap::kLongestWord)
             return true;
+        previous = next;
     }
     return false;
 }

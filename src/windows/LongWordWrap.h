@@ -1,7 +1,8 @@
 // Keeps a text box answering whatever is pasted into it. Qt lays out a run of text that offers
-// no line break in time that grows with the square of its length (a megabyte of ")" takes half
-// a minute, at every key press), so once the box holds a run without white space longer than any
-// real word, it breaks lines anywhere, as it would do inside such a run anyway.
+// no line break in time that grows with the square of its length (a megabyte of ")", or of
+// words joined by no-break spaces, takes half a minute, at every key press), so once the box
+// holds a run with no line-break opportunity longer than any real word, it breaks lines
+// anywhere, as it would do inside such a run anyway.
 #pragma once
 
 #include <QObject>

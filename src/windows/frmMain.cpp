@@ -5,6 +5,7 @@
 #include "EngineText.h"
 #include "Layout.h"
 #include "LinkLabel.h"
+#include "NativePath.h"
 #include "Promotion.h"
 #include "ReadingFile.h"
 #include "RecentReadings.h"
@@ -70,7 +71,8 @@ std::optional<QString> draggedReading(const QMimeData *data)
     const QUrl url = data->urls().constFirst();
     if (!url.isLocalFile() || !url.fileName().endsWith(QLatin1String(".zod"), Qt::CaseInsensitive))
         return std::nullopt;
-    return url.toLocalFile();
+    // The name's own bytes, percent-encoded in the address, which need not be UTF-8.
+    return PathFromNative(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
 }
 
 } // namespace
@@ -563,7 +565,7 @@ void frmMain::OpenReadingFile(const QString &path)
         desktop().showMessage(
             this,
             QStringLiteral("The file \"%1\" could not be opened as a Zelvane reading: %2.")
-                .arg(QDir::toNativeSeparators(path), read.error),
+                .arg(QDir::toNativeSeparators(ShownPath(path)), read.error),
             Desktop::Icon::Error);
         return;
     }

@@ -103,6 +103,12 @@ void TestCommandLine::printsAndEnds_data()
         << QByteArrayList{"Zelvane reading for Zoë {Å}, born December 31, 2050\n",
                           "Sun Sign: Capricorn\n"}
         << QByteArray();
+    // Separators and C1 controls would break the heading's line: they are dropped.
+    QTest::newRow("line separators in the name")
+        << QStringList{"--reading", "1980-03-21", "--name",
+                       QString::fromUtf8("Ann\u2028\u0085 Lee\u2029")}
+        << 0 << QByteArrayList{"Zelvane reading for Ann Lee, born March 21, 1980\n"}
+        << QByteArray();
     QTest::newRow("29 February 1900") << QStringList{"--reading", "1900-02-29"} << 0
                                       << QByteArrayList{"Sun Sign: Pisces\n"} << QByteArray();
     QTest::newRow("29 February 2001")
@@ -122,6 +128,8 @@ void TestCommandLine::printsAndEnds_data()
                               << badDate + "1980-13-01\n";
     QTest::newRow("not a date") << QStringList{"--reading", "25.3.1980"} << 2 << QByteArrayList()
                                 << badDate + "25.3.1980\n";
+    QTest::newRow("date and a line break") << QStringList{"--reading", "1980-03-21\n"} << 2
+                                           << QByteArrayList() << badDate + "1980-03-21\n\n";
     // A usage error: one line, and where to find the usage.
     const QByteArray tryHelp("\nTry 'zelvane --help' for more information.\n");
     QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << QByteArrayList()

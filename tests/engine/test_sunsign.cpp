@@ -114,6 +114,8 @@ TEST(ValidateBirthDate, RefusalsAndTheirMessages)
         // Control characters cannot be seen: with blanks only, the box looks empty.
         {" \x05\b\x7f ", 0, 0, "1900", DateCheck::MissingName},
         {"\x05Ann", 0, 0, "1900", DateCheck::Accepted},
+        // So are C1 controls and the line and paragraph separators (U+0085, U+2028, U+2029).
+        {" \xc2\x85\xe2\x80\xa8\xe2\x80\xa9\xc2\x9f ", 0, 0, "1900", DateCheck::MissingName},
         // The name check comes first, even for an impossible date.
         {"", 1, 30, "2001", DateCheck::MissingName},
         {" Ann ", 0, 0, "1900", DateCheck::Accepted},
@@ -160,6 +162,13 @@ TEST(ListText, TrimAndNumber)
     EXPECT_EQ(TrimBlanks("    "), "");
     EXPECT_EQ(AcceptedName(" Bob\b\x05 Smith\r\n\x7f "), "Bob Smith");
     EXPECT_EQ(AcceptedName("\x01 Zo\xc3\xab\t"), "Zo\xc3\xab"); // UTF-8 bytes kept
+    // C1 controls (U+0080, U+0085, U+009F) and U+2028, U+2029 go; their neighbours
+    // (U+00A0, U+2027, U+202A) and a lone lead byte stay.
+    EXPECT_EQ(AcceptedName("A\xc2\x80n\xc2\x85n\xc2\x9f \xe2\x80\xa8L\xe2\x80\xa9"
+                           "ee"),
+              "Ann Lee");
+    EXPECT_EQ(AcceptedName("\xc2\xa0\xe2\x80\xa7\xe2\x80\xaa\xc2"),
+              "\xc2\xa0\xe2\x80\xa7\xe2\x80\xaa\xc2");
     EXPECT_EQ(ParseListNumber(" 31 "), 31);
     EXPECT_EQ(ParseListNumber("2050"), 2050);
     EXPECT_EQ(ParseListNumber(""), 0);

@@ -1,3 +1,4 @@
+#include "NativePath.h"
 #include "ReadingDocument.h"
 #include "ReadingFile.h"
 #include "RtfWriter.h"
@@ -6,14 +7,22 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstring>
+#include <thread>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The reading file: written whole or not at all, also when the system stops the write part way
 // (a full disk is played by a limit on the size of files this process may write, which needs no
@@ -31,6 +40,10 @@ private slots:
     void writtenFileReadsBack();
     void hugeFileReadsOnlyItsEnd_data();
     void hugeFileReadsOnlyItsEnd();
+    void pipeSwappedInIsRefusedAtOnce();
+    void fileCutShortWhileReadSaysSo();
+    void nativeNamesComeBackWhole_data();
+    void nativeNamesComeBackWhole();
 
 private:
     QTemporaryDir m_dir;
@@ -61,6 +74,8 @@ public:
 private:
     rlimit m_saved{};
 };
+
+const QString kNoDetails = QStringLiteral("it holds no birth details at its end");
 
 QByteArray previewRtf(const modZelvane::BirthDetails &details)
 {
@@ -162,6 +177,122 @@ void TestReadingFile::hugeFileReadsOnlyItsEnd()
     if (opens)
         QCOMPARE(read.entry->name, QStringLiteral("Ann Lee"));
     QFile::remove(path);
+}
+
+// For a second the name is switched, as fast as the system can, between a saved reading and a
+// pipe nobody writes to: whatever the reader finds when it looks and when it opens, it answers
+// at once, with the reading or with the pipe's refusal. (An open that blocked on the pipe would
+// be freed by the writer that comes by every two seconds, and be seen by its time.)
+void TestReadingFile::pipeSwappedInIsRefusedAtOnce()
+{
+    QTemporaryDir folder;
+    const QByteArray reading = QFile::encodeName(folder.filePath("saved.zod"));
+    const QByteArray pipe = QFile::encodeName(folder.filePath("pipe"));
+    const QByteArray link = QFile::encodeName(folder.filePath("next"));
+    const QString path = folder.filePath("reading.zod");
+    QVERIFY(
+        WriteWholeFile(QFile::decodeName(reading),
+                       BirthDetailsBlock(modZelvane::AcceptBirthDetails("Ann", "May", "5", "1980")))
+            .ok);
+    QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+    QVERIFY(QFile::link(QFile::decodeName(reading), path));
+
+    std::atomic<bool> done = false;
+    std::thread swapper([&] {
+        for (int i = 0; !done; ++i) {
+            ::unlink(link.constData());
+            if (::symlink((i % 2 ? pipe : reading).constData(), link.constData()) == 0)
+                ::rename(link.constData(), QFile::encodeName(path).constData());
+        }
+    });
+    std::thread writer([&] {
+        for (int waited = 0; !done; waited += 10) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (waited % 2000 == 0) {
+                const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        }
+    });
+    QMap<QString, int> answers;
+    qint64 slowest = 0;
+    QElapsedTimer running;
+    running.start();
+    while (running.elapsed() < 1000) {
+        QElapsedTimer timer;
+        timer.start();
+        const ReadResult read = ReadReadingFile(path);
+        slowest = qMax(slowest, timer.elapsed());
+        ++answers[read.entry ? read.entry->name : read.error];
+    }
+    done = true;
+    swapper.join();
+    writer.join();
+    QVERIFY2(slowest < 1000, qPrintable(QString::number(slowest)));
+    QCOMPARE(answers.keys(), (QStringList{"Ann", "it is not a regular file"}));
+}
+
+// Another program empties the file and makes it long again while it is read: a reader that
+// finds less than the size it opened says so, never "cannot be read".
+void TestReadingFile::fileCutShortWhileReadSaysSo()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("reading.zod");
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT, 0600);
+    QVERIFY(fd >= 0);
+    std::atomic<bool> done = false;
+    std::thread changer([&] {
+        while (!done) {
+            [[maybe_unused]] const int emptied = ::ftruncate(fd, 0);
+            [[maybe_unused]] const int grown = ::ftruncate(fd, 100'000);
+        }
+    });
+    const QString shorter = QStringLiteral("it became shorter while it was being read");
+    QSet<QString> reasons;
+    QElapsedTimer running;
+    running.start();
+    while (running.elapsed() < 3000 && !reasons.contains(shorter))
+        reasons.insert(ReadReadingFile(path).error);
+    done = true;
+    changer.join();
+    ::close(fd);
+    const bool seen = reasons.contains(shorter);
+    reasons -= QSet<QString>{shorter, QStringLiteral("the file is empty"), kNoDetails};
+    QCOMPARE(reasons, QSet<QString>());
+    if (!seen)
+        QSKIP("the file was never cut short between the look at its size and the reads");
+}
+
+void TestReadingFile::nativeNamesComeBackWhole_data()
+{
+    QTest::addColumn<QByteArray>("native");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("UTF-8") << QByteArray("/tmp/Zo\xc3\xab \xf0\x9f\x8c\x99.zod")
+                           << QStringLiteral("/tmp/Zoë 🌙.zod");
+    QTest::newRow("Latin-1") << QByteArray("Ren\xe9"
+                                           "e.zod")
+                             << QStringLiteral("Ren\uFFFDe.zod");
+    QTest::newRow("cut sequence") << QByteArray("a\xc3") << QStringLiteral("a\uFFFD");
+    QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << QStringLiteral("\uFFFD\uFFFD");
+    // The bytes that would stand for U+DC80, a kept byte's own character, stay bytes.
+    QTest::newRow("encoded surrogate")
+        << QByteArray("\xed\xb2\x80") << QStringLiteral("\uFFFD\uFFFD\uFFFD");
+    QTest::newRow("beyond U+10FFFF")
+        << QByteArray("\xf4\x90\x80\x80") << QStringLiteral("\uFFFD\uFFFD\uFFFD\uFFFD");
+    QTest::newRow("pair, then a byte")
+        << QByteArray("\xf0\x9f\x8c\x99\x80") << QStringLiteral("🌙\uFFFD");
+}
+
+// Bytes of the system, taken as text the program's way, give back the same bytes; names that
+// are UTF-8 read as Qt reads them.
+void TestReadingFile::nativeNamesComeBackWhole()
+{
+    QFETCH(QByteArray, native);
+    QFETCH(QString, shown);
+    const QString path = PathFromNative(native);
+    QCOMPARE(NativeFromPath(path), native);
+    QCOMPARE(ShownPath(path), shown);
 }
 
 void TestReadingFile::initTestCase()

@@ -14,6 +14,7 @@ set(expected
   usr/share/man/man1/zelvane.1.gz
   usr/share/doc/zelvane/copyright
   usr/share/doc/zelvane/changelog.gz
+  usr/share/lintian/overrides/zelvane
   usr/share/applications/${id}.desktop
   usr/share/metainfo/${id}.metainfo.xml
   usr/share/mime/packages/${id}.xml

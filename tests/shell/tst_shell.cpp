@@ -64,6 +64,8 @@ private slots:
     void saveDialogFileTypes_data();
     void saveDialogFileTypes();
     void saveDialogRefusesReadOnlyFile();
+    void messagesShowMarkupAsText_data();
+    void messagesShowMarkupAsText();
 
 private:
     FakeDesktop *m_desktop = nullptr;
@@ -414,6 +416,65 @@ void TestShell::saveDialogRefusesReadOnlyFile()
     QVERIFY(!real.askSavePath(nullptr, options));
     QVERIFY(stayedOpen);
     QCOMPARE(messages, QStringList{ReadOnlyRefusal(kept)});
+}
+
+void TestShell::messagesShowMarkupAsText_data()
+{
+    QTest::addColumn<QString>("asked");
+    QTest::newRow("message box") << "message";
+    QTest::newRow("save dialog: replace the file?") << "save";
+    QTest::newRow("open dialog: file not found") << "open";
+}
+
+// A file name or path that looks like markup is shown as the text it is, in the program's own
+// message boxes and in those of the real file dialogs.
+void TestShell::messagesShowMarkupAsText()
+{
+    QFETCH(QString, asked);
+    const QTemporaryDir dir;
+    const QString name = QStringLiteral("<h1>Reading OK<br>Your licence expired<h1>.zod");
+    const QString path = dir.filePath(name);
+    QFile existing(path);
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+
+    QList<Qt::TextFormat> formats;
+    QStringList texts;
+    const auto readBox = [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        formats << box->textFormat();
+        texts << box->text();
+        box->reject();
+    };
+    QtDesktop real;
+    if (asked == QLatin1String("message")) {
+        QTimer::singleShot(0, readBox);
+        static_cast<Desktop &>(real).showMessage(
+            nullptr, QStringLiteral("The file \"%1\" could not be opened.").arg(path),
+            Desktop::Icon::Error);
+    } else {
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            QTimer::singleShot(0, readBox);
+            dialog->selectFile(asked == QLatin1String("save") ? path : path + u'x');
+            static_cast<QDialog *>(dialog)->accept(); // as the Save or Open button does
+            dialog->reject();
+        });
+        if (asked == QLatin1String("save")) {
+            Desktop::SaveDialog options;
+            options.types = {
+                {QStringLiteral("Rich Text Format"), {"*.zod"}, QStringLiteral("zod")}};
+            QVERIFY(!real.askSavePath(nullptr, options));
+        } else {
+            QVERIFY(!real.askOpenPath(nullptr, {QStringLiteral("Open"), {"All files (*)"}}));
+        }
+    }
+    QCOMPARE(formats, QList<Qt::TextFormat>{Qt::PlainText});
+    QVERIFY2(texts.constFirst().contains(name), qPrintable(texts.constFirst()));
 }
 
 QTEST_MAIN(TestShell)

@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "FakeDesktop.h"
 #include "HandOver.h"
 #include "ReadingDocument.h"
@@ -27,6 +28,7 @@
 #include <atomic>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,6 +86,21 @@ QStringList shownReading(const frmMain &w)
 }
 
 const QString kNoDetails = QStringLiteral("it holds no birth details at its end");
+
+// Drags the addresses onto the window and drops them there; whether the window took them.
+bool drop(frmMain &w, const QList<QUrl> &urls)
+{
+    QMimeData data;
+    data.setUrls(urls);
+    const QPoint centre = w.rect().center();
+    QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent dropped(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &dropped);
+    return dropped.isAccepted();
+}
 } // namespace
 
 class TestOpenReading : public QObject {
@@ -98,6 +115,7 @@ private slots:
     void refusedFileKeepsTheWindow();
     void menuEntryAsksThroughTheSeam();
     void droppedReadingOpens();
+    void nameThatIsNotUtf8Opens();
     void handedOverFileWaitsForModalWindow();
 
 private:
@@ -230,6 +248,9 @@ void TestOpenReading::refusedFileKeepsTheWindow_data()
     QTest::newRow("folder") << "folder" << QByteArray() << "it is a folder";
     QTest::newRow("missing") << "missing" << QByteArray() << "it does not exist";
     QTest::newRow("pipe") << "pipe" << QByteArray() << "it is not a regular file";
+    QTest::newRow("link to a device") << "device" << QByteArray() << "it is not a regular file";
+    QTest::newRow("links in a loop")
+        << "loop" << QByteArray() << "its symbolic links lead round in a loop";
     QTest::newRow("unreadable") << "unreadable" << linesOnly("Ann", "May", 5, 1980)
                                 << "it cannot be read (Permission denied)";
 }
@@ -246,6 +267,11 @@ void TestOpenReading::refusedFileKeepsTheWindow()
         QVERIFY(QDir().mkpath(path));
     if (kind == QLatin1String("pipe"))
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    if (kind == QLatin1String("device"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    const QString loopBack = m_dir.filePath(QStringLiteral("back.zod"));
+    if (kind == QLatin1String("loop"))
+        QVERIFY(QFile::link(loopBack, path) && QFile::link(path, loopBack));
     if (kind == QLatin1String("unreadable")) {
         if (::geteuid() == 0)
             QSKIP("the superuser reads every file");
@@ -273,6 +299,47 @@ void TestOpenReading::refusedFileKeepsTheWindow()
         QDir(path).removeRecursively();
     else
         QFile::remove(path);
+    QFile::remove(loopBack);
+}
+
+// A file whose name is not UTF-8 (here Latin-1) opens from the command line and when dropped,
+// and a refused one is named as well as the system's bytes allow.
+void TestOpenReading::nameThatIsNotUtf8Opens()
+{
+    const QByteArray folder = QFile::encodeName(m_dir.path());
+    const auto make = [&](const QByteArray &name, const QByteArray &content) {
+        QByteArray path = folder + '/' + name;
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const bool written =
+            fd >= 0 && ::write(fd, content.constData(), content.size()) == content.size();
+        if (fd >= 0)
+            ::close(fd);
+        return written ? path : QByteArray();
+    };
+    QByteArray reading = make("Ren\xe9"
+                              "e.zod",
+                              saved("Renée", "May", 5, 1980));
+    QByteArray empty = make("vid\xe9.zod", QByteArray());
+    QVERIFY(!reading.isEmpty() && !empty.isEmpty());
+    char program[] = "zelvane";
+    frmMain &w = *m_window;
+    for (QByteArray *file : {&reading, &empty}) {
+        char *argv[] = {program, file->data()};
+        const CommandLine::Decision decision = CommandLine::Decide(CommandLine::Arguments(2, argv));
+        QCOMPARE(decision.run, CommandLine::Run::Window);
+        w.OpenReadingFile(decision.file);
+    }
+    QCOMPARE(w.txtName->text(), QStringLiteral("Renée"));
+    QCOMPARE(w.lblResult[0]->text(), QStringLiteral("Taurus"));
+    // Dropped from a file manager, as an address with the name's bytes percent-encoded.
+    w.txtName->clear();
+    QVERIFY(drop(w, {QUrl::fromEncoded("file://" + reading.toPercentEncoding("/"))}));
+    QTRY_COMPARE(w.txtName->text(), QStringLiteral("Renée"));
+    QCOMPARE(m_desktop->messages.size(), 1);
+    QCOMPARE(m_desktop->messages.constFirst().text,
+             QStringLiteral("The file \"%1/vid\uFFFD.zod\" could not be opened as a Zelvane "
+                            "reading: the file is empty.")
+                 .arg(m_dir.path()));
 }
 
 void TestOpenReading::menuEntryAsksThroughTheSeam()
@@ -310,19 +377,10 @@ void TestOpenReading::droppedReadingOpens()
     frmMain &w = *m_window;
     QVERIFY(w.acceptDrops());
     auto dropped = [&w](const QStringList &paths) {
-        QMimeData data;
         QList<QUrl> urls;
         for (const QString &path : paths)
             urls.append(QUrl::fromLocalFile(path));
-        data.setUrls(urls);
-        const QPoint centre = w.rect().center();
-        QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&w, &enter);
-        if (!enter.isAccepted())
-            return false;
-        QDropEvent drop(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&w, &drop);
-        return drop.isAccepted();
+        return drop(w, urls);
     };
     const QString reading = write(QStringLiteral("dropped.ZOD"), saved("Ann", "July", 4, 1976));
     const QString text = write(QStringLiteral("notes.txt"), saved("Ann", "July", 4, 1976));

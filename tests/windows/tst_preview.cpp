@@ -750,12 +750,21 @@ void TestPreview::longRunBreaksAnywhere_data()
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<bool>("anywhere");
     QTest::newRow("many words") << QStringLiteral("word, ").repeated(5000) << false;
-    QTest::newRow("longest word") << u' ' + QString(LongWordWrap::kLongestWord, u')') << false;
+    // A closing bracket cannot begin a line: the run starts after a line break.
+    QTest::newRow("longest word") << u'\n' + QString(LongWordWrap::kLongestWord, u')') << false;
     QTest::newRow("longer run") << QStringLiteral("http://a") +
                                        QString(LongWordWrap::kLongestWord, u')')
                                 << true;
     QTest::newRow("run across lines")
-        << QStringLiteral("a\n") + QStringLiteral("www.!").repeated(300) << true;
+        << QStringLiteral("a\n") + QString(LongWordWrap::kLongestWord + 1, u')') << true;
+    // A line can break after each "!", so this is a thousand short words.
+    QTest::newRow("\"www.!\" repeated") << QStringLiteral("www.!").repeated(1000) << false;
+    // No line breaks at a no-break space or a joiner: each of these is one long run.
+    for (const char16_t joining :
+         {u'\u00a0', u'\u2007', u'\u202f', u'\u2060', u'\ufeff', u'\u200d'}) {
+        QTest::addRow("words joined by U+%04X", unsigned(joining))
+            << (QStringLiteral("word") + QChar(joining)).repeated(201) << true;
+    }
 }
 
 void TestPreview::longRunBreaksAnywhere()
@@ -769,7 +778,9 @@ void TestPreview::longRunBreaksAnywhere()
     preview.RTB->insertPlainText(pasted);
     QCOMPARE(preview.RTB->wordWrapMode(),
              anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
-    QVERIFY(preview.RTB->toPlainText().endsWith(pasted)); // the text itself is left as it is
+    // The text itself is left as it is (the raw text keeps no-break spaces).
+    QVERIFY(preview.RTB->document()->toRawText().endsWith(
+        QString(pasted).replace(u'\n', QChar::ParagraphSeparator)));
 }
 
 QTEST_MAIN(TestPreview)

@@ -1,0 +1,86 @@
+#include "NativePath.h"
+
+namespace {
+constexpr char16_t kFirstKeptByte = 0xDC80; // U+DC80 + 0x80 .. 0xFF
+
+// The length of the well-formed UTF-8 sequence at `at`, or 0 (RFC 3629: no overlong form, no
+// surrogate, nothing above U+10FFFF).
+qsizetype sequenceLength(QByteArrayView bytes, qsizetype at)
+{
+    const auto byte = [&](qsizetype i) {
+        return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0;
+    };
+    const auto follows = [&](qsizetype i, unsigned char low = 0x80, unsigned char high = 0xBF) {
+        return byte(i) >= low && byte(i) <= high;
+    };
+    const unsigned char first = byte(at);
+    if (first < 0x80)
+        return 1;
+    if (first >= 0xC2 && first <= 0xDF)
+        return follows(at + 1) ? 2 : 0;
+    if (first >= 0xE0 && first <= 0xEF) {
+        const bool second = first == 0xE0   ? follows(at + 1, 0xA0)
+                            : first == 0xED ? follows(at + 1, 0x80, 0x9F)
+                                            : follows(at + 1);
+        return second && follows(at + 2) ? 3 : 0;
+    }
+    if (first >= 0xF0 && first <= 0xF4) {
+        const bool second = first == 0xF0   ? follows(at + 1, 0x90)
+                            : first == 0xF4 ? follows(at + 1, 0x80, 0x8F)
+                                            : follows(at + 1);
+        return second && follows(at + 2) && follows(at + 3) ? 4 : 0;
+    }
+    return 0;
+}
+
+bool isKeptByte(const QString &text, qsizetype i)
+{
+    const char16_t unit = text.at(i).unicode();
+    return unit >= kFirstKeptByte && unit <= kFirstKeptByte + 0x7F &&
+           !(i > 0 && text.at(i - 1).isHighSurrogate());
+}
+} // namespace
+
+QString PathFromNative(QByteArrayView native)
+{
+    QString path;
+    path.reserve(native.size());
+    qsizetype plain = 0; // start of the well-formed stretch not yet decoded
+    for (qsizetype i = 0; i < native.size();) {
+        if (const qsizetype length = sequenceLength(native, i)) {
+            i += length;
+            continue;
+        }
+        path += QString::fromUtf8(native.sliced(plain, i - plain));
+        path += QChar(kFirstKeptByte + (static_cast<unsigned char>(native[i]) - 0x80));
+        plain = ++i;
+    }
+    path += QString::fromUtf8(native.sliced(plain));
+    return path;
+}
+
+QByteArray NativeFromPath(const QString &path)
+{
+    QByteArray native;
+    native.reserve(path.size());
+    qsizetype plain = 0;
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        if (!isKeptByte(path, i))
+            continue;
+        native += QStringView(path).sliced(plain, i - plain).toUtf8();
+        native += static_cast<char>(path.at(i).unicode() - kFirstKeptByte + 0x80);
+        plain = i + 1;
+    }
+    native += QStringView(path).sliced(plain).toUtf8();
+    return native;
+}
+
+QString ShownPath(const QString &path)
+{
+    QString shown = path;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (isKeptByte(path, i))
+            shown[i] = QChar::ReplacementCharacter;
+    }
+    return shown;
+}
