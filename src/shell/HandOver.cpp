@@ -1,5 +1,7 @@
 #include "HandOver.h"
 
+#include "NativePath.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QSocketNotifier>
@@ -188,9 +190,9 @@ QByteArray Message(const QString &path)
 {
     if (path.isEmpty())
         return QByteArray(1, '\0');
-    const QByteArray bytes = QFile::encodeName(path);
+    const QByteArray bytes = NativeFromPath(path);
     if (!path.startsWith(u'/') || bytes.size() > kMaxPathBytes || bytes.contains('\0') ||
-        QFile::decodeName(bytes) != path)
+        PathFromNative(bytes) != path)
         return QByteArray();
     return bytes + '\0';
 }
@@ -205,9 +207,9 @@ std::optional<Request> ParseMessage(QByteArrayView message)
     if (bytes.front() != '/' || bytes.size() > kMaxPathBytes || bytes.contains('\0'))
         return std::nullopt;
     // Only a name that survives the trip to text and back, as every sender's does: another
-    // would lead to some other file.
-    const QString path = QFile::decodeName(bytes.toByteArray());
-    if (QFile::encodeName(path) != bytes)
+    // would lead to some other file. Bytes that are not UTF-8 are kept (NativePath).
+    const QString path = PathFromNative(bytes);
+    if (NativeFromPath(path) != bytes)
         return std::nullopt;
     return Request{path};
 }

@@ -268,7 +268,8 @@ void TestShell::handOverMessages_data()
     row("not ended", QByteArray("/tmp/a.zod"), false);
     row("bytes after the end", QByteArray("/tmp/a.zod\0x", 12), false);
     row("two NULs", QByteArray("/tmp/a\0b\0", 9), false);
-    row("not UTF-8", QByteArray("/tmp/\xff.zod\0", 11), false);
+    // Kept byte for byte, so the running copy opens the very file the later copy was given.
+    row("not UTF-8", QByteArray("/tmp/\xff.zod\0", 11), true, u"/tmp/\xdcff.zod"_qs);
     row("nothing", QByteArray(), false);
 }
 
