@@ -5,9 +5,8 @@
 // Prints "NAME MILLISECONDS" per sample; bench/interaction.sh runs it and sums up.
 // Usage: interaction [REPEATS]   (needs a display; QSettings and files go to a temporary folder)
 #include "FakeDesktop.h"
-#include "ReadingDocument.h"
 #include "ReadingFile.h"
-#include "RtfWriter.h"
+#include "SavedReadings.h"
 #include "SunSign.h"
 #include "frmMain.h"
 #include "frmSave.h"
@@ -21,8 +20,6 @@
 #include <QSettings>
 #include <QTabBar>
 #include <QTemporaryDir>
-#include <QTextCursor>
-#include <QTextDocument>
 
 #include <cstdio>
 
@@ -78,23 +75,13 @@ void report(const char *name, double ms)
 // A reading file whose saved text is a reading followed by typed prose, about 1 MiB of RTF.
 QString largeSavedReading(const QString &path)
 {
-    const modZelvane::BirthDetails details =
-        modZelvane::AcceptBirthDetails("Ann Lee", "March", "25", "1980");
-    QTextDocument document;
-    FillReadingDocument(document, details);
-    QTextCursor cursor(&document);
-    cursor.movePosition(QTextCursor::End);
-    const QString paragraph = QStringLiteral(
-        "Notes for Ann: the remedy was taken for a week, then paused; see www.example.org "
-        "for the diary kept meanwhile, with its ups and downs. ");
-    for (int i = 0; i < 7000; ++i) {
-        cursor.insertBlock();
-        cursor.insertText(paragraph);
-    }
-    const QByteArray rtf = WriteRtf(document);
-    if (!WriteWholeFile(path, ReadingFileContent(rtf, details)).ok)
+    const QByteArray content = SavedWithTypedText(
+        modZelvane::AcceptBirthDetails("Ann Lee", "March", "25", "1980"),
+        QStringLiteral("Notes for Ann: the remedy was taken for a week, then paused; see "
+                       "www.example.org for the diary kept meanwhile, with its ups and downs. "),
+        7000);
+    if (!WriteWholeFile(path, content).ok)
         std::exit(1);
-    std::fprintf(stderr, "large saved text: %lld bytes of RTF\n", static_cast<long long>(rtf.size()));
     return path;
 }
 

@@ -1,11 +1,8 @@
-#include "ReadingDocument.h"
 #include "ReadingFile.h"
-#include "RtfWriter.h"
+#include "SavedReadings.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QTest>
 
 // The program's command line, run as the user runs it: the runs that print need no display.
@@ -52,20 +49,6 @@ QProcessEnvironment headless()
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString());
     return environment;
-}
-
-// A reading file as the program saves it, with a line the user typed at the end of the text.
-QByteArray savedWithTypedLine(const QByteArray &line)
-{
-    const modZelvane::BirthDetails details =
-        modZelvane::AcceptBirthDetails("Ann Lee", "March", "25", "1980");
-    QTextDocument document;
-    FillReadingDocument(document, details);
-    QTextCursor cursor(&document);
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertBlock();
-    cursor.insertText(QString::fromUtf8(line));
-    return ReadingFileContent(WriteRtf(document), details);
 }
 
 QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &content)
@@ -147,7 +130,8 @@ void TestCommandLine::printsAndEnds_data()
                                       tryHelp;
 
     const QString typed = writeFile(m_dir, QStringLiteral("typed.zod"),
-                                    savedWithTypedLine("For Ann, with love: Zoë"));
+                                    SavedWithTypedText(modZelvane::AcceptBirthDetails("Ann Lee", "March", "25", "1980"),
+                                       QStringLiteral("For Ann, with love: Zoë")));
     QTest::newRow("text of a saved reading")
         << QStringList{"--text", typed} << 0
         << QByteArrayList{"Zelvane reading for Ann Lee, born March 25, 1980\n",

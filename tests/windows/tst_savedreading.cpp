@@ -175,8 +175,7 @@ void TestSavedReading::savedTextComesBack()
 
     auto w = newWindow();
     w->OpenReadingFile(first);
-    QVERIFY2(m_desktop->messages.isEmpty(),
-             qPrintable(m_desktop->messages.value(0).text));
+    QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.value(0).text));
     QCOMPARE(w->lblResult[0]->text(), QStringLiteral("Aries"));
     const QString again = path(QStringLiteral("again.zod"));
     withPreview(*w, [&](frmSave &preview) {
@@ -330,7 +329,9 @@ void TestSavedReading::recentReadings()
     for (int i = 8; i >= 1; --i)
         expected << files.at(i);
     QCOMPARE(recentMenuPaths(*w), expected);
-    QVERIFY(recentMenuEntry(*w, files.at(8))->text().startsWith(QStringLiteral("&1 reading 8 && co.zod")));
+    QVERIFY(recentMenuEntry(*w, files.at(8))
+                ->text()
+                .startsWith(QStringLiteral("&1 reading 8 && co.zod")));
 
     // Chosen again, it moves to the top; the list is the user's, seen by the next window too.
     recentMenuEntry(*w, files.at(3))->trigger();
