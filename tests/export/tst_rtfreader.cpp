@@ -190,7 +190,7 @@ void TestRtfReader::writtenAgainIsTheSame_data()
             << Build([=](QTextDocument &document) { fillReading(document, name, month, day); });
     }
     for (const auto &[what, edit] : editedReadings()) {
-        QTest::addRow("reading edited: %s", what) << Build([edit](QTextDocument &document) {
+        QTest::addRow("reading edited: %s", what) << Build([edit = edit](QTextDocument &document) {
             fillReading(document, QStringLiteral("Ann Lee"), QStringLiteral("July"), 4);
             edit(document);
         });
