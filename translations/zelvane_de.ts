@@ -91,6 +91,10 @@
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Mehr Informationen mit »%1 --help«.</translation>
     </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>JJJJ-MM-TT</translation>
+    </message>
 </context>
 <context>
     <name>Promotion</name>

@@ -91,6 +91,10 @@
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Prueba «%1 --help» para más información.</translation>
     </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>AAAA-MM-DD</translation>
+    </message>
 </context>
 <context>
     <name>Promotion</name>

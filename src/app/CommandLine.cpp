@@ -58,7 +58,7 @@ struct Options {
     QCommandLineOption reading{
         QStringLiteral("reading"),
         Texts::tr("Print the reading for a birth date as plain text and end."),
-        QStringLiteral("YYYY-MM-DD")};
+        Texts::tr("YYYY-MM-DD")};
     QCommandLineOption name{QStringLiteral("name"),
                             Texts::tr("The name the printed reading is for."), Texts::tr("NAME")};
     QCommandLineOption text{QStringLiteral("text"),

@@ -557,7 +557,7 @@ void frmMain::mnuOpen_Click()
     Desktop::OpenDialog dialog;
     dialog.title = tr("Open a Zelvane Reading");
     dialog.nameFilters = {tr("Zelvane reading (%1)").arg(QStringLiteral("*.zod")),
-                          tr("All files (%1)").arg(u'*')};
+                          tr("All files (%1)").arg(QStringLiteral("*"))};
     dialog.directory = lastFolder();
     if (const std::optional<QString> path = desktop().askOpenPath(this, dialog))
         OpenReadingFile(*path);

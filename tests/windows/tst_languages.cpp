@@ -1,5 +1,6 @@
 #include "FakeDesktop.h"
 #include "LinkLabel.h"
+#include "ReadingFile.h"
 #include "SunSign.h"
 #include "Translations.h"
 #include "frmAbout.h"
@@ -248,6 +249,8 @@ void TestLanguages::windowsSpeakTheLanguage()
     QCOMPARE(w.lblResult[0]->text(), texts.at(3));
     QCOMPARE(w.reading().details.strBirthMonth, std::string("November"));
     QCOMPARE(w.reading().details.strSunSign, std::string("Scorpio"));
+    // The save dialog proposes a name as the user names the sign.
+    QCOMPARE(SuggestedFileName(w.reading().details), "Ann - " + texts.at(3) + ".zod");
 }
 
 QTEST_MAIN(TestLanguages)
