@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>it is larger than %1 MiB</source>
-        <translation>sie ist größer als %1 MiB</translation>
+        <translation>er ist größer als %1 MiB</translation>
     </message>
     <message>
         <source>it is a folder</source>
@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>it became shorter while it was being read</source>
-        <translation>sie wurde beim Lesen kürzer</translation>
+        <translation>die Datei wurde beim Lesen kürzer</translation>
     </message>
 </context>
 <context>
