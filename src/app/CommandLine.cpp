@@ -13,8 +13,8 @@
 #include <QTextDocument>
 #include <QTextStream>
 
-#include <array>
 #include <cerrno>
+#include <array>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -119,9 +119,9 @@ int printText(const QString &text)
 {
     const QByteArray bytes = (text + u'\n').toUtf8();
     errno = 0;
-    const bool written =
-        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size()) &&
-        std::fflush(stdout) == 0;
+    const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) ==
+                             size_t(bytes.size()) &&
+                         std::fflush(stdout) == 0;
     if (written)
         return 0;
     const int cause = errno;
@@ -217,10 +217,9 @@ Decision Decide(const QStringList &arguments)
     const QStringList files = parser.positionalArguments();
     if (parser.isSet(options.text)) {
         if (parser.isSet(options.reading) || parser.isSet(options.name) || !files.isEmpty())
-            return usageError(QString::fromLatin1(
-                QT_TRANSLATE_NOOP("CommandLine", "--text prints one saved reading; it "
-                                                 "takes no other reading, name "
-                                                 "or file.")));
+            return usageError(QString::fromLatin1(QT_TRANSLATE_NOOP(
+                "CommandLine", "--text prints one saved reading; it takes no other reading, "
+                               "name or file.")));
         decision.run = Run::Text;
         decision.file = QFileInfo(parser.value(options.text)).absoluteFilePath();
         return decision;
