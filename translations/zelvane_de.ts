@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>The name the printed reading is for.</source>
-        <translation>Der Name, für den die ausgegebene Deutung ist.</translation>
+        <translation>Der Name, für den die Deutung ausgegeben wird.</translation>
     </message>
     <message>
         <source>NAME</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>A saved reading (.zod) to open.</source>
-        <translation>Eine gespeicherte Deutung (.zod), die geöffnet wird.</translation>
+        <translation>Eine gespeicherte Deutung (.zod) zum Öffnen.</translation>
     </message>
     <message>
         <source>[FILE]</source>

@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>Print the reading for a birth date as plain text and end.</source>
-        <translation>Escribe la lectura de una fecha de nacimiento como texto simple y termina.</translation>
+        <translation>Muestra la lectura de una fecha de nacimiento como texto sin formato y termina.</translation>
     </message>
     <message>
         <source>The name the printed reading is for.</source>
-        <translation>El nombre para el que es la lectura escrita.</translation>
+        <translation>El nombre de la persona para quien es la lectura.</translation>
     </message>
     <message>
         <source>NAME</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Print the text of a saved reading as plain text and end.</source>
-        <translation>Escribe el texto de una lectura guardada como texto simple y termina.</translation>
+        <translation>Muestra el texto de una lectura guardada como texto sin formato y termina.</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>A saved reading (.zod) to open.</source>
-        <translation>Una lectura guardada (.zod) que abrir.</translation>
+        <translation>Una lectura guardada (.zod) para abrir.</translation>
     </message>
     <message>
         <source>[FILE]</source>
@@ -73,11 +73,11 @@
     </message>
     <message>
         <source>--text prints one saved reading; it takes no other reading, name or file.</source>
-        <translation>--text escribe una lectura guardada; no admite otra lectura, nombre ni archivo.</translation>
+        <translation>--text muestra una lectura guardada; no admite otra lectura, nombre ni archivo.</translation>
     </message>
     <message>
         <source>--reading prints a reading; it opens no file.</source>
-        <translation>--reading escribe una lectura; no abre ningún archivo.</translation>
+        <translation>--reading muestra una lectura; no abre ningún archivo.</translation>
     </message>
     <message>
         <source>--name goes with --reading.</source>
@@ -1308,7 +1308,7 @@ Eccema</translation>
     </message>
     <message>
         <source>Zelvane brings astrology and homeopathy together for the treatment of ailments. Enter your date of birth below to learn which illnesses your sun sign may make you prone to, and the homeopathic medicine that can cure them.</source>
-        <translation>Zelvane une astrología y homeopatía para tratar dolencias. Escribe abajo tu fecha de nacimiento y descubre a qué enfermedades te hace propenso tu signo solar y qué remedio homeopático puede curarlas.</translation>
+        <translation>Zelvane une astrología y homeopatía para tratar dolencias. Escribe abajo tu fecha de nacimiento y descubre a qué enfermedades te predispone tu signo solar y qué remedio homeopático puede curarlas.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1523,7 +1523,7 @@ Eccema</translation>
     </message>
     <message>
         <source>Save Your Zodiac Signs Result ....</source>
-        <translation>Guarda el resultado de tu signo …</translation>
+        <translation>Guardar el resultado de tu signo …</translation>
     </message>
     <message>
         <source>Rich Text Format</source>
