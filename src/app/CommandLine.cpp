@@ -202,8 +202,11 @@ Decision Decide(const QStringList &arguments)
     QCommandLineParser parser;
     Options options;
     configure(parser, options);
-    if (!parser.parse(arguments))
-        return usageError(parser.errorText());
+    if (!parser.parse(arguments)) {
+        Decision decision = usageError(parser.errorText());
+        decision.given = arguments;
+        return decision;
+    }
 
     Decision decision;
     if (parser.isSet(options.help)) {
@@ -266,16 +269,23 @@ int RunWithoutWindow(const Decision &decision)
         return printReading(decision);
     case Run::Text:
         return printSavedText(decision.file);
-    case Run::UsageError:
-        // The program's own errors are their English texts, translated now; the parser's are
-        // its own (in the language Qt had when deciding) and find no entry.
-        error() << QCoreApplication::translate("CommandLine",
-                                               decision.usageError.toUtf8().constData())
-                << '\n'
+    case Run::UsageError: {
+        // Translated now: the decision was taken before the translations were installed.
+        QString message =
+            QCoreApplication::translate("CommandLine", decision.usageError.toUtf8().constData());
+        if (!decision.given.isEmpty()) {
+            QCommandLineParser parser;
+            Options options;
+            configure(parser, options);
+            parser.parse(decision.given);
+            message = parser.errorText();
+        }
+        error() << message << '\n'
                 << Texts::tr("Try '%1 --help' for more information.")
                        .arg(QCoreApplication::applicationName())
                 << Qt::endl;
         return 2;
+    }
     case Run::Window:
         break;
     }

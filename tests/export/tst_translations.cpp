@@ -361,6 +361,11 @@ void TestTranslations::commandLineFollowsTheLocale_data()
         << "de_DE.UTF-8" << QStringList{"a.zod", "b.zod"} << 2 << QByteArray()
         << QByteArray("zelvane: Es kann nur eine Deutungsdatei auf einmal geöffnet werden.\n"
                       "Mehr Informationen mit »zelvane --help«.\n");
+    // Qt's own words, from Qt's catalogue.
+    QTest::newRow("Qt's parser, German")
+        << "de_DE.UTF-8" << QStringList{"--bogus"} << 2 << QByteArray()
+        << QByteArray("zelvane: Unbekannte Option 'bogus'.\n"
+                      "Mehr Informationen mit »zelvane --help«.\n");
 }
 
 void TestTranslations::commandLineFollowsTheLocale()
@@ -370,6 +375,10 @@ void TestTranslations::commandLineFollowsTheLocale()
     QFETCH(int, status);
     QFETCH(QByteArray, out);
     QFETCH(QByteArray, err);
+    if (QByteArray(QTest::currentDataTag()).startsWith("Qt's") &&
+        !QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                       QStringLiteral("/qtbase_de.qm")))
+        QSKIP("Qt's translations (qt6-translations-l10n) are not installed");
     const Output output = runUnder({{"LANG", lang}}, arguments);
     QCOMPARE(output.status, status);
     QCOMPARE(output.err, err);
