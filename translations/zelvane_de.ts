@@ -10,6 +10,93 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>you</source>
+        <translation>Sie</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>Diese Hilfe anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and end.</source>
+        <translation>Die Version des Programms anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Print the reading for a birth date as plain text and end.</source>
+        <translation>Die Deutung zu einem Geburtsdatum als reinen Text ausgeben und beenden.</translation>
+    </message>
+    <message>
+        <source>The name the printed reading is for.</source>
+        <translation>Der Name, für den die Deutung ausgegeben wird.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>Print the text of a saved reading as plain text and end.</source>
+        <translation>Den Text einer gespeicherten Deutung als reinen Text ausgeben und beenden.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>A sun-sign reading with its tissue-salt remedy.</source>
+        <translation>Eine Sonnenzeichen-Deutung mit dem passenden Schüßler-Salz.</translation>
+    </message>
+    <message>
+        <source>A saved reading (.zod) to open.</source>
+        <translation>Eine gespeicherte Deutung (.zod) zum Öffnen.</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[DATEI]</translation>
+    </message>
+    <message>
+        <source>the reading could not be written to standard output</source>
+        <translation>die Deutung konnte nicht auf die Standardausgabe geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 is not a Zelvane reading: %2</source>
+        <translation>%1 ist keine Zelvane-Deutung: %2</translation>
+    </message>
+    <message>
+        <source>the saved text of %1 could not be read (%2); the reading of its birth details follows</source>
+        <translation>der gespeicherte Text von %1 konnte nicht gelesen werden (%2); es folgt die Deutung zu den Geburtsdaten</translation>
+    </message>
+    <message>
+        <source>the birth date must be YYYY-MM-DD, from %1-01-01 to %2-12-31: %3</source>
+        <translation>das Geburtsdatum muss die Form JJJJ-MM-TT haben und zwischen %1-01-01 und %2-12-31 liegen: %3</translation>
+    </message>
+    <message>
+        <source>--text prints one saved reading; it takes no other reading, name or file.</source>
+        <translation>--text gibt eine gespeicherte Deutung aus; eine weitere Deutung, ein Name oder eine Datei ist dabei nicht möglich.</translation>
+    </message>
+    <message>
+        <source>--reading prints a reading; it opens no file.</source>
+        <translation>--reading gibt eine Deutung aus; es öffnet keine Datei.</translation>
+    </message>
+    <message>
+        <source>--name goes with --reading.</source>
+        <translation>--name geht nur zusammen mit --reading.</translation>
+    </message>
+    <message>
+        <source>Only one reading file can be opened at a time.</source>
+        <translation>Es kann nur eine Deutungsdatei auf einmal geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Mehr Informationen mit »%1 --help«.</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>JJJJ-MM-TT</translation>
+    </message>
+</context>
+<context>
     <name>Promotion</name>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.</source>
@@ -42,6 +129,13 @@
     <message>
         <source>Our board %1 needs your help! Just visit %1 regularly and join its discussions and activities. It helps us maintain our programs and develop many more.</source>
         <translation>Unser Forum %1 braucht Ihre Hilfe! Besuchen Sie %1 einfach regelmäßig und machen Sie bei Diskussionen und Aktionen mit. So können wir unsere Programme pflegen und viele neue entwickeln.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadOnlyFile</name>
+    <message>
+        <source>&quot;%1&quot; is read-only and cannot be replaced. Choose another name.</source>
+        <translation>„%1“ ist schreibgeschützt und kann nicht ersetzt werden. Wählen Sie einen anderen Namen.</translation>
     </message>
 </context>
 <context>
@@ -133,6 +227,69 @@
     <message>
         <source>Side Effects</source>
         <translation>Nebenwirkungen</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingFile</name>
+    <message>
+        <source>it holds no birth details at its end</source>
+        <translation>an ihrem Ende stehen keine Geburtsdaten</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>its birth month is not one of the twelve month names</source>
+        <translation>ihr Geburtsmonat ist keiner der zwölf Monatsnamen</translation>
+    </message>
+    <message>
+        <source>its birth day is not a day from 1 to 31</source>
+        <translation>ihr Geburtstag ist kein Tag von 1 bis 31</translation>
+    </message>
+    <message>
+        <source>its birth year is not a year from %1 to %2</source>
+        <translation>ihr Geburtsjahr liegt nicht zwischen %1 und %2</translation>
+    </message>
+    <message>
+        <source>it holds no name</source>
+        <translation>sie enthält keinen Namen</translation>
+    </message>
+    <message>
+        <source>its birth date, %1 %2, %3, does not exist</source>
+        <translation>ihr Geburtsdatum, der %2. %1 %3, existiert nicht</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>er ist größer als %1 MiB</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>das ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>das ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>sie existiert nicht</translation>
+    </message>
+    <message>
+        <source>its symbolic links lead round in a loop</source>
+        <translation>ihre symbolischen Verknüpfungen führen im Kreis</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>sie kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Deutung</translation>
+    </message>
+    <message>
+        <source>it became shorter while it was being read</source>
+        <translation>die Datei wurde beim Lesen kürzer</translation>
     </message>
 </context>
 <context>
@@ -442,6 +599,25 @@ Eczema</source>
 Rheumatische Kopfschmerzen<byte value="xd"/>
 Schuppen<byte value="xd"/>
 Ekzeme</translation>
+    </message>
+</context>
+<context>
+    <name>RtfReader</name>
+    <message>
+        <source>it is not RTF</source>
+        <translation>er ist kein RTF</translation>
+    </message>
+    <message>
+        <source>it goes on after its last group is closed</source>
+        <translation>er geht nach dem Schließen seiner letzten Gruppe weiter</translation>
+    </message>
+    <message>
+        <source>it is nested deeper than %1 groups</source>
+        <translation>er ist tiefer als %1 Gruppen verschachtelt</translation>
+    </message>
+    <message>
+        <source>it ends before all its groups are closed</source>
+        <translation>er endet, bevor alle seine Gruppen geschlossen sind</translation>
     </message>
 </context>
 <context>
@@ -1122,6 +1298,266 @@ Ekzeme</translation>
     <message>
         <source>Email Address Cannot Contain Space</source>
         <translation>Eine E-Mail-Adresse darf keine Leerzeichen enthalten.</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>Zelvane brings astrology and homeopathy together for the treatment of ailments. Enter your date of birth below to learn which illnesses your sun sign may make you prone to, and the homeopathic medicine that can cure them.</source>
+        <translation>Zelvane verbindet Astrologie und Homöopathie zur Behandlung von Beschwerden. Geben Sie unten Ihr Geburtsdatum ein und erfahren Sie, für welche Krankheiten Ihr Sonnenzeichen Sie anfällig machen kann – und welches homöopathische Mittel dagegen hilft.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Birth Day</source>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>Birth month</source>
+        <translation>Geburtsmonat</translation>
+    </message>
+    <message>
+        <source>Birth day</source>
+        <translation>Geburtstag</translation>
+    </message>
+    <message>
+        <source>Birth year</source>
+        <translation>Geburtsjahr</translation>
+    </message>
+    <message>
+        <source>&amp;Get My Zelvane Reading</source>
+        <translation>&amp;Meine Zelvane-Deutung anzeigen</translation>
+    </message>
+    <message>
+        <source>Sun Sign Characteristics</source>
+        <translation>Sonnenzeichen</translation>
+    </message>
+    <message>
+        <source>Health Problems</source>
+        <translation>Gesundheitliche Probleme</translation>
+    </message>
+    <message>
+        <source>Associated Homeopathy Medicine</source>
+        <translation>Homöopathisches Mittel</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Sun Sign</source>
+        <translation>Sonnenzeichen</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>Ruling Planet</source>
+        <translation>Herrscherplanet</translation>
+    </message>
+    <message>
+        <source>Lucky Number</source>
+        <translation>Glückszahl</translation>
+    </message>
+    <message>
+        <source>Lucky Color</source>
+        <translation>Glücksfarbe</translation>
+    </message>
+    <message>
+        <source>Lucky Day</source>
+        <translation>Glückstag</translation>
+    </message>
+    <message>
+        <source>Birth Stone</source>
+        <translation>Geburtsstein</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>Compatibility</source>
+        <translation>Passende Zeichen</translation>
+    </message>
+    <message>
+        <source>Famous Person</source>
+        <translation>Berühmte Persönlichkeiten</translation>
+    </message>
+    <message>
+        <source>Positive Traits</source>
+        <translation>Positive Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Negative Traits</source>
+        <translation>Negative Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Homeopathy Medicine Name</source>
+        <translation>Name des homöopathischen Mittels</translation>
+    </message>
+    <message>
+        <source>Latin Name</source>
+        <translation>Lateinischer Name</translation>
+    </message>
+    <message>
+        <source>English Name</source>
+        <translation>Deutscher Name</translation>
+    </message>
+    <message>
+        <source>Common Name</source>
+        <translation>Gebräuchlicher Name</translation>
+    </message>
+    <message>
+        <source>Side Effects</source>
+        <translation>Nebenwirkungen</translation>
+    </message>
+    <message>
+        <source>Remedy for following Symptoms:</source>
+        <translation>Hilft bei folgenden Beschwerden:</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Open Reading...</source>
+        <translation>Deutung ö&amp;ffnen …</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Zu&amp;letzt geöffnet</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Online Help</source>
+        <translation>&amp;Online-Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Visit Us Online</source>
+        <translation>&amp;Besuchen Sie uns online</translation>
+    </message>
+    <message>
+        <source>Check for Software &amp;Update</source>
+        <translation>Nach &amp;Aktualisierungen suchen</translation>
+    </message>
+    <message>
+        <source>&amp;About Software</source>
+        <translation>&amp;Über das Programm</translation>
+    </message>
+    <message>
+        <source>%1 sign</source>
+        <translation>Sternzeichen %1</translation>
+    </message>
+    <message>
+        <source>Open a Zelvane Reading</source>
+        <translation>Zelvane-Deutung öffnen</translation>
+    </message>
+    <message>
+        <source>Zelvane reading (%1)</source>
+        <translation>Zelvane-Deutung (%1)</translation>
+    </message>
+    <message>
+        <source>All files (%1)</source>
+        <translation>Alle Dateien (%1)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be opened as a Zelvane reading: %2.</source>
+        <translation>Die Datei „%1“ konnte nicht als Zelvane-Deutung geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>The saved text of &quot;%1&quot; could not be read: %2. The reading of its birth details is shown instead.</source>
+        <translation>Der gespeicherte Text von „%1“ konnte nicht gelesen werden: %2. Stattdessen wird die Deutung zu den Geburtsdaten angezeigt.</translation>
+    </message>
+    <message>
+        <source>No Recent Readings</source>
+        <translation>Keine zuletzt geöffneten Deutungen</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>Liste &amp;leeren</translation>
+    </message>
+</context>
+<context>
+    <name>frmSave</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Deutung</translation>
+    </message>
+    <message>
+        <source>No printer is available. Do you want to save the reading as a PDF file instead?</source>
+        <translation>Es ist kein Drucker verfügbar. Möchten Sie die Deutung stattdessen als PDF-Datei speichern?</translation>
+    </message>
+    <message>
+        <source>The reading could not be printed: the print job did not start.</source>
+        <translation>Die Deutung konnte nicht gedruckt werden: Der Druckauftrag ist nicht angelaufen.</translation>
+    </message>
+    <message>
+        <source>The reading could not be printed on &quot;%1&quot;: the print job did not start.</source>
+        <translation>Die Deutung konnte nicht auf „%1“ gedruckt werden: Der Druckauftrag ist nicht angelaufen.</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes to this reading?</source>
+        <translation>Möchten Sie die Änderungen an dieser Deutung speichern?</translation>
+    </message>
+    <message>
+        <source>Save Your Zodiac Signs Result ....</source>
+        <translation>Ihr Sternzeichen-Ergebnis speichern …</translation>
+    </message>
+    <message>
+        <source>Rich Text Format</source>
+        <translation>Rich Text Format</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF-Dokument</translation>
+    </message>
+    <message>
+        <source>the PDF could not be made</source>
+        <translation>das PDF konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>The reading could not be saved to &quot;%1&quot;: %2</source>
+        <translation>Die Deutung konnte nicht unter „%1“ gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>frmStartup</name>
+    <message>
+        <source>Application is already running</source>
+        <translation>Das Programm läuft bereits.</translation>
+    </message>
+    <message>
+        <source>The reading file &quot;%1&quot; could not be handed to the copy of QV Zelvane that is already running, so it was not opened.</source>
+        <translation>Die Deutungsdatei „%1“ konnte nicht an das bereits laufende QV Zelvane übergeben werden und wurde daher nicht geöffnet.</translation>
+    </message>
+</context>
+<context>
+    <name>modHelp</name>
+    <message>
+        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
+        <translation>Möglicherweise gibt es eine neuere Version dieses Programms.<byte value="xd"/>Möchten Sie nach einer Aktualisierung suchen?</translation>
     </message>
 </context>
 <context>

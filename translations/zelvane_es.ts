@@ -10,6 +10,93 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>you</source>
+        <translation>ti</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>Muestra esta ayuda y termina.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and end.</source>
+        <translation>Muestra la versión del programa y termina.</translation>
+    </message>
+    <message>
+        <source>Print the reading for a birth date as plain text and end.</source>
+        <translation>Muestra la lectura de una fecha de nacimiento como texto sin formato y termina.</translation>
+    </message>
+    <message>
+        <source>The name the printed reading is for.</source>
+        <translation>El nombre de la persona para quien es la lectura.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOMBRE</translation>
+    </message>
+    <message>
+        <source>Print the text of a saved reading as plain text and end.</source>
+        <translation>Muestra el texto de una lectura guardada como texto sin formato y termina.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>A sun-sign reading with its tissue-salt remedy.</source>
+        <translation>Una lectura del signo solar con su sal de Schüssler.</translation>
+    </message>
+    <message>
+        <source>A saved reading (.zod) to open.</source>
+        <translation>Una lectura guardada (.zod) para abrir.</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[ARCHIVO]</translation>
+    </message>
+    <message>
+        <source>the reading could not be written to standard output</source>
+        <translation>no se pudo escribir la lectura en la salida estándar</translation>
+    </message>
+    <message>
+        <source>%1 is not a Zelvane reading: %2</source>
+        <translation>%1 no es una lectura de Zelvane: %2</translation>
+    </message>
+    <message>
+        <source>the saved text of %1 could not be read (%2); the reading of its birth details follows</source>
+        <translation>no se pudo leer el texto guardado de %1 (%2); sigue la lectura de sus datos de nacimiento</translation>
+    </message>
+    <message>
+        <source>the birth date must be YYYY-MM-DD, from %1-01-01 to %2-12-31: %3</source>
+        <translation>la fecha de nacimiento debe tener la forma AAAA-MM-DD, del %1-01-01 al %2-12-31: %3</translation>
+    </message>
+    <message>
+        <source>--text prints one saved reading; it takes no other reading, name or file.</source>
+        <translation>--text muestra una lectura guardada; no admite otra lectura, nombre ni archivo.</translation>
+    </message>
+    <message>
+        <source>--reading prints a reading; it opens no file.</source>
+        <translation>--reading muestra una lectura; no abre ningún archivo.</translation>
+    </message>
+    <message>
+        <source>--name goes with --reading.</source>
+        <translation>--name solo se usa junto con --reading.</translation>
+    </message>
+    <message>
+        <source>Only one reading file can be opened at a time.</source>
+        <translation>Solo se puede abrir un archivo de lectura a la vez.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Prueba «%1 --help» para más información.</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>AAAA-MM-DD</translation>
+    </message>
+</context>
+<context>
     <name>Promotion</name>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.</source>
@@ -42,6 +129,13 @@
     <message>
         <source>Our board %1 needs your help! Just visit %1 regularly and join its discussions and activities. It helps us maintain our programs and develop many more.</source>
         <translation>¡Nuestro foro %1 necesita tu ayuda! Visita %1 con regularidad y únete a sus debates y actividades. Así podremos mantener nuestros programas y crear muchos más.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadOnlyFile</name>
+    <message>
+        <source>&quot;%1&quot; is read-only and cannot be replaced. Choose another name.</source>
+        <translation>«%1» es de solo lectura y no se puede reemplazar. Elige otro nombre.</translation>
     </message>
 </context>
 <context>
@@ -133,6 +227,69 @@
     <message>
         <source>Side Effects</source>
         <translation>Efectos secundarios</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingFile</name>
+    <message>
+        <source>it holds no birth details at its end</source>
+        <translation>no contiene datos de nacimiento al final</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>its birth month is not one of the twelve month names</source>
+        <translation>su mes de nacimiento no es ninguno de los doce meses</translation>
+    </message>
+    <message>
+        <source>its birth day is not a day from 1 to 31</source>
+        <translation>su día de nacimiento no es un día del 1 al 31</translation>
+    </message>
+    <message>
+        <source>its birth year is not a year from %1 to %2</source>
+        <translation>su año de nacimiento no está entre %1 y %2</translation>
+    </message>
+    <message>
+        <source>it holds no name</source>
+        <translation>no contiene ningún nombre</translation>
+    </message>
+    <message>
+        <source>its birth date, %1 %2, %3, does not exist</source>
+        <translation>su fecha de nacimiento, el %2 de %1 de %3, no existe</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>ocupa más de %1 MiB</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>no existe</translation>
+    </message>
+    <message>
+        <source>its symbolic links lead round in a loop</source>
+        <translation>sus enlaces simbólicos forman un bucle</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>no se puede leer (%1)</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lectura</translation>
+    </message>
+    <message>
+        <source>it became shorter while it was being read</source>
+        <translation>se acortó mientras se leía</translation>
     </message>
 </context>
 <context>
@@ -442,6 +599,25 @@ Eczema</source>
 Dolores de cabeza reumáticos<byte value="xd"/>
 Caspa<byte value="xd"/>
 Eccema</translation>
+    </message>
+</context>
+<context>
+    <name>RtfReader</name>
+    <message>
+        <source>it is not RTF</source>
+        <translation>no es RTF</translation>
+    </message>
+    <message>
+        <source>it goes on after its last group is closed</source>
+        <translation>continúa después de cerrarse su último grupo</translation>
+    </message>
+    <message>
+        <source>it is nested deeper than %1 groups</source>
+        <translation>está anidado a más de %1 niveles de grupo</translation>
+    </message>
+    <message>
+        <source>it ends before all its groups are closed</source>
+        <translation>termina antes de cerrarse todos sus grupos</translation>
     </message>
 </context>
 <context>
@@ -1122,6 +1298,266 @@ Eccema</translation>
     <message>
         <source>Email Address Cannot Contain Space</source>
         <translation>Una dirección de correo no puede contener espacios.</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Zelvane brings astrology and homeopathy together for the treatment of ailments. Enter your date of birth below to learn which illnesses your sun sign may make you prone to, and the homeopathic medicine that can cure them.</source>
+        <translation>Zelvane une astrología y homeopatía para tratar dolencias. Escribe abajo tu fecha de nacimiento y descubre a qué enfermedades te predispone tu signo solar y qué remedio homeopático puede curarlas.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Birth Day</source>
+        <translation>Fecha de nacimiento</translation>
+    </message>
+    <message>
+        <source>Birth month</source>
+        <translation>Mes de nacimiento</translation>
+    </message>
+    <message>
+        <source>Birth day</source>
+        <translation>Día de nacimiento</translation>
+    </message>
+    <message>
+        <source>Birth year</source>
+        <translation>Año de nacimiento</translation>
+    </message>
+    <message>
+        <source>&amp;Get My Zelvane Reading</source>
+        <translation>&amp;Ver mi lectura Zelvane</translation>
+    </message>
+    <message>
+        <source>Sun Sign Characteristics</source>
+        <translation>Signo solar</translation>
+    </message>
+    <message>
+        <source>Health Problems</source>
+        <translation>Problemas de salud</translation>
+    </message>
+    <message>
+        <source>Associated Homeopathy Medicine</source>
+        <translation>Remedio homeopático</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Volver</translation>
+    </message>
+    <message>
+        <source>Sun Sign</source>
+        <translation>Signo solar</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Ruling Planet</source>
+        <translation>Planeta regente</translation>
+    </message>
+    <message>
+        <source>Lucky Number</source>
+        <translation>Número de la suerte</translation>
+    </message>
+    <message>
+        <source>Lucky Color</source>
+        <translation>Color de la suerte</translation>
+    </message>
+    <message>
+        <source>Lucky Day</source>
+        <translation>Día de la suerte</translation>
+    </message>
+    <message>
+        <source>Birth Stone</source>
+        <translation>Piedra natal</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Cualidad</translation>
+    </message>
+    <message>
+        <source>Compatibility</source>
+        <translation>Compatibilidad</translation>
+    </message>
+    <message>
+        <source>Famous Person</source>
+        <translation>Personajes famosos</translation>
+    </message>
+    <message>
+        <source>Positive Traits</source>
+        <translation>Rasgos positivos</translation>
+    </message>
+    <message>
+        <source>Negative Traits</source>
+        <translation>Rasgos negativos</translation>
+    </message>
+    <message>
+        <source>Homeopathy Medicine Name</source>
+        <translation>Nombre del remedio homeopático</translation>
+    </message>
+    <message>
+        <source>Latin Name</source>
+        <translation>Nombre latino</translation>
+    </message>
+    <message>
+        <source>English Name</source>
+        <translation>Nombre en español</translation>
+    </message>
+    <message>
+        <source>Common Name</source>
+        <translation>Nombre común</translation>
+    </message>
+    <message>
+        <source>Side Effects</source>
+        <translation>Efectos secundarios</translation>
+    </message>
+    <message>
+        <source>Remedy for following Symptoms:</source>
+        <translation>Remedio para los siguientes síntomas:</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Open Reading...</source>
+        <translation>&amp;Abrir lectura…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Abrir &amp;reciente</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Online Help</source>
+        <translation>Ayuda en &amp;línea</translation>
+    </message>
+    <message>
+        <source>&amp;Visit Us Online</source>
+        <translation>&amp;Visítanos en línea</translation>
+    </message>
+    <message>
+        <source>Check for Software &amp;Update</source>
+        <translation>Buscar &amp;actualizaciones</translation>
+    </message>
+    <message>
+        <source>&amp;About Software</source>
+        <translation>A&amp;cerca del programa</translation>
+    </message>
+    <message>
+        <source>%1 sign</source>
+        <translation>Signo de %1</translation>
+    </message>
+    <message>
+        <source>Open a Zelvane Reading</source>
+        <translation>Abrir una lectura de Zelvane</translation>
+    </message>
+    <message>
+        <source>Zelvane reading (%1)</source>
+        <translation>Lectura de Zelvane (%1)</translation>
+    </message>
+    <message>
+        <source>All files (%1)</source>
+        <translation>Todos los archivos (%1)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be opened as a Zelvane reading: %2.</source>
+        <translation>El archivo «%1» no se pudo abrir como lectura de Zelvane: %2.</translation>
+    </message>
+    <message>
+        <source>The saved text of &quot;%1&quot; could not be read: %2. The reading of its birth details is shown instead.</source>
+        <translation>No se pudo leer el texto guardado de «%1»: %2. En su lugar se muestra la lectura de sus datos de nacimiento.</translation>
+    </message>
+    <message>
+        <source>No Recent Readings</source>
+        <translation>No hay lecturas recientes</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Borrar la lista</translation>
+    </message>
+</context>
+<context>
+    <name>frmSave</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lectura</translation>
+    </message>
+    <message>
+        <source>No printer is available. Do you want to save the reading as a PDF file instead?</source>
+        <translation>No hay ninguna impresora disponible. ¿Quieres guardar la lectura como archivo PDF?</translation>
+    </message>
+    <message>
+        <source>The reading could not be printed: the print job did not start.</source>
+        <translation>No se pudo imprimir la lectura: el trabajo de impresión no se inició.</translation>
+    </message>
+    <message>
+        <source>The reading could not be printed on &quot;%1&quot;: the print job did not start.</source>
+        <translation>No se pudo imprimir la lectura en «%1»: el trabajo de impresión no se inició.</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes to this reading?</source>
+        <translation>¿Quieres guardar los cambios de esta lectura?</translation>
+    </message>
+    <message>
+        <source>Save Your Zodiac Signs Result ....</source>
+        <translation>Guardar el resultado de tu signo …</translation>
+    </message>
+    <message>
+        <source>Rich Text Format</source>
+        <translation>Texto enriquecido (RTF)</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>Documento PDF</translation>
+    </message>
+    <message>
+        <source>the PDF could not be made</source>
+        <translation>no se pudo crear el PDF</translation>
+    </message>
+    <message>
+        <source>The reading could not be saved to &quot;%1&quot;: %2</source>
+        <translation>No se pudo guardar la lectura en «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>frmStartup</name>
+    <message>
+        <source>Application is already running</source>
+        <translation>El programa ya se está ejecutando.</translation>
+    </message>
+    <message>
+        <source>The reading file &quot;%1&quot; could not be handed to the copy of QV Zelvane that is already running, so it was not opened.</source>
+        <translation>El archivo de lectura «%1» no se pudo pasar a la copia de QV Zelvane que ya se está ejecutando, así que no se abrió.</translation>
+    </message>
+</context>
+<context>
+    <name>modHelp</name>
+    <message>
+        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
+        <translation>Puede que haya una actualización de este programa.<byte value="xd"/>¿Quieres buscar una actualización?</translation>
     </message>
 </context>
 <context>

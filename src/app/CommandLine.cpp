@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "EngineText.h"
 #include "NativePath.h"
 #include "ReadingDocument.h"
 #include "ReadingFile.h"
@@ -24,8 +25,13 @@ namespace CommandLine {
 
 namespace {
 
+// Translated when shown: the decision is taken before the translations are installed.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
 // The heading's name when none is given.
-const QString kNoName = QStringLiteral("you");
+const char *const kNoName = QT_TRANSLATE_NOOP("CommandLine", "you");
 
 // The options the toolkit takes for itself (-platform, -style, ...): accepted and left to it.
 void addToolkitOptions(QCommandLineParser &parser)
@@ -46,25 +52,23 @@ void addToolkitOptions(QCommandLineParser &parser)
 
 struct Options {
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("Show this help and end.")};
+                            Texts::tr("Show this help and end.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Show the program's version and end.")};
+                               Texts::tr("Show the program's version and end.")};
     QCommandLineOption reading{
         QStringLiteral("reading"),
-        QStringLiteral("Print the reading for a birth date as plain text and end."),
-        QStringLiteral("YYYY-MM-DD")};
+        Texts::tr("Print the reading for a birth date as plain text and end."),
+        Texts::tr("YYYY-MM-DD")};
     QCommandLineOption name{QStringLiteral("name"),
-                            QStringLiteral("The name the printed reading is for."),
-                            QStringLiteral("NAME")};
+                            Texts::tr("The name the printed reading is for."), Texts::tr("NAME")};
     QCommandLineOption text{QStringLiteral("text"),
-                            QStringLiteral("Print the text of a saved reading as plain text and end."),
-                            QStringLiteral("FILE")};
+                            Texts::tr("Print the text of a saved reading as plain text and end."),
+                            Texts::tr("FILE")};
 };
 
 void configure(QCommandLineParser &parser, const Options &options)
 {
-    parser.setApplicationDescription(
-        QStringLiteral("A sun-sign reading with its tissue-salt remedy."));
+    parser.setApplicationDescription(Texts::tr("A sun-sign reading with its tissue-salt remedy."));
     // -platform and the like are single-dash words, as the toolkit has them.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(options.help);
@@ -73,9 +77,8 @@ void configure(QCommandLineParser &parser, const Options &options)
     parser.addOption(options.name);
     parser.addOption(options.text);
     addToolkitOptions(parser);
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("A saved reading (.zod) to open."),
-                                 QStringLiteral("[FILE]"));
+    parser.addPositionalArgument(Texts::tr("FILE"), Texts::tr("A saved reading (.zod) to open."),
+                                 Texts::tr("[FILE]"));
 }
 
 QString helpText()
@@ -122,7 +125,7 @@ int printText(const QString &text)
     if (written)
         return 0;
     const int cause = errno;
-    error() << "the reading could not be written to standard output"
+    error() << Texts::tr("the reading could not be written to standard output")
             << (cause ? QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(cause))
                       : QString())
             << Qt::endl;
@@ -133,13 +136,12 @@ int printSavedText(const QString &path)
 {
     const ReadResult read = ReadReadingFile(path);
     if (!read.entry) {
-        error() << QStringLiteral("%1 is not a Zelvane reading: %2").arg(path, read.error)
-                << Qt::endl;
+        error() << Texts::tr("%1 is not a Zelvane reading: %2").arg(path, read.error) << Qt::endl;
         return 2;
     }
     if (!read.textError.isEmpty()) {
-        error() << QStringLiteral("the saved text of %1 could not be read (%2); the reading of "
-                                  "its birth details follows")
+        error() << Texts::tr("the saved text of %1 could not be read (%2); the reading of "
+                             "its birth details follows")
                        .arg(path, read.textError)
                 << Qt::endl;
     }
@@ -161,8 +163,7 @@ int printReading(const Decision &decision)
     const int day = match.hasMatch() ? match.captured(3).toInt() : 0;
     const std::string yearText = match.captured(1).toStdString();
     if (month < 1 || month > 12 || day < 1 || day > 31 || !modZelvane::YearPosition(yearText)) {
-        error() << QStringLiteral("the birth date must be YYYY-MM-DD, from %1-01-01 to "
-                                  "%2-12-31: %3")
+        error() << Texts::tr("the birth date must be YYYY-MM-DD, from %1-01-01 to %2-12-31: %3")
                        .arg(modZelvane::kFirstListYear)
                        .arg(modZelvane::kLastListYear)
                        .arg(decision.date)
@@ -170,12 +171,11 @@ int printReading(const Decision &decision)
         return 2;
     }
     // The same checks and the same record as a proceed on the main window.
-    const std::string name = decision.name.toStdString();
+    const std::string name =
+        (decision.name.isNull() ? Texts::tr(kNoName) : decision.name).toStdString();
     const auto check = modZelvane::ValidateBirthDate(name, month - 1, day - 1, yearText);
     if (check != modZelvane::DateCheck::Accepted) {
-        const std::string_view message = modZelvane::MessageText(check);
-        error() << QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()))
-                << Qt::endl;
+        error() << RulesText(modZelvane::MessageText(check)) << Qt::endl;
         return 2;
     }
     const modZelvane::BirthDetails details = modZelvane::AcceptBirthDetails(
@@ -202,8 +202,11 @@ Decision Decide(const QStringList &arguments)
     QCommandLineParser parser;
     Options options;
     configure(parser, options);
-    if (!parser.parse(arguments))
-        return usageError(parser.errorText());
+    if (!parser.parse(arguments)) {
+        Decision decision = usageError(parser.errorText());
+        decision.given = arguments;
+        return decision;
+    }
 
     Decision decision;
     if (parser.isSet(options.help)) {
@@ -217,24 +220,33 @@ Decision Decide(const QStringList &arguments)
     const QStringList files = parser.positionalArguments();
     if (parser.isSet(options.text)) {
         if (parser.isSet(options.reading) || parser.isSet(options.name) || !files.isEmpty())
-            return usageError(QStringLiteral("--text prints one saved reading; it takes no other "
-                                             "reading, name or file."));
+            return usageError(QString::fromLatin1(QT_TRANSLATE_NOOP(
+                "CommandLine", "--text prints one saved reading; it takes no other reading, "
+                               "name or file.")));
         decision.run = Run::Text;
         decision.file = QFileInfo(parser.value(options.text)).absoluteFilePath();
         return decision;
     }
     if (parser.isSet(options.reading)) {
         if (!files.isEmpty())
-            return usageError(QStringLiteral("--reading prints a reading; it opens no file."));
+            return usageError(QString::fromLatin1(
+                QT_TRANSLATE_NOOP("CommandLine", "--reading prints a reading; it opens no file.")));
         decision.run = Run::Reading;
         decision.date = parser.value(options.reading);
-        decision.name = parser.isSet(options.name) ? parser.value(options.name) : kNoName;
+        // Null without --name: the default name is in the user's language, known when printing.
+        if (parser.isSet(options.name)) {
+            decision.name = parser.value(options.name);
+            if (decision.name.isNull())
+                decision.name = QStringLiteral(""); // an empty --name stays empty
+        }
         return decision;
     }
     if (parser.isSet(options.name))
-        return usageError(QStringLiteral("--name goes with --reading."));
+        return usageError(
+            QString::fromLatin1(QT_TRANSLATE_NOOP("CommandLine", "--name goes with --reading.")));
     if (files.size() > 1)
-        return usageError(QStringLiteral("Only one reading file can be opened at a time."));
+        return usageError(QString::fromLatin1(
+            QT_TRANSLATE_NOOP("CommandLine", "Only one reading file can be opened at a time.")));
     if (!files.isEmpty()) {
         const QString &file = files.constFirst();
         decision.file =
@@ -257,12 +269,23 @@ int RunWithoutWindow(const Decision &decision)
         return printReading(decision);
     case Run::Text:
         return printSavedText(decision.file);
-    case Run::UsageError:
-        error() << decision.usageError << '\n'
-                << QStringLiteral("Try '%1 --help' for more information.")
+    case Run::UsageError: {
+        // Translated now: the decision was taken before the translations were installed.
+        QString message =
+            QCoreApplication::translate("CommandLine", decision.usageError.toUtf8().constData());
+        if (!decision.given.isEmpty()) {
+            QCommandLineParser parser;
+            Options options;
+            configure(parser, options);
+            parser.parse(decision.given);
+            message = parser.errorText();
+        }
+        error() << message << '\n'
+                << Texts::tr("Try '%1 --help' for more information.")
                        .arg(QCoreApplication::applicationName())
                 << Qt::endl;
         return 2;
+    }
     case Run::Window:
         break;
     }

@@ -15,8 +15,10 @@ struct Decision {
     QString file;       // Window: the reading file to open, as an absolute path, or empty;
                         // Text: the reading file to print
     QString date;       // Reading: YYYY-MM-DD as given
-    QString name;       // Reading: the name given, or the stand-in
-    QString usageError; // UsageError: what was wrong
+    QString name;       // Reading: the name given, or null: the stand-in, translated when printed
+    QString usageError; // UsageError: what was wrong, in English when the program says it
+    QStringList given;  // UsageError of the parser: the arguments, parsed again when printing
+                        // so that Qt says what was wrong in the user's language
 };
 
 // The program's arguments as text, each byte kept (NativePath.h): a file name that is not

@@ -1,5 +1,6 @@
 #include "ReadOnlyFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 bool IsReadOnlyFile(const QString &path)
@@ -10,6 +11,8 @@ bool IsReadOnlyFile(const QString &path)
 
 QString ReadOnlyRefusal(const QString &path)
 {
-    return u'"' + path +
-           QStringLiteral("\" is read-only and cannot be replaced. Choose another name.");
+    return QCoreApplication::translate("ReadOnlyFile",
+                                       "\"%1\" is read-only and cannot be replaced. Choose "
+                                       "another name.")
+        .arg(path);
 }

@@ -2,9 +2,11 @@
 
 #include "CodePage1252.h"
 #include "RtfReader.h"
+#include "EngineText.h"
 #include "NativePath.h"
 #include "Scrambler.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -41,24 +43,32 @@ ReadResult refused(const QString &reason)
     return result;
 }
 
-const QString kNoBlock = QStringLiteral("it holds no birth details at its end");
+// The reasons are shown to the user after "could not be opened as a Zelvane reading:".
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ReadingFile)
+};
+
+QString noBlock()
+{
+    return Texts::tr("it holds no birth details at its end");
+}
 
 // tail: the end of the file, all of it when whole; rtf: the file starts as RTF. blockStart:
 // where in the tail the four lines start.
 ReadResult parseEnd(QByteArrayView tail, bool whole, bool rtf, qsizetype &blockStart)
 {
     if (tail.isEmpty())
-        return refused(QStringLiteral("the file is empty"));
+        return refused(Texts::tr("the file is empty"));
     // The last four lines, each ending in a line feed (CR LF as written, LF alone accepted).
     std::array<QByteArrayView, 4> lines;
     qsizetype end = tail.size();
     if (tail.back() != '\n')
-        return refused(kNoBlock);
+        return refused(noBlock());
     qsizetype start = 0;
     for (int i = 3; i >= 0; --i) {
         const qsizetype previous = end > 1 ? tail.lastIndexOf('\n', end - 2) : -1;
         if (previous < 0 && !(i == 0 && whole))
-            return refused(kNoBlock);
+            return refused(noBlock());
         start = previous + 1;
         QByteArrayView line = tail.sliced(start, end - 1 - start);
         if (line.endsWith('\r'))
@@ -68,7 +78,7 @@ ReadResult parseEnd(QByteArrayView tail, bool whole, bool rtf, qsizetype &blockS
     }
     // Either the four lines alone, or after the RTF of the preview.
     if (!(whole && start == 0) && !rtf)
-        return refused(kNoBlock);
+        return refused(noBlock());
     blockStart = start;
 
     // Control characters are dropped from the name as from a typed one: a file written before
@@ -80,25 +90,25 @@ ReadResult parseEnd(QByteArrayView tail, bool whole, bool rtf, qsizetype &blockS
     const std::string year = readLine(lines[3]).toStdString();
     const auto monthPosition = modZelvane::MonthPosition(month);
     if (!monthPosition)
-        return refused(QStringLiteral("its birth month is not one of the twelve month names"));
+        return refused(Texts::tr("its birth month is not one of the twelve month names"));
     const auto dayPosition = modZelvane::DayPosition(day);
     if (!dayPosition)
-        return refused(QStringLiteral("its birth day is not a day from 1 to 31"));
+        return refused(Texts::tr("its birth day is not a day from 1 to 31"));
     const auto yearPosition = modZelvane::YearPosition(year);
     if (!yearPosition)
-        return refused(QStringLiteral("its birth year is not a year from %1 to %2")
+        return refused(Texts::tr("its birth year is not a year from %1 to %2")
                            .arg(modZelvane::kFirstListYear)
                            .arg(modZelvane::kLastListYear));
     switch (modZelvane::ValidateBirthDate(name.toStdString(), *monthPosition, *dayPosition, year)) {
     case modZelvane::DateCheck::Accepted:
         break;
     case modZelvane::DateCheck::MissingName:
-        return refused(QStringLiteral("it holds no name"));
+        return refused(Texts::tr("it holds no name"));
     case modZelvane::DateCheck::BadFebruaryDay:
     case modZelvane::DateCheck::BadThirtyDayMonth:
-        return refused(QStringLiteral("its birth date, %1 %2, %3, does not exist")
-                           .arg(QString::fromStdString(month), QString::fromStdString(day),
-                                QString::fromStdString(year)));
+        return refused(
+            Texts::tr("its birth date, %1 %2, %3, does not exist")
+                .arg(RulesText(month), QString::fromStdString(day), QString::fromStdString(year)));
     }
     ReadResult result;
     result.entry = ReadingEntry{name, *monthPosition, *dayPosition, *yearPosition};
@@ -132,7 +142,7 @@ void takeSavedText(ReadResult &result, QByteArrayView text)
 
 QString tooLarge()
 {
-    return QStringLiteral("it is larger than %1 MiB").arg(kMaxSavedTextBytes / (1024 * 1024));
+    return Texts::tr("it is larger than %1 MiB").arg(kMaxSavedTextBytes / (1024 * 1024));
 }
 
 // Why a file of this type is no reading, or nothing for a regular file.
@@ -141,9 +151,9 @@ std::optional<QString> typeRefusal(const struct stat &status)
     if (S_ISREG(status.st_mode))
         return std::nullopt;
     if (S_ISDIR(status.st_mode))
-        return QStringLiteral("it is a folder");
+        return Texts::tr("it is a folder");
     // A pipe or a device could block or never end.
-    return QStringLiteral("it is not a regular file");
+    return Texts::tr("it is not a regular file");
 }
 
 // Why the system would not open or look at the file, in the user's words.
@@ -152,11 +162,11 @@ QString openRefusal(int error)
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-        return QStringLiteral("it does not exist");
+        return Texts::tr("it does not exist");
     case ELOOP:
-        return QStringLiteral("its symbolic links lead round in a loop");
+        return Texts::tr("its symbolic links lead round in a loop");
     default:
-        return QStringLiteral("it cannot be read (%1)")
+        return Texts::tr("it cannot be read (%1)")
             .arg(QString::fromLocal8Bit(std::strerror(error)));
     }
 }
@@ -184,7 +194,7 @@ std::optional<QString> openRegularFile(QFile &file, const QString &path)
     // O_NONBLOCK means nothing for a regular file's reads, so it stays.
     if (refusal || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
-        return refusal ? refusal : QStringLiteral("it cannot be read (%1)").arg(file.errorString());
+        return refusal ? refusal : Texts::tr("it cannot be read (%1)").arg(file.errorString());
     }
     return std::nullopt;
 }
@@ -212,10 +222,11 @@ QString SuggestedFileName(const modZelvane::BirthDetails &details)
     name.truncate(100);
     while (name.startsWith(u'.'))
         name.remove(0, 1);
-    const QString sign = QString::fromStdString(details.strSunSign);
+    // The sign as the user names it: the name is only proposed in a dialog.
+    const QString sign = SignText(details.strSunSign);
     QString stem = name.isEmpty() ? sign : sign.isEmpty() ? name : name + QStringLiteral(" - ") + sign;
     if (stem.isEmpty())
-        stem = QStringLiteral("Reading");
+        stem = Texts::tr("Reading");
     return stem + QStringLiteral(".zod");
 }
 
@@ -268,17 +279,17 @@ ReadResult ReadReadingFile(const QString &path)
         return refused(*refusal);
     const qint64 size = file.size();
     if (size == 0)
-        return refused(QStringLiteral("the file is empty"));
+        return refused(Texts::tr("the file is empty"));
     const QByteArray head = file.read(8);
     const qint64 start = qMax<qint64>(0, size - kReadingTailBytes);
     QByteArray tail;
     if (file.seek(start))
         tail = file.read(size - start);
     if (file.error() != QFileDevice::NoError)
-        return refused(QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
+        return refused(Texts::tr("it cannot be read (%1)").arg(file.errorString()));
     // Less than its size: the file was cut short (or emptied) after it was opened.
     if (head.size() < qMin<qint64>(size, 8) || tail.size() < size - start)
-        return refused(QStringLiteral("it became shorter while it was being read"));
+        return refused(Texts::tr("it became shorter while it was being read"));
     const bool rtf = startsAsRtf(head);
     qsizetype blockStart = 0;
     ReadResult result = parseEnd(tail, start == 0, rtf, blockStart);
@@ -294,7 +305,7 @@ ReadResult ReadReadingFile(const QString &path)
     if (file.seek(0))
         beforeBlock = file.read(blockOffset);
     if (beforeBlock.size() != blockOffset) {
-        result.textError = QStringLiteral("it became shorter while it was being read");
+        result.textError = Texts::tr("it became shorter while it was being read");
         return result;
     }
     const QByteArrayView text = textPart(beforeBlock);

@@ -3,6 +3,7 @@
 #include "CodePage1252.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QHash>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -15,6 +16,10 @@
 #include <vector>
 
 namespace {
+// Why a text is refused, shown to the user after "could not be read:".
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(RtfReader)
+};
 
 // The writer's numbers are signed 16-bit values; larger ones are cut to this.
 constexpr int kLargestNumber = 32767;
@@ -224,17 +229,17 @@ public:
     QString parse()
     {
         if (!m_rtf.startsWith("{\\rtf"))
-            return QStringLiteral("it is not RTF");
+            return Texts::tr("it is not RTF");
         while (m_pos < m_rtf.size()) {
             const char ch = m_rtf[m_pos];
             if (m_groups.empty() && m_pos > 0) {
                 // Only line ends and padding may follow the outermost group.
                 if (ch != '\r' && ch != '\n' && ch != ' ' && ch != '\t' && ch != '\0')
-                    return QStringLiteral("it goes on after its last group is closed");
+                    return Texts::tr("it goes on after its last group is closed");
                 ++m_pos;
             } else if (ch == '{') {
                 if (m_groups.size() >= kMaxRtfNesting)
-                    return QStringLiteral("it is nested deeper than %1 groups").arg(kMaxRtfNesting);
+                    return Texts::tr("it is nested deeper than %1 groups").arg(kMaxRtfNesting);
                 openGroup();
                 ++m_pos;
             } else if (ch == '}') {
@@ -249,7 +254,7 @@ public:
             }
         }
         if (!m_groups.empty())
-            return QStringLiteral("it ends before all its groups are closed");
+            return Texts::tr("it ends before all its groups are closed");
         return QString();
     }
 

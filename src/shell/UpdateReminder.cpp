@@ -5,6 +5,8 @@
 #include "SettingsStore.h"
 #include "modHelp.h"
 
+#include <QCoreApplication>
+
 namespace modHelp {
 
 namespace {
@@ -46,11 +48,12 @@ void CheckUpdateReminder(SettingsStore &settings)
     if (difference >= -kReminderDays && difference <= kReminderDays)
         return;
 
-    const Desktop::Answer answer =
-        desktop().showMessage(nullptr,
-                              QStringLiteral("There maybe an update to this software available\r"
-                                             "Do you want to check for an update?"),
-                              Desktop::Icon::Information, Desktop::Buttons::YesNo);
+    const Desktop::Answer answer = desktop().showMessage(
+        nullptr,
+        QCoreApplication::translate("modHelp", "There maybe an update to this software "
+                                               "available\rDo you want to check for "
+                                               "an update?"),
+        Desktop::Icon::Information, Desktop::Buttons::YesNo);
     if (!storeToday(settings))
         return;
     if (answer == Desktop::Answer::Yes)

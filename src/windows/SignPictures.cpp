@@ -1,5 +1,9 @@
 #include "SignPictures.h"
 
+#include "EngineText.h"
+#include "SignTable.h"
+
+#include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -24,7 +28,14 @@ QPixmap picture(int number)
 {
     if (number < 1 || number > kCount)
         return QPixmap();
-    QSvgRenderer renderer(QStringLiteral(":/signs/%1.svg").arg(QLatin1String(kNames[number - 1])));
+    const QString name = QLatin1String(kNames[number - 1]);
+    QFile file(QStringLiteral(":/signs/%1.svg").arg(name));
+    QByteArray svg = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    // The picture names its sign in capitals, in the user's language.
+    const QString shown =
+        SignText(modZelvane::SignTable[static_cast<size_t>(number - 1)].SignName).toUpper();
+    svg.replace('>' + name.toUpper().toLatin1() + '<', '>' + shown.toHtmlEscaped().toUtf8() + '<');
+    QSvgRenderer renderer(svg);
     QPixmap pixmap(kSize, kSize);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);

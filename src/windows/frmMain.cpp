@@ -123,7 +123,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     connect(lblFullBrand, &LinkLabel::clicked, this, [] { modHelp::OpenFullBrandInfo(); });
 
     // Never shown: the File menu's Print entry runs its click handler.
-    cmdPrint = new QPushButton(QStringLiteral("&Print"), client);
+    cmdPrint = new QPushButton(tr("&Print"), client);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     place(cmdPrint, 6120, 8685, 1005, 345);
     cmdPrint->hide();
@@ -145,34 +145,38 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 void frmMain::buildInputPage()
 {
     Label1[1] = makeLabel(fraMain, "Label1(1)",
-                          QStringLiteral("Zelvane brings astrology and homeopathy together for the "
-                                         "treatment of ailments. Enter your date of birth below to "
-                                         "learn which illnesses your sun sign may make you prone "
-                                         "to, and the homeopathic medicine that can cure them."));
+                          tr("Zelvane brings astrology and homeopathy together for the "
+                             "treatment of ailments. Enter your date of birth below to "
+                             "learn which illnesses your sun sign may make you prone "
+                             "to, and the homeopathic medicine that can cure them."));
     Label1[1]->setFont(Layout::verdana(8.25, true));
     Label1[1]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1[1]->setWordWrap(true);
     place(Label1[1], 945, 1080, 6195, 915);
+    // A longer translation takes more lines, down into the free space above the name.
+    Label1[1]->resize(Label1[1]->width(),
+                      std::max(Label1[1]->height(), Label1[1]->heightForWidth(Label1[1]->width())));
 
-    Label1[0] = makeLabel(fraMain, "Label1(0)", QStringLiteral("Name"));
+    Label1[0] = makeLabel(fraMain, "Label1(0)", tr("Name"));
     place(Label1[0], 1905, 3360, 555, 195);
-    Label2 = makeLabel(fraMain, "Label2", QStringLiteral("Birth Day"));
+    Label2 = makeLabel(fraMain, "Label2", tr("Birth Day"));
     place(Label2, 1560, 3810, 900, 195);
     for (QLabel *label : {Label1[0], Label1[1], Label2}) {
         label->setFont(Layout::verdana(8.25, true));
         Layout::setTextColor(label, Layout::kDarkRed);
     }
-    // The captions may be wider in a fallback face: they grow to the left, keeping their
-    // right edges where they stand.
+    // The captions may be wider in a fallback face or another language: they grow to the left,
+    // keeping their right edges where they stand.
     for (QLabel *label : {Label1[0], Label2}) {
         const QRect stored = label->geometry();
-        label->setGeometry(stored.adjusted(-stored.width() / 2, 0, 0, 0));
+        const int width = std::max(stored.width() * 3 / 2, label->sizeHint().width());
+        label->setGeometry(stored.adjusted(stored.width() - width, 0, 0, 0));
         label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     }
 
     txtName = new QLineEdit(fraMain);
     txtName->setObjectName(QStringLiteral("txtName"));
-    txtName->setAccessibleName(QStringLiteral("Name"));
+    txtName->setAccessibleName(tr("Name"));
     place(txtName, 2595, 3285, 3585, 345);
     Label1[0]->setBuddy(txtName);
 
@@ -186,14 +190,14 @@ void frmMain::buildInputPage()
         list->setAccessibleDescription(description);
         return list;
     };
-    cboMonth = makeList("cboMonth", QStringLiteral("Birth month"));
-    cboDate = makeList("cboDate", QStringLiteral("Birth day"));
-    cboYear = makeList("cboYear", QStringLiteral("Birth year"));
+    cboMonth = makeList("cboMonth", tr("Birth month"));
+    cboDate = makeList("cboDate", tr("Birth day"));
+    cboYear = makeList("cboYear", tr("Birth year"));
     place(cboMonth, 2595, 3735, 1455, 330);
     place(cboDate, 4080, 3735, 735, 330);
     place(cboYear, 4845, 3735, 1335, 330);
 
-    cmdProceed = new QPushButton(QStringLiteral("&Get My Zelvane Reading"), fraMain);
+    cmdProceed = new QPushButton(tr("&Get My Zelvane Reading"), fraMain);
     cmdProceed->setObjectName(QStringLiteral("cmdProceed"));
     cmdProceed->setFont(Layout::verdana(8.25, true));
     place(cmdProceed, 2595, 4320, 3585, 375);
@@ -220,9 +224,9 @@ void frmMain::buildResultPage()
 {
     TS = new QTabBar(fraResult);
     TS->setObjectName(QStringLiteral("TS"));
-    TS->addTab(QStringLiteral("Sun Sign Characteristics"));
-    TS->addTab(QStringLiteral("Health Problems"));
-    TS->addTab(QStringLiteral("Associated Homeopathy Medicine"));
+    TS->addTab(tr("Sun Sign Characteristics"));
+    TS->addTab(tr("Health Problems"));
+    TS->addTab(tr("Associated Homeopathy Medicine"));
     TS->setExpanding(false);
     TS->setDrawBase(false);
     place(TS, 0, 0, 8000, 375);
@@ -237,7 +241,7 @@ void frmMain::buildResultPage()
         tabPages->addWidget(fraTabs[i]);
     }
 
-    cmdBack = new QPushButton(QStringLiteral("&Back"), fraResult);
+    cmdBack = new QPushButton(tr("&Back"), fraResult);
     cmdBack->setObjectName(QStringLiteral("cmdBack"));
     place(cmdBack, 6900, 4860, 1005, 345);
     connect(cmdBack, &QPushButton::clicked, this, &frmMain::cmdBack_Click);
@@ -288,29 +292,35 @@ void frmMain::buildSignPage()
         int value;
     };
     const Row rows[] = {
-        {120, 0, "Sun Sign", 0},         {450, 28, "Element", 8},
-        {795, 27, "Ruling Planet", 9},   {1125, 26, "Lucky Number", 10},
-        {1455, 25, "Lucky Color", 11},   {1800, 24, "Lucky Day", 12},
-        {2130, 23, "Birth Stone", 13},   {2460, 22, "Quality", 14},
-        {2805, 21, "Compatibility", 15}, {3135, 20, "Famous Person", 16},
+        {120, 0, QT_TR_NOOP("Sun Sign"), 0},         {450, 28, QT_TR_NOOP("Element"), 8},
+        {795, 27, QT_TR_NOOP("Ruling Planet"), 9},   {1125, 26, QT_TR_NOOP("Lucky Number"), 10},
+        {1455, 25, QT_TR_NOOP("Lucky Color"), 11},   {1800, 24, QT_TR_NOOP("Lucky Day"), 12},
+        {2130, 23, QT_TR_NOOP("Birth Stone"), 13},   {2460, 22, QT_TR_NOOP("Quality"), 14},
+        {2805, 21, QT_TR_NOOP("Compatibility"), 15}, {3135, 20, QT_TR_NOOP("Famous Person"), 16},
     };
+    // The values stand in one column right of the widest caption: at their stored place unless
+    // a translated caption needs more room.
+    int valueLeft = Layout::px(1800);
     for (const Row &row : rows) {
-        addCaption(row.caption, page, QLatin1String(row.text), 120, row.top);
-        addValue(row.value, page, 1800, row.top);
+        const QLabel *caption = addCaption(row.caption, page, tr(row.text), 120, row.top);
+        valueLeft = std::max(valueLeft, caption->geometry().right() + Layout::px(120));
     }
+    for (const Row &row : rows)
+        addValue(row.value, page, 0, row.top)->move(valueLeft, Layout::px(row.top));
     lblResult[16]->setWordWrap(true);
     place(lblResult[16], 1800, 3135, 6100, 405);
+    lblResult[16]->setGeometry(
+        lblResult[16]->geometry().adjusted(valueLeft - lblResult[16]->x(), 0, 0, 0));
     lblResult[16]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    addCaption(19, page, QStringLiteral("Positive Traits"), 120, 3615);
-    addCaption(18, page, QStringLiteral("Negative Traits"), 4140, 3615);
+    addCaption(19, page, tr("Positive Traits"), 120, 3615);
+    addCaption(18, page, tr("Negative Traits"), 4140, 3615);
     for (int i = 0; i < 2; ++i) {
         auto *box = new QPlainTextEdit(page);
         box->setObjectName(QStringLiteral("txtTraits(%1)").arg(i));
         box->setReadOnly(true);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        box->setAccessibleName(i == 0 ? QStringLiteral("Positive Traits")
-                                      : QStringLiteral("Negative Traits"));
+        box->setAccessibleName(i == 0 ? tr("Positive Traits") : tr("Negative Traits"));
         Layout::paint(box, Qt::white, Layout::kRed);
         ClipboardGuard::protect(box);
         txtTraits[i] = box;
@@ -326,7 +336,7 @@ void frmMain::buildSignPage()
 void frmMain::buildHealthPage()
 {
     QWidget *page = fraTabs[1];
-    addCaption(2, page, QStringLiteral("Health Problems"), 120, 240);
+    addCaption(2, page, tr("Health Problems"), 120, 240);
     QLabel *health = addValue(2, page, 120, 435);
     health->setWordWrap(true);
     health->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -336,22 +346,21 @@ void frmMain::buildHealthPage()
 void frmMain::buildRemedyPage()
 {
     QWidget *page = fraTabs[2];
-    addCaption(1, page, QStringLiteral("Homeopathy Medicine Name"), 240, 240);
+    addCaption(1, page, tr("Homeopathy Medicine Name"), 240, 240);
     addValue(1, page, 240, 495)->setFont(Layout::verdana(8.25, true));
-    addCaption(3, page, QStringLiteral("Latin Name"), 240, 750);
+    addCaption(3, page, tr("Latin Name"), 240, 750);
     addValue(3, page, 240, 990);
-    addCaption(4, page, QStringLiteral("English Name"), 240, 1245);
+    addCaption(4, page, tr("English Name"), 240, 1245);
     addValue(4, page, 240, 1500);
-    addCaption(5, page, QStringLiteral("Common Name"), 240, 1740);
+    addCaption(5, page, tr("Common Name"), 240, 1740);
     addValue(5, page, 240, 1995);
-    addCaption(7, page, QStringLiteral("Side Effects"), 240, 2250);
+    addCaption(7, page, tr("Side Effects"), 240, 2250);
     QLabel *sideEffects = addValue(7, page, 240, 2445);
     sideEffects->setWordWrap(true);
     sideEffects->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(sideEffects, 240, 2445, 3525, 1095);
 
-    QLabel *symptomsCaption =
-        addCaption(6, page, QStringLiteral("Remedy for following Symptoms:"), 5160, 240);
+    QLabel *symptomsCaption = addCaption(6, page, tr("Remedy for following Symptoms:"), 5160, 240);
     symptomsCaption->setWordWrap(true);
     symptomsCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(symptomsCaption, 5160, 240, 2130, 435);
@@ -379,31 +388,29 @@ void frmMain::buildMenus()
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    mnuOpen = add(file, "mnuOpen", QStringLiteral("&Open Reading..."), [this] { mnuOpen_Click(); });
+    mnuOpen = add(file, "mnuOpen", tr("&Open Reading..."), [this] { mnuOpen_Click(); });
     mnuOpen->setShortcut(QKeySequence::Open);
-    mnuRecent = file->addMenu(QStringLiteral("Open &Recent"));
+    mnuRecent = file->addMenu(tr("Open &Recent"));
     mnuRecent->setObjectName(QStringLiteral("mnuRecent"));
     // Read when shown: the list may have changed in another copy's run, and start-up need not
     // read it.
     connect(mnuRecent, &QMenu::aboutToShow, this, &frmMain::fillRecentMenu);
-    mnuPrint = add(file, "mnuPrint", QStringLiteral("&Print"), [this] { cmdPrint_Click(); });
-    mnuBack = add(file, "mnuBack", QStringLiteral("&Back"), [this] { cmdBack_Click(); });
+    mnuPrint = add(file, "mnuPrint", tr("&Print"), [this] { cmdPrint_Click(); });
+    mnuBack = add(file, "mnuBack", tr("&Back"), [this] { cmdBack_Click(); });
     file->addSeparator();
-    mnuExit = add(file, "mnuExit", QStringLiteral("E&xit"), [this] { close(); });
+    mnuExit = add(file, "mnuExit", tr("E&xit"), [this] { close(); });
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    mnuOnline =
-        add(help, "mnuOnline", QStringLiteral("&Online Help"), [] { modHelp::OpenOnlineHelp(); });
-    mnuVisit =
-        add(help, "mnuVisit", QStringLiteral("&Visit Us Online"), [] { modHelp::OpenHomeSite(); });
+    mnuOnline = add(help, "mnuOnline", tr("&Online Help"), [] { modHelp::OpenOnlineHelp(); });
+    mnuVisit = add(help, "mnuVisit", tr("&Visit Us Online"), [] { modHelp::OpenHomeSite(); });
     help->addSeparator();
-    mnuUpdate = add(help, "mnuUpdate", QStringLiteral("Check for Software &Update"),
+    mnuUpdate = add(help, "mnuUpdate", tr("Check for Software &Update"),
                     [] { modHelp::OpenProductDownload(); });
     help->addSeparator();
-    mnuAbout = add(help, "mnuAbout", QStringLiteral("&About Software"), [] {
+    mnuAbout = add(help, "mnuAbout", tr("&About Software"), [] {
         // Modal, and made afresh at each opening.
         frmAbout box;
         box.exec();
@@ -500,7 +507,7 @@ void frmMain::ShowReading(const QString &signName, const QString &remedyName)
         txtTraits[1]->setPlainText(SignText(sign.NegativeTraits));
         picSunSign->setPixmap(SignPictures::picture(static_cast<int>(*row) + 1));
         picSunSign->setProperty("pictureKey", SignPictures::key(static_cast<int>(*row) + 1));
-        picSunSign->setAccessibleName(signName + QStringLiteral(" sign"));
+        picSunSign->setAccessibleName(tr("%1 sign").arg(lblResult[0]->text()));
     }
 
     if (const auto row = modZelvane::FindRemedy(toStd(remedyName))) {
@@ -548,9 +555,9 @@ void frmMain::cmdPrint_Click()
 void frmMain::mnuOpen_Click()
 {
     Desktop::OpenDialog dialog;
-    dialog.title = QStringLiteral("Open a Zelvane Reading");
-    dialog.nameFilters = {QStringLiteral("Zelvane reading (*.zod)"),
-                          QStringLiteral("All files (*)")};
+    dialog.title = tr("Open a Zelvane Reading");
+    dialog.nameFilters = {tr("Zelvane reading (%1)").arg(QStringLiteral("*.zod")),
+                          tr("All files (%1)").arg(QStringLiteral("*"))};
     dialog.directory = lastFolder();
     if (const std::optional<QString> path = desktop().askOpenPath(this, dialog))
         OpenReadingFile(*path);
@@ -562,11 +569,10 @@ void frmMain::OpenReadingFile(const QString &path)
     if (!read.entry) {
         if (m_settings)
             RecentReadings::Remove(*m_settings, path);
-        desktop().showMessage(
-            this,
-            QStringLiteral("The file \"%1\" could not be opened as a Zelvane reading: %2.")
-                .arg(QDir::toNativeSeparators(ShownPath(path)), read.error),
-            Desktop::Icon::Error);
+        desktop().showMessage(this,
+                              tr("The file \"%1\" could not be opened as a Zelvane reading: %2.")
+                                  .arg(QDir::toNativeSeparators(ShownPath(path)), read.error),
+                              Desktop::Icon::Error);
         return;
     }
     // The details go where the user would have typed and picked them, and the proceed runs
@@ -582,8 +588,8 @@ void frmMain::OpenReadingFile(const QString &path)
     if (!read.textError.isEmpty()) {
         desktop().showMessage(
             this,
-            QStringLiteral("The saved text of \"%1\" could not be read: %2. The reading of its "
-                           "birth details is shown instead.")
+            tr("The saved text of \"%1\" could not be read: %2. The reading of its "
+               "birth details is shown instead.")
                 .arg(QDir::toNativeSeparators(path), read.textError),
             Desktop::Icon::Information);
     }
@@ -619,11 +625,11 @@ void frmMain::fillRecentMenu()
         connect(entry, &QAction::triggered, this, [this, path] { OpenReadingFile(path); });
     }
     if (recent.isEmpty()) {
-        QAction *none = mnuRecent->addAction(QStringLiteral("No Recent Readings"));
+        QAction *none = mnuRecent->addAction(tr("No Recent Readings"));
         none->setEnabled(false);
     }
     mnuRecent->addSeparator();
-    QAction *clear = mnuRecent->addAction(QStringLiteral("&Clear List"));
+    QAction *clear = mnuRecent->addAction(tr("&Clear List"));
     clear->setObjectName(QStringLiteral("mnuRecentClear"));
     clear->setEnabled(!recent.isEmpty());
     connect(clear, &QAction::triggered, this, [this] {

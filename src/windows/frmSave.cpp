@@ -64,13 +64,13 @@ frmSave::frmSave(const Reading &reading, QWidget *parent)
     connect(lblCobrand, &LinkLabel::clicked, this, [] { modHelp::OpenCoBrandInfo(); });
     connect(lblFullBrand, &LinkLabel::clicked, this, [] { modHelp::OpenFullBrandInfo(); });
 
-    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    cmdSave = new QPushButton(tr("&Save"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
     cmdSave->setFont(Layout::font(QStringLiteral("MS Sans Serif"), 8.25));
     place(cmdSave, 5400, 6660, 1125, 345);
     connect(cmdSave, &QPushButton::clicked, this, &frmSave::cmdSave_Click);
 
-    cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
+    cmdPrint = new QPushButton(tr("&Print"), this);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     place(cmdPrint, 6555, 6660, 1125, 345);
     connect(cmdPrint, &QPushButton::clicked, this, &frmSave::cmdPrint_Click);
@@ -83,7 +83,7 @@ frmSave::frmSave(const Reading &reading, QWidget *parent)
 
     RTB = new QTextEdit(this);
     RTB->setObjectName(QStringLiteral("RTB"));
-    RTB->setAccessibleName(QStringLiteral("Reading"));
+    RTB->setAccessibleName(tr("Reading"));
     RTB->setAcceptRichText(true);
     RTB->setTabChangesFocus(true);
     RTB->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -140,8 +140,7 @@ void frmSave::cmdPrint_Click()
         // Pressing Print and seeing nothing happen looks like a print gone somewhere.
         const Desktop::Answer answer = desktop().showMessage(
             this,
-            QStringLiteral("No printer is available. Do you want to save the reading as a PDF "
-                           "file instead?"),
+            tr("No printer is available. Do you want to save the reading as a PDF file instead?"),
             Desktop::Icon::Information, Desktop::Buttons::YesNo);
         if (answer == Desktop::Answer::Yes)
             saveAs(kPdfDocument);
@@ -150,14 +149,13 @@ void frmSave::cmdPrint_Click()
     RTB->document()->print(printer.get());
     if (printer->printerState() == QPrinter::Error) {
         const QString name = printer->printerName();
-        desktop().showMessage(this,
-                              name.isEmpty()
-                                  ? QStringLiteral("The reading could not be printed: the print "
-                                                   "job did not start.")
-                                  : QStringLiteral("The reading could not be printed on \"%1\": "
-                                                   "the print job did not start.")
-                                        .arg(name),
-                              Desktop::Icon::Error);
+        desktop().showMessage(
+            this,
+            name.isEmpty()
+                ? tr("The reading could not be printed: the print job did not start.")
+                : tr("The reading could not be printed on \"%1\": the print job did not start.")
+                      .arg(name),
+            Desktop::Icon::Error);
     }
 }
 
@@ -169,9 +167,9 @@ void frmSave::cmdSave_Click()
 void frmSave::reject()
 {
     if (RTB->document()->isModified()) {
-        switch (desktop().showMessage(
-            this, QStringLiteral("Do you want to save the changes to this reading?"),
-            Desktop::Icon::Warning, Desktop::Buttons::SaveDiscardCancel)) {
+        switch (desktop().showMessage(this, tr("Do you want to save the changes to this reading?"),
+                                      Desktop::Icon::Warning,
+                                      Desktop::Buttons::SaveDiscardCancel)) {
         case Desktop::Answer::Save:
             if (!saveAs(kReadingFile))
                 return; // cancelled or failed: the text stays
@@ -188,10 +186,9 @@ void frmSave::reject()
 bool frmSave::saveAs(int chosenType)
 {
     Desktop::SaveDialog dialog;
-    dialog.title = QStringLiteral("Save Your Zodiac Signs Result ....");
-    dialog.types = {
-        {QStringLiteral("Rich Text Format"), {QStringLiteral("*.zod")}, QStringLiteral("zod")},
-        {QStringLiteral("PDF document"), {QStringLiteral("*.pdf")}, QStringLiteral("pdf")}};
+    dialog.title = tr("Save Your Zodiac Signs Result ....");
+    dialog.types = {{tr("Rich Text Format"), {QStringLiteral("*.zod")}, QStringLiteral("zod")},
+                    {tr("PDF document"), {QStringLiteral("*.pdf")}, QStringLiteral("pdf")}};
     dialog.chosenType = chosenType;
     dialog.confirmOverwrite = true;
     dialog.refuseReadOnly = true;
@@ -208,7 +205,7 @@ bool frmSave::saveAs(int chosenType)
     }
     if (!choice)
         return false;
-    WriteResult result{false, QStringLiteral("the PDF could not be made")};
+    WriteResult result{false, tr("the PDF could not be made")};
     const QByteArray rtf = WriteRtf(*RTB->document());
     if (choice->type == kPdfDocument) {
         const QByteArray pdf = ReadingPdf(*RTB->document());
@@ -218,10 +215,10 @@ bool frmSave::saveAs(int chosenType)
         result = WriteWholeFile(choice->path, ReadingFileContent(rtf, m_reading.details));
     }
     if (!result.ok) {
-        desktop().showMessage(this,
-                              QStringLiteral("The reading could not be saved to \"%1\": %2")
-                                  .arg(choice->path, result.error),
-                              Desktop::Icon::Error);
+        desktop().showMessage(
+            this,
+            tr("The reading could not be saved to \"%1\": %2").arg(choice->path, result.error),
+            Desktop::Icon::Error);
         return false;
     }
     // What was saved is the reading's text from now on, and no longer a change.

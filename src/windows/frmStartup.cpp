@@ -51,15 +51,14 @@ void frmStartup::refuseSecondCopy(const QString &readingFile)
 {
     if (readingFile.isEmpty()) {
         m_instance.handOver(QString(), kShowLimitMs); // the running copy comes to the front
-        desktop().showMessage(nullptr, QStringLiteral("Application is already running"),
+        desktop().showMessage(nullptr, tr("Application is already running"),
                               Desktop::Icon::Information);
     } else if (!m_instance.handOver(readingFile)) {
-        desktop().showMessage(
-            nullptr,
-            QStringLiteral("The reading file \"%1\" could not be handed to the copy of "
-                           "QV Zelvane that is already running, so it was not opened.")
-                .arg(readingFile),
-            Desktop::Icon::Error);
+        desktop().showMessage(nullptr,
+                              tr("The reading file \"%1\" could not be handed to the copy of "
+                                 "QV Zelvane that is already running, so it was not opened.")
+                                  .arg(readingFile),
+                              Desktop::Icon::Error);
     } // else the running copy shows it
     modHelp::EndProgram();
 }

@@ -33,6 +33,8 @@ private slots:
     void readingInTheUsersLanguage();
     void readingFileStaysEnglish();
     void englishOutputIsTheProgramsOwn();
+    void commandLineFollowsTheLocale_data();
+    void commandLineFollowsTheLocale();
 };
 
 namespace {
@@ -56,6 +58,26 @@ QStringList placeholders(const QString &text)
 bool marksShortcut(QString text)
 {
     return text.remove(QStringLiteral("&&")).contains(u'&');
+}
+
+struct Output {
+    int status = -1;
+    QByteArray out, err;
+};
+
+// The program started with only the given locale variables of the user's.
+Output runUnder(const QList<std::pair<QString, QString>> &variables, const QStringList &arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        environment.remove(QLatin1String(name));
+    for (const auto &[name, value] : variables)
+        environment.insert(name, value);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(ZELVANE_BINARY), arguments);
+    process.waitForFinished(20000);
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
 QString plainReading(const modZelvane::BirthDetails &details)
@@ -282,18 +304,7 @@ void TestTranslations::readingFileStaysEnglish()
 void TestTranslations::englishOutputIsTheProgramsOwn()
 {
     auto readingUnder = [](const QList<std::pair<QString, QString>> &variables) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
-            environment.remove(QLatin1String(name));
-        for (const auto &[name, value] : variables)
-            environment.insert(name, value);
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(ZELVANE_BINARY),
-                      {QStringLiteral("--reading"), QStringLiteral("1980-04-20"),
-                       QStringLiteral("--name"), QStringLiteral("Ann %1 & Zoë")});
-        process.waitForFinished(20000);
-        return process.readAllStandardOutput();
+        return runUnder(variables, {"--reading", "1980-04-20", "--name", "Ann %1 & Zoë"}).out;
     };
     const QByteArray c = readingUnder({{"LANG", "C"}});
     QVERIFY(c.startsWith("Zelvane reading for Ann %1 & Zoë, born April 20, 1980\n"));
@@ -304,6 +315,75 @@ void TestTranslations::englishOutputIsTheProgramsOwn()
     QCOMPARE(readingUnder({{"LC_ALL", "en_GB.UTF-8"}}), c);
     QCOMPARE(readingUnder({{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "en:de"}}), c);
     QVERIFY(readingUnder({{"LANG", "de_DE.UTF-8"}}).startsWith("Zelvane-Deutung für Ann %1"));
+}
+
+// What the command line prints, help, reading and errors, in the user's language; the
+// stand-in name too.
+void TestTranslations::commandLineFollowsTheLocale_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("out"); // a part of the output
+    QTest::addColumn<QByteArray>("err"); // the whole error output
+    const QStringList help{"--help"};
+    const QStringList reading{"--reading", "1980-04-20"};
+    QTest::newRow("help, C") << "C" << help << 0 << QByteArray("Show this help and end.\n")
+                             << QByteArray();
+    QTest::newRow("help, German") << "de_DE.UTF-8" << help << 0
+                                  << QByteArray("Diese Hilfe anzeigen und beenden.\n")
+                                  << QByteArray();
+    QTest::newRow("help, Spanish")
+        << "es_ES.UTF-8" << help << 0 << QByteArray("--reading <AAAA-MM-DD>") << QByteArray();
+    QTest::newRow("reading, C") << "C" << reading << 0
+                                << QByteArray("Zelvane reading for you, born April 20, 1980\n")
+                                << QByteArray();
+    QTest::newRow("reading, German")
+        << "de_DE.UTF-8" << reading << 0
+        << QByteArray("Zelvane-Deutung für Sie, geboren am 20. April 1980\n") << QByteArray();
+    QTest::newRow("reading, Spanish")
+        << "es_ES.UTF-8" << reading << 0
+        << QByteArray("Lectura Zelvane para ti, fecha de nacimiento: 20 de abril de 1980\n")
+        << QByteArray();
+    QTest::newRow("no such day, German")
+        << "de_DE.UTF-8" << QStringList{"--reading", "1980-02-30", "--name", "Ann"} << 2
+        << QByteArray()
+        << QByteArray("zelvane: Bitte geben Sie einen gültigen Tag oder Monat ein!\n");
+    QTest::newRow("date form, Spanish")
+        << "es_ES.UTF-8" << QStringList{"--reading", "1980-4-20"} << 2 << QByteArray()
+        << QByteArray("zelvane: la fecha de nacimiento debe tener la forma AAAA-MM-DD, del "
+                      "1900-01-01 al 2050-12-31: 1980-4-20\n");
+    QTest::newRow("usage, Spanish")
+        << "es_ES.UTF-8" << QStringList{"--name", "Ann"} << 2 << QByteArray()
+        << QByteArray("zelvane: --name solo se usa junto con --reading.\n"
+                      "Prueba «zelvane --help» para más información.\n");
+    QTest::newRow("usage, German")
+        << "de_DE.UTF-8" << QStringList{"a.zod", "b.zod"} << 2 << QByteArray()
+        << QByteArray("zelvane: Es kann nur eine Deutungsdatei auf einmal geöffnet werden.\n"
+                      "Mehr Informationen mit »zelvane --help«.\n");
+    // Qt's own words, from Qt's catalogue.
+    QTest::newRow("Qt's parser, German")
+        << "de_DE.UTF-8" << QStringList{"--bogus"} << 2 << QByteArray()
+        << QByteArray("zelvane: Unbekannte Option 'bogus'.\n"
+                      "Mehr Informationen mit »zelvane --help«.\n");
+}
+
+void TestTranslations::commandLineFollowsTheLocale()
+{
+    QFETCH(QString, lang);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    if (QByteArray(QTest::currentDataTag()).startsWith("Qt's") &&
+        !QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                       QStringLiteral("/qtbase_de.qm")))
+        QSKIP("Qt's translations (qt6-translations-l10n) are not installed");
+    const Output output = runUnder({{"LANG", lang}}, arguments);
+    QCOMPARE(output.status, status);
+    QCOMPARE(output.err, err);
+    QVERIFY2(out.isEmpty() ? output.out.isEmpty() : output.out.contains(out),
+             output.out.constData());
 }
 
 QTEST_GUILESS_MAIN(TestTranslations)

@@ -1,15 +1,19 @@
 #include "FakeDesktop.h"
 #include "LinkLabel.h"
+#include "ReadingFile.h"
+#include "SunSign.h"
 #include "Translations.h"
 #include "frmAbout.h"
 #include "frmExitScreen.h"
 #include "frmMain.h"
+#include "frmSave.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -83,6 +87,20 @@ QStringList clippedTexts(const QWidget *window)
             if (box->fontMetrics().horizontalAdvance(box->text()) >
                 box->width() - 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4)
                 clipped.append(name + QStringLiteral(": ") + box->text());
+        } else if (const auto *tabs = qobject_cast<const QTabBar *>(widget)) {
+            // Every tab whole, none elided or scrolled out of sight.
+            for (int i = 0; i < tabs->count(); ++i) {
+                const int textWidth = tabs->fontMetrics().horizontalAdvance(
+                    QString(tabs->tabText(i)).remove(QRegularExpression(QStringLiteral("&(?!&)"))));
+                const QRect tab = tabs->tabRect(i);
+                if (tab.right() >= tabs->width() || textWidth > tab.width())
+                    clipped.append(name + QStringLiteral(": ") + tabs->tabText(i));
+            }
+        } else if (const auto *bar = qobject_cast<const QMenuBar *>(widget)) {
+            for (const QAction *menu : bar->actions()) {
+                if (!bar->rect().contains(bar->actionGeometry(const_cast<QAction *>(menu))))
+                    clipped.append(name + QStringLiteral(": ") + menu->text());
+            }
         } else if (const auto *frame = qobject_cast<const QGroupBox *>(widget)) {
             if (frame->fontMetrics().horizontalAdvance(frame->title()) > frame->width())
                 clipped.append(name + QStringLiteral(": ") + frame->title());
@@ -109,6 +127,11 @@ Scene sceneOf(const QString &which)
         return {std::make_unique<frmAbout>(), {[] {}}};
     if (which == QLatin1String("exit screen"))
         return {std::make_unique<frmExitScreen>(), {[] {}}};
+    if (which == QLatin1String("preview")) {
+        const Reading reading{
+            modZelvane::AcceptBirthDetails("Maximiliane Ottilie", "September", "23", "1980"), {}};
+        return {std::make_unique<frmSave>(reading), {[] {}}};
+    }
     auto main = std::make_unique<frmMain>();
     frmMain *w = main.get();
     // The input page, then the three sub-pages of every sign, each on the day after a cut-off:
@@ -147,7 +170,7 @@ void TestLanguages::noTextIsClipped_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("language");
-    for (const char *window : {"about", "exit screen", "main window"}) {
+    for (const char *window : {"about", "exit screen", "main window", "preview"}) {
         for (const char *language : {"", "de-DE", "es-ES"}) {
             QTest::addRow("%s, %s", window, *language ? language : "English")
                 << QString::fromLatin1(window) << QString::fromLatin1(language);
@@ -226,6 +249,8 @@ void TestLanguages::windowsSpeakTheLanguage()
     QCOMPARE(w.lblResult[0]->text(), texts.at(3));
     QCOMPARE(w.reading().details.strBirthMonth, std::string("November"));
     QCOMPARE(w.reading().details.strSunSign, std::string("Scorpio"));
+    // The save dialog proposes a name as the user names the sign.
+    QCOMPARE(SuggestedFileName(w.reading().details), "Ann - " + texts.at(3) + ".zod");
 }
 
 QTEST_MAIN(TestLanguages)
