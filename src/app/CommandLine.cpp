@@ -13,8 +13,8 @@
 #include <QTextDocument>
 #include <QTextStream>
 
-#include <cerrno>
 #include <array>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -119,9 +119,9 @@ int printText(const QString &text)
 {
     const QByteArray bytes = (text + u'\n').toUtf8();
     errno = 0;
-    const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) ==
-                             size_t(bytes.size()) &&
-                         std::fflush(stdout) == 0;
+    const bool written =
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size()) &&
+        std::fflush(stdout) == 0;
     if (written)
         return 0;
     const int cause = errno;

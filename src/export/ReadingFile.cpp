@@ -1,9 +1,9 @@
 #include "ReadingFile.h"
 
 #include "CodePage1252.h"
-#include "RtfReader.h"
 #include "EngineText.h"
 #include "NativePath.h"
+#include "RtfReader.h"
 #include "Scrambler.h"
 
 #include <QCoreApplication>
@@ -224,7 +224,9 @@ QString SuggestedFileName(const modZelvane::BirthDetails &details)
         name.remove(0, 1);
     // The sign as the user names it: the name is only proposed in a dialog.
     const QString sign = SignText(details.strSunSign);
-    QString stem = name.isEmpty() ? sign : sign.isEmpty() ? name : name + QStringLiteral(" - ") + sign;
+    QString stem = name.isEmpty()   ? sign
+                   : sign.isEmpty() ? name
+                                    : name + QStringLiteral(" - ") + sign;
     if (stem.isEmpty())
         stem = Texts::tr("Reading");
     return stem + QStringLiteral(".zod");

@@ -129,13 +129,14 @@ void TestCommandLine::printsAndEnds_data()
                                << "zelvane: Only one reading file can be opened at a time." +
                                       tryHelp;
 
-    const QString typed = writeFile(m_dir, QStringLiteral("typed.zod"),
-                                    SavedWithTypedText(modZelvane::AcceptBirthDetails("Ann Lee", "March", "25", "1980"),
-                                       QStringLiteral("For Ann, with love: Zoë")));
+    const QString typed = writeFile(
+        m_dir, QStringLiteral("typed.zod"),
+        SavedWithTypedText(modZelvane::AcceptBirthDetails("Ann Lee", "March", "25", "1980"),
+                           QStringLiteral("For Ann, with love: Zoë")));
     QTest::newRow("text of a saved reading")
         << QStringList{"--text", typed} << 0
-        << QByteArrayList{"Zelvane reading for Ann Lee, born March 25, 1980\n",
-                          "Sun Sign: Aries\n", "\nFor Ann, with love: Zoë\n"}
+        << QByteArrayList{"Zelvane reading for Ann Lee, born March 25, 1980\n", "Sun Sign: Aries\n",
+                          "\nFor Ann, with love: Zoë\n"}
         << QByteArray();
     const QString bare =
         writeFile(m_dir, QStringLiteral("bare.zod"),
