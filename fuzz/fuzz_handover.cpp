@@ -4,8 +4,7 @@
 // back to the same path.
 #include "Check.h"
 #include "HandOver.h"
-
-#include <QFile>
+#include "NativePath.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,9 +17,9 @@ void checkSentPath(const QString &path)
     const QByteArray message = HandOver::Message(path);
     if (message.isEmpty()) {
         // Refused only for what cannot travel as it is.
-        const QByteArray bytes = QFile::encodeName(path);
+        const QByteArray bytes = NativeFromPath(path);
         FUZZ_CHECK(!path.startsWith(u'/') || bytes.size() > HandOver::kMaxPathBytes ||
-                       bytes.contains('\0') || QFile::decodeName(bytes) != path,
+                       bytes.contains('\0') || PathFromNative(bytes) != path,
                    path);
         return;
     }
@@ -33,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArrayView input(reinterpret_cast<const char *>(data), qsizetype(size));
     if (const std::optional<HandOver::Request> request = HandOver::ParseMessage(input)) {
-        const QByteArray path = QFile::encodeName(request->path);
+        // The system's bytes of the name, those that are not UTF-8 included.
+        const QByteArray path = NativeFromPath(request->path);
         if (request->isShow())
             FUZZ_CHECK(input.size() == 1, request->path);
         else
