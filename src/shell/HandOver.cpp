@@ -275,23 +275,13 @@ void Server::takeConnections()
             return;
         // Out of descriptors or memory: the sender stays queued and the socket stays readable,
         // so listening on would spin. Pause, and try again.
-        setListening(false);
+        m_notifier->setEnabled(false);
         QTimer::singleShot(kAcceptPauseMs, this, [this] {
-            setListening(true);
+            m_notifier->setEnabled(true);
             takeConnections();
         });
         return;
     }
-}
-
-// The sanitizers' check of an object's dynamic type reads its vtable through a pipe, which a
-// process out of descriptors cannot make: it would take the notifier for a broken object.
-#if defined(__clang__) || defined(__GNUC__)
-__attribute__((no_sanitize("vptr")))
-#endif
-void Server::setListening(bool on)
-{
-    m_notifier->setEnabled(on);
 }
 
 } // namespace HandOver

@@ -68,8 +68,6 @@ public:
 
 private:
     void takeConnections();
-    // While the process is out of descriptors: stop and, a little later, start listening.
-    void setListening(bool on);
 
     QByteArray m_path;
     int m_fd = -1;

@@ -418,6 +418,10 @@ void TestSingleInstance::frozenCopyServesNoSenderThatGaveUp()
 // spinning, and takes it once descriptors are free again.
 void TestSingleInstance::descriptorsUsedUpPauseAccepting()
 {
+#ifdef ZELVANE_TYPE_CHECK_NEEDS_DESCRIPTORS
+    QSKIP("the sanitizer's type check needs descriptors the test takes away; the plain build "
+          "runs this test");
+#endif
     writeReading("handed.zod", "December");
     QProcess first;
     start(first, lockFolder());
