@@ -130,19 +130,25 @@ QByteArrayView textPart(QByteArrayView beforeBlock)
     return beforeBlock;
 }
 
-// Keeps the saved text when the reader takes it, or says why not.
-void takeSavedText(ReadResult &result, QByteArrayView text)
+QString tooLarge()
 {
+    return Texts::tr("it is larger than %1 MiB").arg(kMaxSavedTextBytes / (1024 * 1024));
+}
+
+// Keeps the saved text that stands before the four lines when it is small enough and the
+// reader takes it, or says why not.
+void takeSavedText(ReadResult &result, QByteArrayView beforeBlock)
+{
+    const QByteArrayView text = textPart(beforeBlock);
+    if (text.size() > kMaxSavedTextBytes) {
+        result.textError = tooLarge();
+        return;
+    }
     const RtfReadResult read = CheckRtf(text);
     if (read.ok)
         result.savedRtf = text.toByteArray();
     else
         result.textError = read.error;
-}
-
-QString tooLarge()
-{
-    return Texts::tr("it is larger than %1 MiB").arg(kMaxSavedTextBytes / (1024 * 1024));
 }
 
 // Why a file of this type is no reading, or nothing for a regular file.
@@ -210,7 +216,7 @@ QByteArray BirthDetailsBlock(const modZelvane::BirthDetails &details)
     return block;
 }
 
-QString SuggestedFileName(const modZelvane::BirthDetails &details)
+QString SuggestedFileName(const modZelvane::BirthDetails &details, const QString &suffix)
 {
     // Separators and the characters other systems refuse; a name of dots alone would name a
     // folder.
@@ -229,7 +235,7 @@ QString SuggestedFileName(const modZelvane::BirthDetails &details)
                                     : name + QStringLiteral(" - ") + sign;
     if (stem.isEmpty())
         stem = Texts::tr("Reading");
-    return stem + QStringLiteral(".zod");
+    return stem + u'.' + suffix;
 }
 
 QByteArray ReadingFileContent(const QByteArray &rtf, const modZelvane::BirthDetails &details)
@@ -264,13 +270,8 @@ ReadResult ParseReadingFile(const QByteArray &content)
     const bool rtf = startsAsRtf(content);
     qsizetype blockStart = 0;
     ReadResult result = parseEnd(content, true, rtf, blockStart);
-    if (result.entry && rtf) {
-        const QByteArrayView text = textPart(QByteArrayView(content).first(blockStart));
-        if (text.size() > kMaxSavedTextBytes)
-            result.textError = tooLarge();
-        else
-            takeSavedText(result, text);
-    }
+    if (result.entry && rtf)
+        takeSavedText(result, QByteArrayView(content).first(blockStart));
     return result;
 }
 
@@ -297,7 +298,12 @@ ReadResult ReadReadingFile(const QString &path)
     ReadResult result = parseEnd(tail, start == 0, rtf, blockStart);
     if (!result.entry || !rtf)
         return result;
-    // The saved text is everything before the four lines; only a bounded one is read.
+    // The saved text is everything before the four lines: in hand already when the whole file
+    // was read as its end; otherwise read now, and only a bounded one.
+    if (start == 0) {
+        takeSavedText(result, QByteArrayView(tail).first(blockStart));
+        return result;
+    }
     const qint64 blockOffset = start + blockStart;
     if (blockOffset > kMaxSavedTextBytes + 2) {
         result.textError = tooLarge();
@@ -306,14 +312,9 @@ ReadResult ReadReadingFile(const QString &path)
     QByteArray beforeBlock;
     if (file.seek(0))
         beforeBlock = file.read(blockOffset);
-    if (beforeBlock.size() != blockOffset) {
+    if (beforeBlock.size() != blockOffset)
         result.textError = Texts::tr("it became shorter while it was being read");
-        return result;
-    }
-    const QByteArrayView text = textPart(beforeBlock);
-    if (text.size() > kMaxSavedTextBytes)
-        result.textError = tooLarge();
     else
-        takeSavedText(result, text);
+        takeSavedText(result, beforeBlock);
     return result;
 }

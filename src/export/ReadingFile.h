@@ -13,9 +13,11 @@
 
 QByteArray BirthDetailsBlock(const modZelvane::BirthDetails &details);
 
-// The name the save dialog proposes for a reading: "NAME - SIGN.zod", with characters that
-// cannot stand in a file name replaced; "SIGN.zod" without a name, "Reading.zod" without both.
-QString SuggestedFileName(const modZelvane::BirthDetails &details);
+// The name the save dialog proposes for a reading: "NAME - SIGN.zod" (or another suffix), with
+// characters that cannot stand in a file name replaced; "SIGN.zod" without a name,
+// "Reading.zod" without both.
+QString SuggestedFileName(const modZelvane::BirthDetails &details,
+                          const QString &suffix = QStringLiteral("zod"));
 QByteArray ReadingFileContent(const QByteArray &rtf, const modZelvane::BirthDetails &details);
 
 // Writes the whole file or nothing: on failure the earlier file stays as it was and the

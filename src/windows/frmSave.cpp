@@ -193,8 +193,8 @@ bool frmSave::saveAs(int chosenType)
     dialog.confirmOverwrite = true;
     dialog.refuseReadOnly = true;
     // "Ann Lee - Aries.zod", in the folder used last when there is one.
-    const QString suggested = QFileInfo(SuggestedFileName(m_reading.details)).completeBaseName() +
-                              u'.' + dialog.types.value(chosenType).suffix;
+    const QString suggested =
+        SuggestedFileName(m_reading.details, dialog.types.value(chosenType).suffix);
     dialog.suggestedPath =
         m_saveFolder.isEmpty() ? suggested : QDir(m_saveFolder).filePath(suggested);
     std::optional<Desktop::SaveChoice> choice;
