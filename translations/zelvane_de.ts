@@ -149,6 +149,13 @@
         <translation>Eigenschaften des Sonnenzeichens</translation>
     </message>
     <message>
+        <source>Associated Homeopathy Medicine</source>
+        <translation>Zugehöriges homöopathisches Mittel</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingFields</name>
+    <message>
         <source>Sun Sign</source>
         <translation>Sonnenzeichen</translation>
     </message>
@@ -199,10 +206,6 @@
     <message>
         <source>Health Problems</source>
         <translation>Gesundheitliche Probleme</translation>
-    </message>
-    <message>
-        <source>Associated Homeopathy Medicine</source>
-        <translation>Zugehöriges homöopathisches Mittel</translation>
     </message>
     <message>
         <source>Homeopathy Medicine Name</source>
@@ -1349,78 +1352,6 @@ Ekzeme</translation>
     <message>
         <source>&amp;Back</source>
         <translation>&amp;Zurück</translation>
-    </message>
-    <message>
-        <source>Sun Sign</source>
-        <translation>Sonnenzeichen</translation>
-    </message>
-    <message>
-        <source>Element</source>
-        <translation>Element</translation>
-    </message>
-    <message>
-        <source>Ruling Planet</source>
-        <translation>Herrscherplanet</translation>
-    </message>
-    <message>
-        <source>Lucky Number</source>
-        <translation>Glückszahl</translation>
-    </message>
-    <message>
-        <source>Lucky Color</source>
-        <translation>Glücksfarbe</translation>
-    </message>
-    <message>
-        <source>Lucky Day</source>
-        <translation>Glückstag</translation>
-    </message>
-    <message>
-        <source>Birth Stone</source>
-        <translation>Geburtsstein</translation>
-    </message>
-    <message>
-        <source>Quality</source>
-        <translation>Qualität</translation>
-    </message>
-    <message>
-        <source>Compatibility</source>
-        <translation>Passende Zeichen</translation>
-    </message>
-    <message>
-        <source>Famous Person</source>
-        <translation>Berühmte Persönlichkeiten</translation>
-    </message>
-    <message>
-        <source>Positive Traits</source>
-        <translation>Positive Eigenschaften</translation>
-    </message>
-    <message>
-        <source>Negative Traits</source>
-        <translation>Negative Eigenschaften</translation>
-    </message>
-    <message>
-        <source>Homeopathy Medicine Name</source>
-        <translation>Name des homöopathischen Mittels</translation>
-    </message>
-    <message>
-        <source>Latin Name</source>
-        <translation>Lateinischer Name</translation>
-    </message>
-    <message>
-        <source>English Name</source>
-        <translation>Deutscher Name</translation>
-    </message>
-    <message>
-        <source>Common Name</source>
-        <translation>Gebräuchlicher Name</translation>
-    </message>
-    <message>
-        <source>Side Effects</source>
-        <translation>Nebenwirkungen</translation>
-    </message>
-    <message>
-        <source>Remedy for following Symptoms:</source>
-        <translation>Hilft bei folgenden Beschwerden:</translation>
     </message>
     <message>
         <source>&amp;File</source>

@@ -149,6 +149,13 @@
         <translation>Características del signo solar</translation>
     </message>
     <message>
+        <source>Associated Homeopathy Medicine</source>
+        <translation>Remedio homeopático asociado</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingFields</name>
+    <message>
         <source>Sun Sign</source>
         <translation>Signo solar</translation>
     </message>
@@ -199,10 +206,6 @@
     <message>
         <source>Health Problems</source>
         <translation>Problemas de salud</translation>
-    </message>
-    <message>
-        <source>Associated Homeopathy Medicine</source>
-        <translation>Remedio homeopático asociado</translation>
     </message>
     <message>
         <source>Homeopathy Medicine Name</source>
@@ -1349,78 +1352,6 @@ Eccema</translation>
     <message>
         <source>&amp;Back</source>
         <translation>&amp;Volver</translation>
-    </message>
-    <message>
-        <source>Sun Sign</source>
-        <translation>Signo solar</translation>
-    </message>
-    <message>
-        <source>Element</source>
-        <translation>Elemento</translation>
-    </message>
-    <message>
-        <source>Ruling Planet</source>
-        <translation>Planeta regente</translation>
-    </message>
-    <message>
-        <source>Lucky Number</source>
-        <translation>Número de la suerte</translation>
-    </message>
-    <message>
-        <source>Lucky Color</source>
-        <translation>Color de la suerte</translation>
-    </message>
-    <message>
-        <source>Lucky Day</source>
-        <translation>Día de la suerte</translation>
-    </message>
-    <message>
-        <source>Birth Stone</source>
-        <translation>Piedra natal</translation>
-    </message>
-    <message>
-        <source>Quality</source>
-        <translation>Cualidad</translation>
-    </message>
-    <message>
-        <source>Compatibility</source>
-        <translation>Compatibilidad</translation>
-    </message>
-    <message>
-        <source>Famous Person</source>
-        <translation>Personajes famosos</translation>
-    </message>
-    <message>
-        <source>Positive Traits</source>
-        <translation>Rasgos positivos</translation>
-    </message>
-    <message>
-        <source>Negative Traits</source>
-        <translation>Rasgos negativos</translation>
-    </message>
-    <message>
-        <source>Homeopathy Medicine Name</source>
-        <translation>Nombre del remedio homeopático</translation>
-    </message>
-    <message>
-        <source>Latin Name</source>
-        <translation>Nombre latino</translation>
-    </message>
-    <message>
-        <source>English Name</source>
-        <translation>Nombre en español</translation>
-    </message>
-    <message>
-        <source>Common Name</source>
-        <translation>Nombre común</translation>
-    </message>
-    <message>
-        <source>Side Effects</source>
-        <translation>Efectos secundarios</translation>
-    </message>
-    <message>
-        <source>Remedy for following Symptoms:</source>
-        <translation>Remedio para los siguientes síntomas:</translation>
     </message>
     <message>
         <source>&amp;File</source>

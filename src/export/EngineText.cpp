@@ -1,5 +1,6 @@
 #include "EngineText.h"
 
+#include "ReadingFields.h"
 #include "SunSign.h"
 #include "Translations.h"
 
@@ -25,6 +26,11 @@ QString RemedyText(std::string_view text)
 QString RulesText(std::string_view text)
 {
     return EngineText(modZelvane::kRulesContext, text);
+}
+
+QString FieldText(std::string_view caption)
+{
+    return EngineText(modZelvane::kFieldContext, caption);
 }
 
 QString CuspNoteText(std::string_view birthMonth, int birthDay)

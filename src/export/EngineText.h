@@ -10,11 +10,12 @@
 // A text of the engine under its context (modZelvane::kSignContext, kRemedyContext,
 // kRulesContext); the English text itself when no translation has it.
 QString EngineText(const char *context, std::string_view text);
-// A field of SignTable, of RemedyTable, or one of the rules' texts (messages, month names,
-// the health notice).
+// A field of SignTable, of RemedyTable, one of the rules' texts (messages, month names, the
+// health notice), or a caption of the reading's fields.
 QString SignText(std::string_view text);
 QString RemedyText(std::string_view text);
 QString RulesText(std::string_view text);
+QString FieldText(std::string_view caption);
 
 // The cusp note of a birth day with the signs' names in the user's language, or empty.
 QString CuspNoteText(std::string_view birthMonth, int birthDay);

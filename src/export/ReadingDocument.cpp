@@ -1,7 +1,7 @@
 #include "ReadingDocument.h"
 
 #include "EngineText.h"
-#include "SignTable.h"
+#include "ReadingFields.h"
 
 #include <QCoreApplication>
 #include <QTextCursor>
@@ -99,13 +99,15 @@ private:
 
 void FillReadingDocument(QTextDocument &document, const modZelvane::BirthDetails &details)
 {
-    const auto signRow = modZelvane::FindSign(details.strSunSign);
-    const auto remedyRow = modZelvane::FindRemedy(details.strRemedyName);
+    using namespace modZelvane;
+    const auto signRow = FindSign(details.strSunSign);
+    const auto remedyRow = FindRemedy(details.strRemedyName);
     if (!signRow || !remedyRow)
         return;
-    const modZelvane::SignProfile &sign = modZelvane::SignTable[*signRow];
-    const modZelvane::RemedyProfile &remedy = modZelvane::RemedyTable[*remedyRow];
+    const SignProfile &sign = SignTable[*signRow];
+    const RemedyProfile &remedy = RemedyTable[*remedyRow];
 
+    const auto caption = [](const auto &field) { return FieldText(field.Caption); };
     Writer out(document);
     // The name and the date in one pass: a typed name is text only, whatever it holds ("%1"
     // included).
@@ -116,35 +118,32 @@ void FillReadingDocument(QTextDocument &document, const modZelvane::BirthDetails
         12);
     out.gap();
     out.heading(ReadingDocument::tr("Sun Sign Characteristics"), 10);
-    out.field(ReadingDocument::tr("Sun Sign"), SignText(sign.SignName));
-    const QString cusp = CuspNoteText(details.strBirthMonth, details.intBirthDay);
-    if (!cusp.isEmpty())
-        out.note(cusp);
-    out.field(ReadingDocument::tr("Element"), SignText(sign.Element));
-    out.field(ReadingDocument::tr("Ruling Planet"), SignText(sign.RulingPlanet));
-    out.field(ReadingDocument::tr("Lucky Number"), SignText(sign.LuckyNumbers));
-    out.field(ReadingDocument::tr("Lucky Color"), SignText(sign.LuckyColor));
-    out.field(ReadingDocument::tr("Lucky Day"), SignText(sign.LuckyDay));
-    out.field(ReadingDocument::tr("Birth Stone"), SignText(sign.BirthStone));
-    out.field(ReadingDocument::tr("Quality"), SignText(sign.Quality));
-    out.field(ReadingDocument::tr("Compatibility"), SignText(sign.Compatibility));
-    out.field(ReadingDocument::tr("Famous Person"), SignText(sign.FamousPersons));
-    out.block(ReadingDocument::tr("Positive Traits"), SignText(sign.PositiveTraits));
-    out.block(ReadingDocument::tr("Negative Traits"), SignText(sign.NegativeTraits));
+    for (const SignField &field : kSignFields) {
+        out.field(caption(field), SignText(sign.*field.Value));
+        // The cusp note follows the sign's name.
+        if (&field == &kSignFields.front()) {
+            const QString cusp = CuspNoteText(details.strBirthMonth, details.intBirthDay);
+            if (!cusp.isEmpty())
+                out.note(cusp);
+        }
+    }
+    for (const SignField &field : kSignTraits)
+        out.block(caption(field), SignText(sign.*field.Value));
     out.gap();
-    out.heading(ReadingDocument::tr("Health Problems"), 10);
-    out.block(QString(), SignText(sign.HealthText));
+    out.heading(caption(kHealthField), 10);
+    out.block(QString(), SignText(sign.*kHealthField.Value));
     out.gap();
     out.heading(ReadingDocument::tr("Associated Homeopathy Medicine"), 10);
-    out.field(ReadingDocument::tr("Homeopathy Medicine Name"), text(remedy.LatinName).toUpper(),
-              true);
-    out.field(ReadingDocument::tr("Latin Name"), text(remedy.LatinName));
-    out.field(ReadingDocument::tr("English Name"), RemedyText(remedy.EnglishName));
-    out.field(ReadingDocument::tr("Common Name"), RemedyText(remedy.CommonName));
-    out.block(ReadingDocument::tr("Remedy for following Symptoms:"), RemedyText(remedy.Symptoms));
-    out.block(ReadingDocument::tr("Side Effects"), RemedyText(remedy.SideEffects));
+    out.field(caption(kMedicineNameField), text(remedy.*kMedicineNameField.Value).toUpper(), true);
+    // The Latin name, first, is never translated.
+    for (std::size_t i = 0; i < kRemedyNames.size(); ++i) {
+        const std::string_view name = remedy.*kRemedyNames[i].Value;
+        out.field(caption(kRemedyNames[i]), i == 0 ? text(name) : RemedyText(name));
+    }
+    out.block(caption(kSymptomsField), RemedyText(remedy.*kSymptomsField.Value));
+    out.block(caption(kSideEffectsField), RemedyText(remedy.*kSideEffectsField.Value));
     out.gap();
-    out.note(RulesText(modZelvane::kHealthNotice));
+    out.note(RulesText(kHealthNotice));
 }
 
 RtfReadResult FillReadingText(QTextDocument &document, const Reading &reading)

@@ -7,10 +7,10 @@
 #include "LinkLabel.h"
 #include "NativePath.h"
 #include "Promotion.h"
+#include "ReadingFields.h"
 #include "ReadingFile.h"
 #include "RecentReadings.h"
 #include "SignPictures.h"
-#include "SignTable.h"
 #include "SunSign.h"
 #include "frmAbout.h"
 #include "frmExitScreen.h"
@@ -285,42 +285,41 @@ QLabel *frmMain::addValue(int index, QWidget *page, int left, int top)
 
 void frmMain::buildSignPage()
 {
+    using modZelvane::kSignFields;
     QWidget *page = fraTabs[0];
-    struct Row {
-        int top, caption;
-        const char *text;
-        int value;
-    };
-    const Row rows[] = {
-        {120, 0, QT_TR_NOOP("Sun Sign"), 0},         {450, 28, QT_TR_NOOP("Element"), 8},
-        {795, 27, QT_TR_NOOP("Ruling Planet"), 9},   {1125, 26, QT_TR_NOOP("Lucky Number"), 10},
-        {1455, 25, QT_TR_NOOP("Lucky Color"), 11},   {1800, 24, QT_TR_NOOP("Lucky Day"), 12},
-        {2130, 23, QT_TR_NOOP("Birth Stone"), 13},   {2460, 22, QT_TR_NOOP("Quality"), 14},
-        {2805, 21, QT_TR_NOOP("Compatibility"), 15}, {3135, 20, QT_TR_NOOP("Famous Person"), 16},
+    // The rows of kSignFields: the sign's name, then the other fields.
+    constexpr std::array<int, kSignFields.size()> tops{120,  450,  795,  1125, 1455,
+                                                       1800, 2130, 2460, 2805, 3135};
+    const auto captionIndex = [](std::size_t row) { return row == 0 ? 0 : 29 - int(row); };
+    const auto valueIndex = [](std::size_t row) {
+        return row == 0 ? SunSignValue : ElementValue + int(row) - 1;
     };
     // The values stand in one column right of the widest caption: at their stored place unless
     // a translated caption needs more room.
     int valueLeft = Layout::px(1800);
-    for (const Row &row : rows) {
-        const QLabel *caption = addCaption(row.caption, page, tr(row.text), 120, row.top);
+    for (std::size_t row = 0; row < kSignFields.size(); ++row) {
+        const QLabel *caption = addCaption(captionIndex(row), page,
+                                           FieldText(kSignFields[row].Caption), 120, tops[row]);
         valueLeft = std::max(valueLeft, caption->geometry().right() + Layout::px(120));
     }
-    for (const Row &row : rows)
-        addValue(row.value, page, 0, row.top)->move(valueLeft, Layout::px(row.top));
-    lblResult[16]->setWordWrap(true);
-    place(lblResult[16], 1800, 3135, 6100, 405);
-    lblResult[16]->setGeometry(
-        lblResult[16]->geometry().adjusted(valueLeft - lblResult[16]->x(), 0, 0, 0));
-    lblResult[16]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (std::size_t row = 0; row < kSignFields.size(); ++row)
+        addValue(valueIndex(row), page, 0, tops[row])->move(valueLeft, Layout::px(tops[row]));
+    QLabel *famous = lblResult[FamousPersonValue];
+    famous->setWordWrap(true);
+    place(famous, 1800, 3135, 6100, 405);
+    famous->setGeometry(famous->geometry().adjusted(valueLeft - famous->x(), 0, 0, 0));
+    famous->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    addCaption(19, page, tr("Positive Traits"), 120, 3615);
-    addCaption(18, page, tr("Negative Traits"), 4140, 3615);
+    // Each trait's caption over its box, side by side.
     for (int i = 0; i < 2; ++i) {
+        const int left = i == 0 ? 120 : 4140;
+        const QString caption = FieldText(modZelvane::kSignTraits[i].Caption);
+        addCaption(19 - i, page, caption, left, 3615);
         auto *box = new QPlainTextEdit(page);
         box->setObjectName(QStringLiteral("txtTraits(%1)").arg(i));
         box->setReadOnly(true);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        box->setAccessibleName(i == 0 ? tr("Positive Traits") : tr("Negative Traits"));
+        box->setAccessibleName(caption);
         Layout::paint(box, Qt::white, Layout::kRed);
         ClipboardGuard::protect(box);
         txtTraits[i] = box;
@@ -336,8 +335,8 @@ void frmMain::buildSignPage()
 void frmMain::buildHealthPage()
 {
     QWidget *page = fraTabs[1];
-    addCaption(2, page, tr("Health Problems"), 120, 240);
-    QLabel *health = addValue(2, page, 120, 435);
+    addCaption(HealthValue, page, FieldText(modZelvane::kHealthField.Caption), 120, 240);
+    QLabel *health = addValue(HealthValue, page, 120, 435);
     health->setWordWrap(true);
     health->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(health, 120, 435, 7725, 1995);
@@ -346,25 +345,36 @@ void frmMain::buildHealthPage()
 void frmMain::buildRemedyPage()
 {
     QWidget *page = fraTabs[2];
-    addCaption(1, page, tr("Homeopathy Medicine Name"), 240, 240);
-    addValue(1, page, 240, 495)->setFont(Layout::verdana(8.25, true));
-    addCaption(3, page, tr("Latin Name"), 240, 750);
-    addValue(3, page, 240, 990);
-    addCaption(4, page, tr("English Name"), 240, 1245);
-    addValue(4, page, 240, 1500);
-    addCaption(5, page, tr("Common Name"), 240, 1740);
-    addValue(5, page, 240, 1995);
-    addCaption(7, page, tr("Side Effects"), 240, 2250);
-    QLabel *sideEffects = addValue(7, page, 240, 2445);
+    using namespace modZelvane;
+    // The left column: each caption over its value, both numbered as the value.
+    struct Row {
+        int index;
+        const RemedyField &field;
+        int captionTop, valueTop;
+    };
+    const Row rows[] = {
+        {MedicineNameValue, kMedicineNameField, 240, 495},
+        {LatinNameValue, kRemedyNames[0], 750, 990},
+        {LatinNameValue + 1, kRemedyNames[1], 1245, 1500},
+        {LatinNameValue + 2, kRemedyNames[2], 1740, 1995},
+        {SideEffectsValue, kSideEffectsField, 2250, 2445},
+    };
+    for (const Row &row : rows) {
+        addCaption(row.index, page, FieldText(row.field.Caption), 240, row.captionTop);
+        addValue(row.index, page, 240, row.valueTop);
+    }
+    lblResult[MedicineNameValue]->setFont(Layout::verdana(8.25, true));
+    QLabel *sideEffects = lblResult[SideEffectsValue];
     sideEffects->setWordWrap(true);
     sideEffects->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(sideEffects, 240, 2445, 3525, 1095);
 
-    QLabel *symptomsCaption = addCaption(6, page, tr("Remedy for following Symptoms:"), 5160, 240);
+    QLabel *symptomsCaption =
+        addCaption(SymptomsValue, page, FieldText(kSymptomsField.Caption), 5160, 240);
     symptomsCaption->setWordWrap(true);
     symptomsCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(symptomsCaption, 5160, 240, 2130, 435);
-    QLabel *symptoms = addValue(6, page, 5160, 675);
+    QLabel *symptoms = addValue(SymptomsValue, page, 5160, 675);
     symptoms->setWordWrap(true);
     symptoms->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(symptoms, 5160, 675, 1845, kSymptomsHeight);
@@ -485,48 +495,44 @@ void frmMain::ShowReading(const QString &signName, const QString &remedyName)
 {
     if (!TS)
         buildResultPage(); // first reading: start-up does not pay for the result page
-    lblResult[0]->setText(SignText(toStd(signName)));
-    lblResult[0]->adjustSize();
-    lblResult[1]->setText(remedyName.toUpper());
-    lblResult[1]->adjustSize();
+    using namespace modZelvane;
+    const auto setLine = [this](int index, const QString &text) {
+        lblResult[index]->setText(text);
+        lblResult[index]->adjustSize();
+    };
+    setLine(SunSignValue, SignText(toStd(signName)));
+    setLine(MedicineNameValue, remedyName.toUpper());
 
-    if (const auto row = modZelvane::FindSign(toStd(signName))) {
-        const modZelvane::SignProfile &sign = modZelvane::SignTable[*row];
-        lblResult[2]->setText(SignText(sign.HealthText));
-        const std::pair<int, std::string_view> oneLine[] = {
-            {8, sign.Element},     {9, sign.RulingPlanet},   {10, sign.LuckyNumbers},
-            {11, sign.LuckyColor}, {12, sign.LuckyDay},      {13, sign.BirthStone},
-            {14, sign.Quality},    {15, sign.Compatibility},
-        };
-        for (const auto &[index, text] : oneLine) {
-            lblResult[index]->setText(SignText(text));
-            lblResult[index]->adjustSize();
-        }
-        lblResult[16]->setText(SignText(sign.FamousPersons));
-        txtTraits[0]->setPlainText(SignText(sign.PositiveTraits));
-        txtTraits[1]->setPlainText(SignText(sign.NegativeTraits));
+    if (const auto row = FindSign(toStd(signName))) {
+        const SignProfile &sign = SignTable[*row];
+        lblResult[HealthValue]->setText(SignText(sign.*kHealthField.Value));
+        // The sign's name is shown as given; the other fields follow it, the last one wrapping.
+        for (std::size_t i = 1; i + 1 < kSignFields.size(); ++i)
+            setLine(ElementValue + int(i) - 1, SignText(sign.*kSignFields[i].Value));
+        lblResult[FamousPersonValue]->setText(SignText(sign.*kSignFields.back().Value));
+        for (std::size_t i = 0; i < kSignTraits.size(); ++i)
+            txtTraits[i]->setPlainText(SignText(sign.*kSignTraits[i].Value));
         picSunSign->setPixmap(SignPictures::picture(static_cast<int>(*row) + 1));
         picSunSign->setProperty("pictureKey", SignPictures::key(static_cast<int>(*row) + 1));
-        picSunSign->setAccessibleName(tr("%1 sign").arg(lblResult[0]->text()));
+        picSunSign->setAccessibleName(tr("%1 sign").arg(lblResult[SunSignValue]->text()));
     }
 
-    if (const auto row = modZelvane::FindRemedy(toStd(remedyName))) {
-        const modZelvane::RemedyProfile &remedy = modZelvane::RemedyTable[*row];
-        for (const auto &[index, text] : {std::pair{3, fromView(remedy.LatinName)},
-                                          std::pair{4, RemedyText(remedy.EnglishName)},
-                                          std::pair{5, RemedyText(remedy.CommonName)}}) {
-            lblResult[index]->setText(text);
-            lblResult[index]->adjustSize();
+    if (const auto row = FindRemedy(toStd(remedyName))) {
+        const RemedyProfile &remedy = RemedyTable[*row];
+        // The Latin name is never translated.
+        for (std::size_t i = 0; i < kRemedyNames.size(); ++i) {
+            const std::string_view name = remedy.*kRemedyNames[i].Value;
+            setLine(LatinNameValue + int(i), i == 0 ? fromView(name) : RemedyText(name));
         }
         // One complaint per line.
-        QLabel *symptoms = lblResult[6];
-        symptoms->setText(
-            RemedyText(remedy.Symptoms).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        QLabel *symptoms = lblResult[SymptomsValue];
+        symptoms->setText(RemedyText(remedy.*kSymptomsField.Value)
+                              .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         // A fallback face may need more lines than the stored box holds: grow downwards into
         // the free part of the page rather than clip a complaint.
         symptoms->resize(symptoms->width(), std::max(Layout::px(kSymptomsHeight),
                                                      symptoms->heightForWidth(symptoms->width())));
-        lblResult[7]->setText(RemedyText(remedy.SideEffects));
+        lblResult[SideEffectsValue]->setText(RemedyText(remedy.*kSideEffectsField.Value));
     }
 }
 

@@ -68,8 +68,19 @@ public:
     QPushButton *cmdBack = nullptr;
     QStackedWidget *tabPages = nullptr; // fraTabs(0..2), one in front
     std::array<QWidget *, 3> fraTabs{};
+    // The values of the three pages; ResultValue names each one's place.
     std::array<QLabel *, 17> lblResult{};
     std::array<QLabel *, 29> lblCaption{};
+    enum ResultValue : int {
+        SunSignValue = 0,
+        MedicineNameValue = 1,
+        HealthValue = 2,
+        LatinNameValue = 3, // then the English and the common name
+        SymptomsValue = 6,
+        SideEffectsValue = 7,
+        ElementValue = 8, // then the sign's other fields of one line, in their order
+        FamousPersonValue = 16,
+    };
     std::array<QPlainTextEdit *, 2> txtTraits{};
     QLabel *picSunSign = nullptr;
     QLabel *lblCusp = nullptr;         // the cusp note of a birth day on a sign's boundary

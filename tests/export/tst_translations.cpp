@@ -1,5 +1,6 @@
 #include "EngineText.h"
 #include "ReadingDocument.h"
+#include "ReadingFields.h"
 #include "ReadingFile.h"
 #include "RtfWriter.h"
 #include "SignTable.h"
@@ -112,6 +113,15 @@ QList<std::pair<const char *, std::string_view>> engineTexts()
         texts.append({kRulesContext, MessageText(check)});
     texts.append({kRulesContext, kCuspNoteTemplate});
     texts.append({kRulesContext, kHealthNotice});
+    for (const SignField &field : kSignFields)
+        texts.append({kFieldContext, field.Caption});
+    for (const SignField &field : kSignTraits)
+        texts.append({kFieldContext, field.Caption});
+    for (const RemedyField &field : kRemedyNames)
+        texts.append({kFieldContext, field.Caption});
+    for (std::string_view caption : {kHealthField.Caption, kMedicineNameField.Caption,
+                                     kSymptomsField.Caption, kSideEffectsField.Caption})
+        texts.append({kFieldContext, caption});
     return texts;
 }
 } // namespace
