@@ -1,5 +1,6 @@
 #include "ReadingDocument.h"
 
+#include "Colours.h"
 #include "EngineText.h"
 #include "ReadingFields.h"
 
@@ -8,9 +9,6 @@
 #include <QTextDocument>
 
 namespace {
-const QColor kDarkRed(192, 0, 0);
-const QColor kRed(255, 0, 0);
-
 QString text(std::string_view view)
 {
     return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
@@ -30,7 +28,7 @@ public:
         QTextCharFormat format;
         format.setFontWeight(QFont::Bold);
         format.setFontPointSize(points);
-        format.setForeground(kDarkRed);
+        format.setForeground(Colours::kDarkRed);
         paragraph();
         m_cursor.insertText(title, format);
     }
@@ -80,7 +78,7 @@ private:
     {
         QTextCharFormat format;
         format.setFontWeight(QFont::Bold);
-        format.setForeground(kDarkRed);
+        format.setForeground(Colours::kDarkRed);
         return format;
     }
 
@@ -88,7 +86,7 @@ private:
     {
         QTextCharFormat format;
         format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-        format.setForeground(kRed);
+        format.setForeground(Colours::kRed);
         return format;
     }
 

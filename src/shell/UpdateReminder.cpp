@@ -7,7 +7,7 @@
 
 #include <QCoreApplication>
 
-namespace modHelp {
+namespace UpdateReminder {
 
 namespace {
 const QString kSection = QStringLiteral("Settings");
@@ -57,7 +57,7 @@ void CheckUpdateReminder(SettingsStore &settings)
     if (!storeToday(settings))
         return;
     if (answer == Desktop::Answer::Yes)
-        OpenProductDownload();
+        modHelp::OpenProductDownload();
 }
 
-} // namespace modHelp
+} // namespace UpdateReminder

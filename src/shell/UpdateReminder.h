@@ -3,7 +3,7 @@
 
 class SettingsStore;
 
-namespace modHelp {
+namespace UpdateReminder {
 
 inline constexpr int kReminderDays = 14;
 
@@ -14,4 +14,4 @@ inline constexpr int kReminderDays = 14;
 // the date later).
 void CheckUpdateReminder(SettingsStore &settings);
 
-} // namespace modHelp
+} // namespace UpdateReminder

@@ -11,6 +11,13 @@
 
 namespace Layout {
 
+void PrepareWindow(QWidget *window)
+{
+    window->setWindowTitle(kWindowCaption);
+    window->setWindowIcon(programIcon());
+    window->setFont(verdana(8.25));
+}
+
 void place(QWidget *widget, int left, int top, int width, int height)
 {
     widget->setGeometry(twips(left, top, width, height));

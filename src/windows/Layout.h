@@ -2,9 +2,12 @@
 // and the program icon.
 #pragma once
 
+#include "Colours.h"
+
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QLabel>
 #include <QRect>
 #include <QString>
 
@@ -36,11 +39,20 @@ inline QFont verdana(double points, bool bold = false, bool underline = false)
 // The caption of every window of the program.
 inline const QString kWindowCaption = QStringLiteral("QV Zelvane v1.0");
 
-inline const QColor kDarkRed{192, 0, 0};
-inline const QColor kRed{255, 0, 0};
-inline const QColor kBlue{0, 0, 255};
-// The light grey face of dialogs and buttons in the look the windows were drawn for.
-inline const QColor kDialogFace{240, 240, 240};
+// What every window of the program starts with: the caption, the program icon and its font.
+void PrepareWindow(QWidget *window);
+
+// A label named for the tests, showing its text as plain text: a name, a path or other outside
+// text never reads as markup. Label is QLabel or a subclass of it.
+template <typename Label = QLabel>
+Label *MakeLabel(QWidget *parent, const char *name, const QString &text = QString())
+{
+    auto *label = new Label(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    return label;
+}
 
 // Colours follow one rule, so that every text stays readable in any theme, a dark one
 // included: a widget that paints one of the program's fixed backgrounds sets the colour of

@@ -29,9 +29,8 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
 LinkLabel *LinkLabel::promotion(QWidget *parent, const char *name, const QString &caption,
                                 const QColor &colour)
 {
-    auto *label = new LinkLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setText(QString(caption).replace(QStringLiteral("&&"), QStringLiteral("&")));
+    auto *label = Layout::MakeLabel<LinkLabel>(
+        parent, name, QString(caption).replace(QStringLiteral("&&"), QStringLiteral("&")));
     label->setFont(Layout::verdana(8.25, true, true));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);

@@ -17,15 +17,14 @@ constexpr int kClientHeight = 3045;
 // Every text of the box stands in white on red.
 void paintRed(QLabel *label)
 {
-    Layout::paint(label, Layout::kRed, Qt::white);
+    Layout::paint(label, Colours::kRed, Qt::white);
 }
 
-QLabel *makeText(QLabel *label, const char *name, const QString &text, const QFont &font)
+template <typename Label = QLabel>
+Label *makeText(QWidget *parent, const char *name, const QString &text, const QFont &font)
 {
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
+    Label *label = Layout::MakeLabel<Label>(parent, name, text);
     label->setFont(font);
-    label->setText(text);
     paintRed(label);
     return label;
 }
@@ -49,11 +48,9 @@ void placeWrapped(QLabel *label, int left, int top, int width, int height)
 frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(Layout::kWindowCaption);
-    setWindowIcon(Layout::programIcon());
+    Layout::PrepareWindow(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
-    setFont(Layout::verdana(8.25));
     Layout::paint(this, Qt::white, Qt::black);
 
     cmdOK = new QPushButton(tr("OK"), this);
@@ -70,7 +67,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     Layout::paint(picIcon, Qt::white, Qt::black);
     place(picIcon, 60, 60, 480, 480);
 
-    Label1 = makeText(new QLabel(this), "Label1",
+    Label1 = makeText(this, "Label1",
                       tr("QV Zelvane brings astrology and homeopathy together for the "
                          "treatment of ailments. It associates a homeopathic medicine with the "
                          "sun sign under which a person was born, to help cure what that sign is "
@@ -78,25 +75,23 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
                       Layout::verdana(8.25));
     placeWrapped(Label1, 720, 390, 6195, 855);
 
-    Label2 =
-        makeText(new QLabel(this), "Label2", Layout::kWindowCaption, Layout::verdana(9.75, true));
+    Label2 = makeText(this, "Label2", Layout::kWindowCaption, Layout::verdana(9.75, true));
     placeSized(Label2, 720, 60);
 
-    lblCoBrand = new LinkLabel(this);
-    makeText(lblCoBrand, "lblCoBrand", tr("Click here for more details"),
-             Layout::verdana(8.25, false, true));
+    lblCoBrand = makeText<LinkLabel>(this, "lblCoBrand", tr("Click here for more details"),
+                                     Layout::verdana(8.25, false, true));
     placeSized(lblCoBrand, 4650, 2115);
     connect(lblCoBrand, &LinkLabel::clicked, this, &frmAbout::lblCoBrand_Click);
 
-    Label3 = makeText(new QLabel(this), "Label3",
+    Label3 = makeText(this, "Label3",
                       tr("Home Business Opportunity. Start your own Internet business and make "
                          "money online. Get this software fully branded for your website."),
                       Layout::verdana(8.25, true));
     placeWrapped(Label3, 60, 1680, 6885, 435);
 
-    lblHomePage = new LinkLabel(this);
-    makeText(lblHomePage, "lblHomePage", tr("Visit us at %1").arg(modHelp::HomeHostName()),
-             Layout::verdana(8.25, false, true));
+    lblHomePage =
+        makeText<LinkLabel>(this, "lblHomePage", tr("Visit us at %1").arg(modHelp::HomeHostName()),
+                            Layout::verdana(8.25, false, true));
     placeSized(lblHomePage, 2865, 1245);
     connect(lblHomePage, &LinkLabel::clicked, this, &frmAbout::lblHomePage_Click);
 

@@ -50,9 +50,7 @@ void condenseToFit(QWidget *widget)
 frmExitScreen::frmExitScreen(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmExitScreen"));
-    setWindowTitle(Layout::kWindowCaption);
-    setWindowIcon(Layout::programIcon());
-    setFont(Layout::verdana(8.25));
+    Layout::PrepareWindow(this);
     Layout::paint(this, Qt::white, Qt::black);
 
     Picture1 = new QLabel(this);
@@ -61,15 +59,11 @@ frmExitScreen::frmExitScreen(QWidget *parent) : QWidget(parent)
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(Picture1, 360, 120, 480, 480);
 
-    Label1 = new QLabel(Layout::kWindowCaption, this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setTextFormat(Qt::PlainText);
+    Label1 = Layout::MakeLabel(this, "Label1", Layout::kWindowCaption);
     Label1->setFont(Layout::font(QStringLiteral("MS Sans Serif"), 18));
     place(Label1, 1080, 240, 4320, 435);
 
-    Label2 = new QLabel(Promotion::SupportMessage(1), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setTextFormat(Qt::PlainText);
+    Label2 = Layout::MakeLabel(this, "Label2", Promotion::SupportMessage(1));
     Label2->setFont(Layout::verdana(9.75, true));
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label2->setWordWrap(true);
@@ -88,7 +82,7 @@ frmExitScreen::frmExitScreen(QWidget *parent) : QWidget(parent)
     Check1->setChecked(false);
     Check1->setFont(Layout::verdana(14.25));
     // A graphical check box: a button face, lettered in dark blue.
-    Layout::paint(Check1, Layout::kDialogFace, kDarkBlue);
+    Layout::paint(Check1, Colours::kDialogFace, kDarkBlue);
     Check1->setCursor(Qt::PointingHandCursor);
     place(Check1, 30, 2040, 7185, 555);
     condenseToFit(Check1);
@@ -162,10 +156,8 @@ void frmExitScreen::buildDownloadFrame()
     Frame6 = makeFrame(this, "Frame6", tr("Download Larkspire Softwares"));
     place(Frame6, 7320, 120, 3735, 4575);
 
-    Label3 = new QLabel(Frame6);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setTextFormat(Qt::PlainText);
-    Label3->setText(
+    Label3 = Layout::MakeLabel(
+        Frame6, "Label3",
         tr("If you have enjoyed QV Zelvane, you will surely like the other programs of Larkspire "
            "Softwares. We make a wide range of software on astrology, psychic readings, tarot, "
            "numerology and the occult: horoscopes, compatibility reports, card readings, the "
@@ -180,9 +172,8 @@ void frmExitScreen::buildDownloadFrame()
     Label3->setWordWrap(true);
     place(Label3, 120, 360, 3495, 3855);
 
-    lblGoToHome = new LinkLabel(Frame6);
-    lblGoToHome->setObjectName(QStringLiteral("lblGoToHome"));
-    lblGoToHome->setText(tr("Click Here To Visit Larkspire Softwares"));
+    lblGoToHome = Layout::MakeLabel<LinkLabel>(Frame6, "lblGoToHome",
+                                               tr("Click Here To Visit Larkspire Softwares"));
     lblGoToHome->setFont(Layout::verdana(9, true, true));
     Layout::setTextColor(lblGoToHome, kYellow);
     place(lblGoToHome, 75, 4250, 3585, 210);

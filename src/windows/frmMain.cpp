@@ -54,15 +54,6 @@ std::string toStd(const QString &text)
     return text.toStdString();
 }
 
-// A label of fixed text, transparent, in the window's font unless told otherwise.
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 // The one reading file a drag carries, or nothing.
 std::optional<QString> draggedReading(const QMimeData *data)
 {
@@ -80,9 +71,7 @@ std::optional<QString> draggedReading(const QMimeData *data)
 frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(Layout::kWindowCaption);
-    setWindowIcon(Layout::programIcon());
-    setFont(Layout::verdana(8.25));
+    Layout::PrepareWindow(this);
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -91,7 +80,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     setCentralWidget(client);
 
     Label61 =
-        LinkLabel::promotion(client, "Label61", Promotion::BoardAdvertisement(), Layout::kDarkRed);
+        LinkLabel::promotion(client, "Label61", Promotion::BoardAdvertisement(), Colours::kDarkRed);
     place(Label61, 975, 0, 6135, 435);
     connect(Label61, &LinkLabel::clicked, this, [] { modHelp::OpenHomeSite(); });
 
@@ -111,12 +100,12 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     Layout::paint(fraFullBrand, Qt::white, Qt::black);
     place(fraFullBrand, 53, 5775, 8000, 850);
     lblCobrand = LinkLabel::promotion(fraFullBrand, "lblCobrand", Promotion::CoBrandText(),
-                                      Layout::kDarkRed);
+                                      Colours::kDarkRed);
     lblFullBrand = LinkLabel::promotion(fraFullBrand, "lblFullBrand", Promotion::FullBrandText(),
-                                        Layout::kDarkRed);
+                                        Colours::kDarkRed);
     for (LinkLabel *label : {lblCobrand, lblFullBrand}) {
         place(label, 120, 165, 7785, 645);
-        Layout::paint(label, Qt::white, Layout::kDarkRed); // opaque: only the one in front is seen
+        Layout::paint(label, Qt::white, Colours::kDarkRed); // opaque: only the one in front is seen
     }
     lblFullBrand->raise(); // the stored order; the start-up rotation may change it
     connect(lblCobrand, &LinkLabel::clicked, this, [] { modHelp::OpenCoBrandInfo(); });
@@ -144,11 +133,11 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 
 void frmMain::buildInputPage()
 {
-    Label1[1] = makeLabel(fraMain, "Label1(1)",
-                          tr("Zelvane brings astrology and homeopathy together for the "
-                             "treatment of ailments. Enter your date of birth below to "
-                             "learn which illnesses your sun sign may make you prone "
-                             "to, and the homeopathic medicine that can cure them."));
+    Label1[1] = Layout::MakeLabel(fraMain, "Label1(1)",
+                                  tr("Zelvane brings astrology and homeopathy together for the "
+                                     "treatment of ailments. Enter your date of birth below to "
+                                     "learn which illnesses your sun sign may make you prone "
+                                     "to, and the homeopathic medicine that can cure them."));
     Label1[1]->setFont(Layout::verdana(8.25, true));
     Label1[1]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1[1]->setWordWrap(true);
@@ -157,13 +146,13 @@ void frmMain::buildInputPage()
     Label1[1]->resize(Label1[1]->width(),
                       std::max(Label1[1]->height(), Label1[1]->heightForWidth(Label1[1]->width())));
 
-    Label1[0] = makeLabel(fraMain, "Label1(0)", tr("Name"));
+    Label1[0] = Layout::MakeLabel(fraMain, "Label1(0)", tr("Name"));
     place(Label1[0], 1905, 3360, 555, 195);
-    Label2 = makeLabel(fraMain, "Label2", tr("Birth Day"));
+    Label2 = Layout::MakeLabel(fraMain, "Label2", tr("Birth Day"));
     place(Label2, 1560, 3810, 900, 195);
     for (QLabel *label : {Label1[0], Label1[1], Label2}) {
         label->setFont(Layout::verdana(8.25, true));
-        Layout::setTextColor(label, Layout::kDarkRed);
+        Layout::setTextColor(label, Colours::kDarkRed);
     }
     // The captions may be wider in a fallback face or another language: they grow to the left,
     // keeping their right edges where they stand.
@@ -213,7 +202,7 @@ void frmMain::buildInputPage()
     // name: each list has a label of its own, not shown, since the one caption "Birth Day"
     // stands for all three.
     for (QComboBox *list : {cboMonth, cboDate, cboYear}) {
-        auto *label = makeLabel(fraMain, "", list->accessibleName());
+        auto *label = Layout::MakeLabel(fraMain, "", list->accessibleName());
         label->setObjectName(list->objectName() + QStringLiteral("Label"));
         label->setBuddy(list);
         label->hide();
@@ -248,9 +237,9 @@ void frmMain::buildResultPage()
 
     // The rows of the first sub-page leave no line free under the sign: the cusp note stands in
     // the strip below the sub-page, beside Back, while that sub-page is in front.
-    lblCusp = makeLabel(fraResult, "lblCusp", QString());
+    lblCusp = Layout::MakeLabel(fraResult, "lblCusp", QString());
     lblCusp->setFont(Layout::verdana(8.25, false, false));
-    Layout::setTextColor(lblCusp, Layout::kDarkRed);
+    Layout::setTextColor(lblCusp, Colours::kDarkRed);
     lblCusp->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     place(lblCusp, 120, 4860, 6660, 345);
     lblCusp->hide();
@@ -263,10 +252,10 @@ void frmMain::buildResultPage()
 
 QLabel *frmMain::addCaption(int index, QWidget *page, const QString &text, int left, int top)
 {
-    QLabel *label = makeLabel(page, "", text);
+    QLabel *label = Layout::MakeLabel(page, "", text);
     label->setObjectName(QStringLiteral("lblCaption(%1)").arg(index));
     label->setFont(Layout::verdana(8.25, true));
-    Layout::setTextColor(label, Layout::kDarkRed);
+    Layout::setTextColor(label, Colours::kDarkRed);
     label->move(Layout::px(left), Layout::px(top));
     label->adjustSize();
     lblCaption[index] = label;
@@ -275,9 +264,9 @@ QLabel *frmMain::addCaption(int index, QWidget *page, const QString &text, int l
 
 QLabel *frmMain::addValue(int index, QWidget *page, int left, int top)
 {
-    QLabel *label = makeLabel(page, "", QString());
+    QLabel *label = Layout::MakeLabel(page, "", QString());
     label->setObjectName(QStringLiteral("lblResult(%1)").arg(index));
-    Layout::setTextColor(label, Layout::kRed);
+    Layout::setTextColor(label, Colours::kRed);
     label->move(Layout::px(left), Layout::px(top));
     lblResult[index] = label;
     return label;
@@ -320,7 +309,7 @@ void frmMain::buildSignPage()
         box->setReadOnly(true);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         box->setAccessibleName(caption);
-        Layout::paint(box, Qt::white, Layout::kRed);
+        Layout::paint(box, Qt::white, Colours::kRed);
         ClipboardGuard::protect(box);
         txtTraits[i] = box;
     }
@@ -380,11 +369,12 @@ void frmMain::buildRemedyPage()
     place(symptoms, 5160, 675, 1845, kSymptomsHeight);
 
     // In the free space below the remedy's columns.
-    lblHealthNotice = makeLabel(page, "lblHealthNotice", RulesText(modZelvane::kHealthNotice));
+    lblHealthNotice =
+        Layout::MakeLabel(page, "lblHealthNotice", RulesText(modZelvane::kHealthNotice));
     QFont noticeFont = Layout::verdana(8.25, true);
     noticeFont.setItalic(true);
     lblHealthNotice->setFont(noticeFont);
-    Layout::setTextColor(lblHealthNotice, Layout::kDarkRed);
+    Layout::setTextColor(lblHealthNotice, Colours::kDarkRed);
     lblHealthNotice->setWordWrap(true);
     lblHealthNotice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(lblHealthNotice, 240, 3690, 7500, 570);

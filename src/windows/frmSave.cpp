@@ -40,25 +40,23 @@ frmSave::frmSave(const Reading &reading, QWidget *parent)
       m_reading(reading)
 {
     setObjectName(QStringLiteral("frmSave"));
-    setWindowTitle(Layout::kWindowCaption);
-    setWindowIcon(Layout::programIcon());
-    setFont(Layout::verdana(8.25));
+    Layout::PrepareWindow(this);
     setFixedSize(Layout::px(kClientWidth), Layout::px(kClientHeight));
     // The blue links need the light face they were drawn on, whatever the theme.
-    Layout::paint(this, Layout::kDialogFace, Qt::black);
+    Layout::paint(this, Colours::kDialogFace, Qt::black);
 
     fraFullBrand = new QFrame(this);
     fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
     fraFullBrand->setFrameShape(QFrame::Box);
     place(fraFullBrand, 30, 7000, 7665, 855);
     lblCobrand = LinkLabel::promotion(fraFullBrand, "lblCobrand", Promotion::PreviewCoBrandText(),
-                                      Layout::kBlue);
+                                      Colours::kBlue);
     lblFullBrand = LinkLabel::promotion(fraFullBrand, "lblFullBrand", Promotion::FullBrandText(),
-                                        Layout::kBlue);
+                                        Colours::kBlue);
     for (LinkLabel *label : {lblCobrand, lblFullBrand}) {
         place(label, 120, 165, 7425, 615);
-        Layout::paint(label, Layout::kDialogFace,
-                      Layout::kBlue); // opaque: only the one in front is seen
+        Layout::paint(label, Colours::kDialogFace,
+                      Colours::kBlue); // opaque: only the one in front is seen
     }
     lblFullBrand->raise(); // always in front on this window
     connect(lblCobrand, &LinkLabel::clicked, this, [] { modHelp::OpenCoBrandInfo(); });
@@ -91,10 +89,11 @@ frmSave::frmSave(const Reading &reading, QWidget *parent)
     RTB->document()->setDefaultFont(Layout::verdana(9.75));
     RTB->setFont(Layout::verdana(9.75));
     // White paper, as printed: the reading's own colours and its links read on it.
-    Layout::paint(RTB, Qt::white, Qt::black, Layout::kBlue);
+    Layout::paint(RTB, Qt::white, Qt::black, Colours::kBlue);
     place(RTB, 30, 480, 7665, 6135);
 
-    Label61 = LinkLabel::promotion(this, "Label61", Promotion::BoardAdvertisement(), Layout::kBlue);
+    Label61 =
+        LinkLabel::promotion(this, "Label61", Promotion::BoardAdvertisement(), Colours::kBlue);
     place(Label61, 30, 0, 7665, 585);
     connect(Label61, &LinkLabel::clicked, this, [] { modHelp::OpenHomeSite(); });
 

@@ -36,7 +36,7 @@ void frmStartup::Form_Load(const QString &readingFile)
     // written once the program runs, not before its window shows.
     m_settings = std::make_unique<SettingsStore>(
         SettingsStore::UserFile(QCoreApplication::applicationName()));
-    modHelp::CheckUpdateReminder(*m_settings);
+    UpdateReminder::CheckUpdateReminder(*m_settings);
     m_main = new frmMain;
     m_mainMade = true;
     m_main->setAttribute(Qt::WA_DeleteOnClose);

@@ -146,7 +146,7 @@ void TestShell::updateReminder()
     settings.setValue(kStoredKey, ScrambleText(stored.toString(Qt::ISODate)));
     m_desktop->answers.enqueue(Desktop::Answer::No);
 
-    modHelp::CheckUpdateReminder(settings);
+    UpdateReminder::CheckUpdateReminder(settings);
 
     if (!asks) {
         QVERIFY(m_desktop->messages.isEmpty());
@@ -171,7 +171,7 @@ void TestShell::updateReminderFirstRunStoresToday()
     const QString file = dir.filePath(QStringLiteral("zelvane.conf"));
     {
         SettingsStore settings(file);
-        modHelp::CheckUpdateReminder(settings);
+        UpdateReminder::CheckUpdateReminder(settings);
     }
     QVERIFY(m_desktop->messages.isEmpty());
     // Neither the key nor the value is stored in the clear.
@@ -196,17 +196,17 @@ void TestShell::updateReminderYesStoresThenOpens()
         storedBeforeOpening = settings.value(kStoredKey).toString() == ScrambleText(u"2026-12-12");
     };
 
-    modHelp::CheckUpdateReminder(settings);
+    UpdateReminder::CheckUpdateReminder(settings);
 
     QVERIFY(storedBeforeOpening);
     QCOMPARE(m_desktop->openedAddresses,
              QStringList{"https://zelvane.larkspiresoftwares.com/download-qv-free-zelvane.html"});
     // The next question comes only 15 days after this answer.
     m_desktop->currentDate = m_desktop->currentDate.addDays(14);
-    modHelp::CheckUpdateReminder(settings);
+    UpdateReminder::CheckUpdateReminder(settings);
     QCOMPARE(m_desktop->messages.size(), 1);
     m_desktop->currentDate = m_desktop->currentDate.addDays(1);
-    modHelp::CheckUpdateReminder(settings);
+    UpdateReminder::CheckUpdateReminder(settings);
     QCOMPARE(m_desktop->messages.size(), 2);
 }
 
@@ -217,7 +217,7 @@ void TestShell::updateReminderLeavesUnreadableValue()
     // A date in a locale's short format is not ISO text.
     const QString unreadable = ScrambleText(u"12/01/2026");
     settings.setValue(kStoredKey, unreadable);
-    modHelp::CheckUpdateReminder(settings);
+    UpdateReminder::CheckUpdateReminder(settings);
     QVERIFY(m_desktop->messages.isEmpty());
     QCOMPARE(settings.value(kStoredKey).toString(), unreadable);
 }

@@ -1,0 +1,13 @@
+// The program's colours, shared by its windows and the reading's document.
+#pragma once
+
+#include <QColor>
+
+namespace Colours {
+// The reading's captions and headings, and its values.
+inline const QColor kDarkRed{192, 0, 0};
+inline const QColor kRed{255, 0, 0};
+inline const QColor kBlue{0, 0, 255};
+// The light grey face of dialogs and buttons in the look the windows were drawn for.
+inline const QColor kDialogFace{240, 240, 240};
+} // namespace Colours
