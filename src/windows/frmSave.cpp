@@ -5,6 +5,7 @@
 #include "Layout.h"
 #include "LinkLabel.h"
 #include "LongWordWrap.h"
+#include "PreviewLinks.h"
 #include "Promotion.h"
 #include "ReadOnlyFile.h"
 #include "ReadingDocument.h"
@@ -13,7 +14,6 @@
 #include "RtfWriter.h"
 #include "SunSign.h"
 #include "modHelp.h"
-#include "modRTB.h"
 
 #include <QDir>
 #include <QEvent>
@@ -121,12 +121,12 @@ void frmSave::Form_Load()
     RTB->document()->clearUndoRedoStacks();
     RTB->document()->setModified(false);
     RTB->moveCursor(QTextCursor::Start);
-    modRTB::EnableRTBLinks(RTB, this);
+    m_links = PreviewLinks::attach(RTB); // clickable while the window is open
 }
 
 void frmSave::Form_Unload()
 {
-    modRTB::DisableRTBLinks();
+    m_links->setEnabled(false);
 }
 
 void frmSave::cmdPrint_Click()
