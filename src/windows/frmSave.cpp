@@ -7,7 +7,6 @@
 #include "LongWordWrap.h"
 #include "PreviewLinks.h"
 #include "Promotion.h"
-#include "ReadOnlyFile.h"
 #include "ReadingDocument.h"
 #include "ReadingFile.h"
 #include "ReadingPdf.h"
@@ -197,12 +196,7 @@ bool frmSave::saveAs(int chosenType)
         SuggestedFileName(m_reading.details, dialog.types.value(chosenType).suffix);
     dialog.suggestedPath =
         m_saveFolder.isEmpty() ? suggested : QDir(m_saveFolder).filePath(suggested);
-    std::optional<Desktop::SaveChoice> choice;
-    // A read-only file cannot be chosen: the dialog comes back until another name or a cancel.
-    while ((choice = desktop().askSavePath(this, dialog)) && IsReadOnlyFile(choice->path)) {
-        desktop().showMessage(this, ReadOnlyRefusal(choice->path), Desktop::Icon::Error);
-        dialog.chosenType = choice->type;
-    }
+    const std::optional<Desktop::SaveChoice> choice = desktop().askSavePath(this, dialog);
     if (!choice)
         return false;
     WriteResult result{false, tr("the PDF could not be made")};
