@@ -34,7 +34,8 @@ public:
         QList<FileType> types; // offered in this order
         int chosenType = 0;    // the type chosen when the dialog opens
         bool confirmOverwrite = true;
-        // A read-only file cannot be chosen: the dialog says so and stays open.
+        // A read-only file (IsReadOnlyFile) is never chosen: the dialog names it in an error
+        // message (ReadOnlyRefusal) and stays open, with the type chosen, for another name.
         bool refuseReadOnly = false;
         // The file the dialog proposes (folder and name), or empty for none.
         QString suggestedPath;
@@ -62,7 +63,8 @@ public:
                                Buttons buttons = Buttons::Ok,
                                const QString &title = kApplicationTitle) = 0;
     // The chosen path and file type, or nothing when the user cancels. A name typed with the
-    // suffix of another offered type gets that type.
+    // suffix of another offered type gets that type. Asked to refuse them, it never hands out
+    // a read-only file: that refusal is made here alone, for every caller.
     virtual std::optional<SaveChoice> askSavePath(QWidget *parent, const SaveDialog &dialog) = 0;
     // The chosen existing file, or nothing when the user cancels.
     virtual std::optional<QString> askOpenPath(QWidget *parent, const OpenDialog &dialog) = 0;

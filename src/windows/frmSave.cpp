@@ -5,15 +5,14 @@
 #include "Layout.h"
 #include "LinkLabel.h"
 #include "LongWordWrap.h"
+#include "PreviewLinks.h"
 #include "Promotion.h"
-#include "ReadOnlyFile.h"
 #include "ReadingDocument.h"
 #include "ReadingFile.h"
 #include "ReadingPdf.h"
 #include "RtfWriter.h"
 #include "SunSign.h"
 #include "modHelp.h"
-#include "modRTB.h"
 
 #include <QDir>
 #include <QEvent>
@@ -120,12 +119,12 @@ void frmSave::Form_Load()
     RTB->document()->clearUndoRedoStacks();
     RTB->document()->setModified(false);
     RTB->moveCursor(QTextCursor::Start);
-    modRTB::EnableRTBLinks(RTB, this);
+    m_links = PreviewLinks::attach(RTB); // clickable while the window is open
 }
 
 void frmSave::Form_Unload()
 {
-    modRTB::DisableRTBLinks();
+    m_links->setEnabled(false);
 }
 
 void frmSave::cmdPrint_Click()
@@ -196,12 +195,7 @@ bool frmSave::saveAs(int chosenType)
         SuggestedFileName(m_reading.details, dialog.types.value(chosenType).suffix);
     dialog.suggestedPath =
         m_saveFolder.isEmpty() ? suggested : QDir(m_saveFolder).filePath(suggested);
-    std::optional<Desktop::SaveChoice> choice;
-    // A read-only file cannot be chosen: the dialog comes back until another name or a cancel.
-    while ((choice = desktop().askSavePath(this, dialog)) && IsReadOnlyFile(choice->path)) {
-        desktop().showMessage(this, ReadOnlyRefusal(choice->path), Desktop::Icon::Error);
-        dialog.chosenType = choice->type;
-    }
+    const std::optional<Desktop::SaveChoice> choice = desktop().askSavePath(this, dialog);
     if (!choice)
         return false;
     WriteResult result{false, tr("the PDF could not be made")};

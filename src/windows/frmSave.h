@@ -10,6 +10,7 @@
 #include <optional>
 
 class LinkLabel;
+class PreviewLinks;
 class QFrame;
 class QPushButton;
 class QTextEdit;
@@ -54,6 +55,7 @@ private:
     void Form_Unload();
 
     Reading m_reading;
+    PreviewLinks *m_links = nullptr; // owned by RTB
     QString m_saveFolder;
     std::optional<QByteArray> m_savedRtf;
 };

@@ -63,6 +63,8 @@ private slots:
 
     void saveDialogFileTypes_data();
     void saveDialogFileTypes();
+    void readOnlyFiles_data();
+    void readOnlyFiles();
     void saveDialogRefusesReadOnlyFile();
     void messagesShowMarkupAsText_data();
     void messagesShowMarkupAsText();
@@ -378,6 +380,39 @@ void TestShell::saveDialogFileTypes()
     QVERIFY(choice);
     QCOMPARE(choice->path, dir.filePath(fileName));
     QCOMPARE(choice->type, type);
+}
+
+void TestShell::readOnlyFiles_data()
+{
+    using P = QFileDevice;
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<int>("permissions"); // -1: nothing there
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("missing") << false << -1 << false;
+    QTest::newRow("owner may write") << false << int(P::ReadOwner | P::WriteOwner) << false;
+    // The owner's bit decides, not whether this process (root, say) or others could write.
+    QTest::newRow("owner's write bit clear")
+        << false << int(P::ReadOwner | P::WriteGroup | P::WriteOther) << true;
+    QTest::newRow("folder") << true << int(P::ReadOwner | P::ExeOwner) << false;
+}
+
+void TestShell::readOnlyFiles()
+{
+    QFETCH(bool, folder);
+    QFETCH(int, permissions);
+    QFETCH(bool, readOnly);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("it"));
+    if (permissions >= 0) {
+        QFile file(path);
+        QVERIFY(folder ? QDir(dir.path()).mkdir(QStringLiteral("it"))
+                       : file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions(permissions)));
+    }
+    QCOMPARE(IsReadOnlyFile(path), readOnly);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                    QFileDevice::ExeOwner); // so the folder can be removed
 }
 
 // The real dialog stays open on a read-only file, says why, and never asks to replace it.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Desktop.h"
+#include "ReadOnlyFile.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -93,10 +94,21 @@ public:
             return answers.dequeue();
         return buttons == Buttons::YesNo ? Answer::Yes : Answer::Save;
     }
-    std::optional<SaveChoice> askSavePath(QWidget *, const SaveDialog &dialog) override
+    // Keeps the seam's promise as the real dialog does: a read-only file is refused by name and
+    // the dialog is shown again, with the type chosen, for the next answer.
+    std::optional<SaveChoice> askSavePath(QWidget *parent, const SaveDialog &dialog) override
     {
-        saveDialogs.append(dialog);
-        return saveChoices.isEmpty() ? std::nullopt : saveChoices.dequeue();
+        SaveDialog shown = dialog;
+        for (;;) {
+            saveDialogs.append(shown);
+            std::optional<SaveChoice> choice =
+                saveChoices.isEmpty() ? std::nullopt : saveChoices.dequeue();
+            if (!choice || !shown.refuseReadOnly || !IsReadOnlyFile(choice->path))
+                return choice;
+            showMessage(parent, ReadOnlyRefusal(choice->path), Icon::Error, Buttons::Ok,
+                        kApplicationTitle);
+            shown.chosenType = choice->type;
+        }
     }
     std::optional<QString> askOpenPath(QWidget *, const OpenDialog &dialog) override
     {

@@ -1,11 +1,11 @@
 #include "FakeDesktop.h"
 #include "LinkLabel.h"
 #include "LongWordWrap.h"
+#include "PreviewLinks.h"
 #include "Scrambler.h"
 #include "SunSign.h"
 #include "frmMain.h"
 #include "frmSave.h"
-#include "modRTB.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>
@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -75,6 +76,27 @@ QPoint pointOf(QTextEdit *box, int position)
     const QRect after = box->cursorRect(cursor);
     return QPoint((before.left() + after.left()) / 2, before.center().y());
 }
+
+// Whether any text box of the program still has its links switched on.
+bool linksOnAnywhere()
+{
+    const QList<QWidget *> widgets = QApplication::allWidgets();
+    return std::any_of(widgets.begin(), widgets.end(), [](const QWidget *widget) {
+        const auto *links =
+            widget->findChild<PreviewLinks *>(QString(), Qt::FindDirectChildrenOnly);
+        return links && links->isEnabled();
+    });
+}
+
+// Whether the layout of the box's first paragraph shows any link.
+bool showsLinks(const QTextEdit *box)
+{
+    const QList<QTextLayout::FormatRange> ranges =
+        box->document()->firstBlock().layout()->formats();
+    return std::any_of(ranges.begin(), ranges.end(), [](const QTextLayout::FormatRange &range) {
+        return range.format.fontUnderline();
+    });
+}
 } // namespace
 
 class TestPreview : public QObject {
@@ -106,6 +128,7 @@ private slots:
     void readOnlyFileIsRefused();
     void savesPdfLaidOutAsPrinted();
     void linksOpenOnLeftPressOnly();
+    void linksSwitchOffAndOnAgain();
     void linkOpensOnlyOnItsCharacters_data();
     void linkOpensOnlyOnItsCharacters();
     void onlyWebAddressesOpen_data();
@@ -130,7 +153,7 @@ void TestPreview::init()
 
 void TestPreview::cleanup()
 {
-    QVERIFY(!modRTB::LinksEnabled());
+    QVERIFY(!linksOnAnywhere());
 }
 
 void TestPreview::emptyBeforeAnyReading()
@@ -586,7 +609,8 @@ void TestPreview::linksOpenOnLeftPressOnly()
     frmSave preview(m_reading);
     preview.show();
     QVERIFY(QTest::qWaitForWindowExposed(&preview));
-    QVERIFY(modRTB::LinksEnabled());
+    const auto *links = preview.RTB->findChild<PreviewLinks *>();
+    QVERIFY(links && links->isEnabled());
     QTest::keyClicks(preview.RTB, QStringLiteral("Visit www.example.com/page, then stop."));
     const QString text = preview.RTB->toPlainText();
     const int start = int(text.indexOf(QStringLiteral("www.")));
@@ -620,6 +644,38 @@ void TestPreview::linksOpenOnLeftPressOnly()
     QTest::mouseClick(viewport, Qt::LeftButton, {}, pointOf(preview.RTB, int(text.size()) - 2));
     QCOMPARE(m_desktop->openedAddresses.size(), 2);
     QVERIFY(!preview.RTB->document()->toPlainText().contains(QStringLiteral("href")));
+}
+
+// Switched off, the box neither shows nor opens its links; on again, it does. Neither switch is
+// a change of the text or touches the clipboard.
+void TestPreview::linksSwitchOffAndOnAgain()
+{
+    frmSave preview(m_reading);
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    QTest::keyClicks(preview.RTB, QStringLiteral("see www.example.com"));
+    auto *links = preview.RTB->findChild<PreviewLinks *>();
+    QVERIFY(links);
+    QTextDocument *document = preview.RTB->document();
+    const int undoSteps = document->availableUndoSteps();
+    const QSignalSpy changes(preview.RTB, &QTextEdit::textChanged);
+    const QPoint onLink = pointOf(preview.RTB, 8);
+    for (const bool on : {false, true}) {
+        const QString copied = QStringLiteral("copied here");
+        QGuiApplication::clipboard()->setText(copied); // this program's own copy
+        const int clears = m_desktop->clipboardClears;
+        links->setEnabled(on);
+        QCOMPARE(links->isEnabled(), on);
+        QCOMPARE(showsLinks(preview.RTB), on);
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(document->availableUndoSteps(), undoSteps);
+        QCOMPARE(m_desktop->clipboardText, copied);
+        QCOMPARE(m_desktop->clipboardClears, clears);
+        m_desktop->openedAddresses.clear();
+        QTest::mouseClick(preview.RTB->viewport(), Qt::LeftButton, {}, onLink);
+        QCOMPARE(m_desktop->openedAddresses,
+                 on ? QStringList{"http://www.example.com"} : QStringList());
+    }
 }
 
 void TestPreview::linkOpensOnlyOnItsCharacters_data()
@@ -740,7 +796,7 @@ void TestPreview::printCommandOpensModalPreview()
     window.mnuPrint->trigger();
     QVERIFY(sawPreview);
     QVERIFY(mainDisabled);
-    QVERIFY(!modRTB::LinksEnabled());
+    QVERIFY(!linksOnAnywhere());
 }
 
 // Qt's line breaking is quadratic in a run with no break in it; such a run in the box makes it
