@@ -7,6 +7,7 @@
 #include "RecentReadings.h"
 #include "RtfWriter.h"
 #include "SettingsStore.h"
+#include "TestFiles.h"
 #include "frmMain.h"
 #include "frmSave.h"
 
@@ -28,20 +29,6 @@
 namespace {
 constexpr int kReadingFile = 0;
 const QString kTyped = QStringLiteral("For Ann, with love: keep this page.");
-
-QByteArray fileContent(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(content) != content.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
 
 // Runs the window's Print command; while its modal preview is open, act on it.
 void withPreview(frmMain &w, const std::function<void(frmSave &)> &act)
@@ -169,7 +156,7 @@ QString TestSavedReading::saveTypedReading(const QString &name)
 void TestSavedReading::savedTextComesBack()
 {
     const QString first = saveTypedReading(QStringLiteral("first.zod"));
-    const QByteArray written = fileContent(first);
+    const QByteArray written = FileContent(first);
     QVERIFY(written.startsWith("{\\rtf"));
     QVERIFY(m_desktop->messages.isEmpty());
 
@@ -186,7 +173,7 @@ void TestSavedReading::savedTextComesBack()
         QVERIFY(!preview.isVisible());
     });
     QVERIFY(m_desktop->messages.isEmpty());
-    QCOMPARE(fileContent(again), written);
+    QCOMPARE(FileContent(again), written);
 
     // A new proceed starts from the text the program makes.
     proceed(*w, QStringLiteral("Ann Lee"), 2, 24, 80);
@@ -221,9 +208,9 @@ void TestSavedReading::unreadableSavedTextGivesWay()
         QVERIFY(sparse.seek(kMaxSavedTextBytes + 16));
         sparse.write("}\r\n" + BirthDetailsBlock(details));
     } else {
-        writeFile(file, ReadingFileContent(text, details));
+        WriteTestFile(file, ReadingFileContent(text, details));
     }
-    const QByteArray before = fileContent(file);
+    const QByteArray before = FileContent(file);
 
     auto w = newWindow();
     QElapsedTimer clock;
@@ -239,7 +226,7 @@ void TestSavedReading::unreadableSavedTextGivesWay()
     QTextDocument made;
     FillReadingDocument(made, details);
     QCOMPARE(nextPreviewText(*w), made.toPlainText());
-    QCOMPARE(fileContent(file), before);
+    QCOMPARE(FileContent(file), before);
 }
 
 enum class Closing { Escape, CloseBox };
@@ -309,7 +296,7 @@ void TestSavedReading::closingAsksAboutChanges()
     QCOMPARE(m_desktop->saveDialogs.size(), dialog == DialogResult::None ? 0 : 1);
     QCOMPARE(QFile::exists(file), dialog == DialogResult::Written);
     if (dialog == DialogResult::Written)
-        QVERIFY(ParseReadingFile(fileContent(file)).savedRtf.contains("keep this page"));
+        QVERIFY(ParseReadingFile(FileContent(file)).savedRtf.contains("keep this page"));
     QCOMPARE(nextPreviewText(*w).endsWith(kTyped), nextHasTyping);
 }
 
@@ -321,8 +308,8 @@ void TestSavedReading::recentReadings()
     QStringList files;
     for (int i = 0; i < 9; ++i) {
         files << path(QStringLiteral("reading %1 & co.zod").arg(i));
-        writeFile(files.last(),
-                  BirthDetailsBlock(modZelvane::AcceptBirthDetails("Ann", "May", "5", "1980")));
+        WriteTestFile(files.last(),
+                      BirthDetailsBlock(modZelvane::AcceptBirthDetails("Ann", "May", "5", "1980")));
         w->OpenReadingFile(files.last());
     }
     QStringList expected;
@@ -375,8 +362,8 @@ void TestSavedReading::saveSuggestsNameAndFolder()
     // The folder of the reading used last.
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("kept")));
     const QString opened = path(QStringLiteral("kept/bo.zod"));
-    writeFile(opened,
-              BirthDetailsBlock(modZelvane::AcceptBirthDetails("Bo/Lo", "August", "1", "1990")));
+    WriteTestFile(
+        opened, BirthDetailsBlock(modZelvane::AcceptBirthDetails("Bo/Lo", "August", "1", "1990")));
     w->OpenReadingFile(opened);
     withPreview(*w, [](frmSave &preview) { preview.cmdSave_Click(); });
     QCOMPARE(m_desktop->saveDialogs.last().suggestedPath,

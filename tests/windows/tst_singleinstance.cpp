@@ -1,4 +1,6 @@
+#include "BirthDetailsBuilders.h"
 #include "ReadingFile.h"
+#include "TestFiles.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -82,15 +84,8 @@ void TestSingleInstance::start(QProcess &process, const QString &folder, const Q
 
 QString TestSingleInstance::writeReading(const QString &fileName, const char *month) const
 {
-    modZelvane::BirthDetails details;
-    details.strUserName = "Ann Lee";
-    details.strBirthMonth = month;
-    details.intBirthDay = 25;
-    details.intBirthYear = 1980;
-    const QString path = m_root->path() + u'/' + fileName;
-    if (!WriteWholeFile(path, BirthDetailsBlock(details)).ok)
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
+    return WriteTestFile(m_root->path() + u'/' + fileName,
+                         BirthDetailsBlock(StatedDetails("Ann Lee", month, 25, 1980)));
 }
 
 namespace {
