@@ -292,13 +292,15 @@ void TestPreview::clipboardClearedOnlyByTheBox()
     auto preview = std::make_unique<frmSave>(m_reading);
     preview->show();
     QVERIFY(QTest::qWaitForWindowExposed(preview.get()));
-    QTest::qWait(20); // whatever opening left queued runs
+    // A check that nothing happens, so a bounded wait: whatever opening left queued runs, and
+    // the clipboard stays as it was unless the action empties it.
+    QTest::qWait(20);
     if (action != u"open") {
         QWidget *viewport = preview->RTB->viewport();
         if (action == u"close") {
             preview->close();
             preview.reset();
-            QTest::qWait(20);
+            QTest::qWait(20); // as above, for what closing leaves queued
         } else if (action == u"type") {
             QTest::keyClick(preview->RTB, Qt::Key_A);
         } else if (action == u"move") {
