@@ -300,23 +300,26 @@ void TestMainWindow::tabsAndBack()
     QVERIFY(!w.fraTabs[0]->isVisible());
 }
 
+// What happens after the copy: in the box, or around it.
+enum class BoxAction { Move, Click, NewReading, ClickElsewhere };
+
 void TestMainWindow::clipboardGuard_data()
 {
     QTest::addColumn<bool>("copiedHere"); // out of the box itself, or in another program
-    QTest::addColumn<QString>("action");
+    QTest::addColumn<BoxAction>("action");
     for (const bool here : {true, false}) {
         const char *copy = here ? "copied out of the box" : "another program's";
-        QTest::addRow("%s, mouse moves over the box", copy) << here << "move";
-        QTest::addRow("%s, click in the box", copy) << here << "click";
-        QTest::addRow("%s, new reading", copy) << here << "reading";
-        QTest::addRow("%s, click elsewhere", copy) << here << "elsewhere";
+        QTest::addRow("%s, mouse moves over the box", copy) << here << BoxAction::Move;
+        QTest::addRow("%s, click in the box", copy) << here << BoxAction::Click;
+        QTest::addRow("%s, new reading", copy) << here << BoxAction::NewReading;
+        QTest::addRow("%s, click elsewhere", copy) << here << BoxAction::ClickElsewhere;
     }
 }
 
 void TestMainWindow::clipboardGuard()
 {
     QFETCH(bool, copiedHere);
-    QFETCH(QString, action);
+    QFETCH(BoxAction, action);
     frmMain &w = *m_window;
     proceed(w, QStringLiteral("Ann"), 0, 0, 0);
     for (QPlainTextEdit *box : w.txtTraits) {
@@ -334,19 +337,24 @@ void TestMainWindow::clipboardGuard()
         QCOMPARE(m_desktop->clipboardText, copied);
         const int clears = m_desktop->clipboardClears;
 
-        if (action == u"move") {
+        switch (action) {
+        case BoxAction::Move:
             QTest::mouseMove(box->viewport(), QPoint(10, 10));
             QTest::mouseMove(box->viewport(), QPoint(20, 12));
-        } else if (action == u"click") {
+            break;
+        case BoxAction::Click:
             QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-        } else if (action == u"reading") {
+            break;
+        case BoxAction::NewReading:
             proceed(w, QStringLiteral("Ann"), 5, 5, 5); // fills both boxes anew
-        } else {
+            break;
+        case BoxAction::ClickElsewhere:
             QTest::mouseClick(w.lblResult[0], Qt::LeftButton);
+            break;
         }
         // Our own copy is taken back, once; another program's is never touched, and nothing
         // but the boxes empties the clipboard.
-        const bool takenBack = copiedHere && action != u"elsewhere";
+        const bool takenBack = copiedHere && action != BoxAction::ClickElsewhere;
         QCOMPARE(m_desktop->clipboardText, takenBack ? QString() : copied);
         QCOMPARE(m_desktop->clipboardClears, clears + (takenBack ? 1 : 0));
     }
@@ -467,33 +475,34 @@ void TestMainWindow::keyboardOnlyReading()
     QTRY_COMPARE(frontPage(w.pages), w.fraResult);
 }
 
+// What a key does.
+enum class KeyOutcome { Reading, Nothing, Preview, ExitScreen, OnlineHelp };
+
 void TestMainWindow::keysAndShortcuts_data()
 {
     QTest::addColumn<QString>("target"); // the control that has the focus
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QString>("entry"); // the menu entry that shows the key, if any
-    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<KeyOutcome>("outcome");
     QTest::newRow("Enter in the name box")
-        << "txtName" << int(Qt::Key_Return) << Qt::KeyboardModifiers() << ""
-        << "reading";
+        << "txtName" << int(Qt::Key_Return) << Qt::KeyboardModifiers() << "" << KeyOutcome::Reading;
     QTest::newRow("keypad Enter in the day list")
         << "cboDate" << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << ""
-        << "reading";
+        << KeyOutcome::Reading;
     QTest::newRow("Enter in the year list")
-        << "cboYear" << int(Qt::Key_Return) << Qt::KeyboardModifiers() << ""
-        << "reading";
+        << "cboYear" << int(Qt::Key_Return) << Qt::KeyboardModifiers() << "" << KeyOutcome::Reading;
     QTest::newRow("Shift+Enter in the name box")
         << "txtName" << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier) << ""
-        << "nothing";
+        << KeyOutcome::Nothing;
     QTest::newRow("Ctrl+P") << "txtName" << int(Qt::Key_P)
                             << Qt::KeyboardModifiers(Qt::ControlModifier) << "mnuPrint"
-                            << "preview";
+                            << KeyOutcome::Preview;
     QTest::newRow("Ctrl+Q") << "cboMonth" << int(Qt::Key_Q)
                             << Qt::KeyboardModifiers(Qt::ControlModifier) << "mnuExit"
-                            << "exit screen";
+                            << KeyOutcome::ExitScreen;
     QTest::newRow("F1") << "cmdProceed" << int(Qt::Key_F1) << Qt::KeyboardModifiers() << "mnuOnline"
-                        << "online help";
+                        << KeyOutcome::OnlineHelp;
 }
 
 void TestMainWindow::keysAndShortcuts()
@@ -502,7 +511,7 @@ void TestMainWindow::keysAndShortcuts()
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QString, entry);
-    QFETCH(QString, outcome);
+    QFETCH(KeyOutcome, outcome);
     frmMain &w = *m_window;
     if (!entry.isEmpty()) {
         const auto *action = w.findChild<QAction *>(entry);
@@ -521,10 +530,10 @@ void TestMainWindow::keysAndShortcuts()
     });
     QTest::keyClick(focus, Qt::Key(key), modifiers);
 
-    QCOMPARE(frontPage(w.pages) == w.fraResult, outcome == u"reading");
-    QCOMPARE(modalShown, outcome == u"preview" ? QStringLiteral("frmSave") : QString());
+    QCOMPARE(frontPage(w.pages) == w.fraResult, outcome == KeyOutcome::Reading);
+    QCOMPARE(modalShown, outcome == KeyOutcome::Preview ? QStringLiteral("frmSave") : QString());
     QCOMPARE(m_desktop->openedAddresses,
-             outcome == u"online help"
+             outcome == KeyOutcome::OnlineHelp
                  ? QStringList{"https://zelvane.larkspiresoftwares.com/qv-free-zelvane-help.html"}
                  : QStringList());
     frmExitScreen *exitScreen = nullptr;
@@ -532,8 +541,8 @@ void TestMainWindow::keysAndShortcuts()
         if (auto *screen = qobject_cast<frmExitScreen *>(widget); screen && screen->isVisible())
             exitScreen = screen;
     }
-    QCOMPARE(exitScreen != nullptr, outcome == u"exit screen");
-    QCOMPARE(w.isVisible(), outcome != u"exit screen");
+    QCOMPARE(exitScreen != nullptr, outcome == KeyOutcome::ExitScreen);
+    QCOMPARE(w.isVisible(), outcome != KeyOutcome::ExitScreen);
     delete exitScreen;
 }
 
