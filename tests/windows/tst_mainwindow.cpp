@@ -1,5 +1,6 @@
 #include "FakeDesktop.h"
 #include "LinkLabel.h"
+#include "MainWindowInput.h"
 #include "Scrambler.h"
 #include "SunSign.h"
 #include "frmExitScreen.h"
@@ -24,16 +25,6 @@
 #include <memory>
 
 namespace {
-// Enters a name and a date by list position and presses the proceed button.
-void proceed(frmMain &window, const QString &name, int month, int day, int yearIndex)
-{
-    window.txtName->setText(name);
-    window.cboMonth->setCurrentIndex(month);
-    window.cboDate->setCurrentIndex(day);
-    window.cboYear->setCurrentIndex(yearIndex);
-    QTest::mouseClick(window.cmdProceed, Qt::LeftButton);
-}
-
 QWidget *frontPage(const QStackedWidget *stack)
 {
     return stack->currentWidget();
@@ -162,13 +153,13 @@ void TestMainWindow::refusedInputKeepsEverything()
     QFETCH(bool, errorIcon);
     frmMain &w = *m_window;
     // An earlier reading: Leo, 25 July 1980.
-    proceed(w, QStringLiteral(" Leo Lane "), 6, 24, 80);
+    Proceed(w, QStringLiteral(" Leo Lane "), 6, 24, 80);
     QTest::mouseClick(w.cmdBack, Qt::LeftButton);
     const modZelvane::BirthDetails before = w.reading().details;
     QCOMPARE(QString::fromStdString(before.strUserName), QStringLiteral("Leo Lane"));
     w.cmdProceed->setFocus();
 
-    proceed(w, name, month, day, year);
+    Proceed(w, name, month, day, year);
 
     QCOMPARE(m_desktop->messages.size(), 1);
     const ShownMessage &shown = m_desktop->messages.constFirst();
@@ -191,7 +182,7 @@ void TestMainWindow::refusedInputKeepsEverything()
 void TestMainWindow::capricornReading()
 {
     frmMain &w = *m_window;
-    proceed(w, QStringLiteral("  Carla  "), 11, 24, 90);
+    Proceed(w, QStringLiteral("  Carla  "), 11, 24, 90);
     QVERIFY(m_desktop->messages.isEmpty());
     QCOMPARE(frontPage(w.pages), w.fraResult);
     QCOMPARE(frontPage(w.tabPages), w.fraTabs[0]);
@@ -239,7 +230,7 @@ void TestMainWindow::symptomsOnePerLine()
     QFETCH(QString, remedy);
     QFETCH(int, lines);
     frmMain &w = *m_window;
-    proceed(w, QStringLiteral("Ann"), month, day, 0);
+    Proceed(w, QStringLiteral("Ann"), month, day, 0);
     QCOMPARE(w.lblResult[3]->text(), remedy);
     const QString symptoms = w.lblResult[6]->text();
     QCOMPARE(symptoms.split(u'\n').size(), lines);
@@ -253,7 +244,7 @@ void TestMainWindow::symptomsOnePerLine()
 void TestMainWindow::traitBoxesAreReadOnlyAndScroll()
 {
     frmMain &w = *m_window;
-    proceed(w, QStringLiteral("Leo"), 7, 0, 0); // 1 August
+    Proceed(w, QStringLiteral("Leo"), 7, 0, 0); // 1 August
     QCOMPARE(w.lblResult[0]->text(), QStringLiteral("Leo"));
     QPlainTextEdit *positive = w.txtTraits[0];
     QVERIFY(positive->isReadOnly());
@@ -268,7 +259,7 @@ void TestMainWindow::traitBoxesAreReadOnlyAndScroll()
 void TestMainWindow::tabsAndBack()
 {
     frmMain &w = *m_window;
-    proceed(w, QStringLiteral("Ann"), 0, 0, 0);
+    Proceed(w, QStringLiteral("Ann"), 0, 0, 0);
     w.TS->setCurrentIndex(2);
     QCOMPARE(frontPage(w.tabPages), w.fraTabs[2]);
     w.TS->setCurrentIndex(1);
@@ -321,7 +312,7 @@ void TestMainWindow::clipboardGuard()
     QFETCH(bool, copiedHere);
     QFETCH(BoxAction, action);
     frmMain &w = *m_window;
-    proceed(w, QStringLiteral("Ann"), 0, 0, 0);
+    Proceed(w, QStringLiteral("Ann"), 0, 0, 0);
     for (QPlainTextEdit *box : w.txtTraits) {
         QString copied = QStringLiteral("from another program");
         if (copiedHere) {
@@ -346,7 +337,7 @@ void TestMainWindow::clipboardGuard()
             QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
             break;
         case BoxAction::NewReading:
-            proceed(w, QStringLiteral("Ann"), 5, 5, 5); // fills both boxes anew
+            Proceed(w, QStringLiteral("Ann"), 5, 5, 5); // fills both boxes anew
             break;
         case BoxAction::ClickElsewhere:
             QTest::mouseClick(w.lblResult[0], Qt::LeftButton);
@@ -415,7 +406,7 @@ void TestMainWindow::cuspNoteOnFirstSubPage()
     QFETCH(int, day);
     QFETCH(QString, note);
     frmMain &w = *m_window;
-    proceed(w, QStringLiteral("Ann"), month, day - 1, 0);
+    Proceed(w, QStringLiteral("Ann"), month, day - 1, 0);
     QCOMPARE(w.lblCusp->isVisible(), !note.isEmpty());
     if (note.isEmpty())
         return;
@@ -435,7 +426,7 @@ void TestMainWindow::cuspNoteOnFirstSubPage()
 void TestMainWindow::healthNoticeInFreeSpace()
 {
     frmMain &w = *m_window;
-    proceed(w, QStringLiteral("Ann"), 8, 0, 0); // Virgo: the longest symptom list
+    Proceed(w, QStringLiteral("Ann"), 8, 0, 0); // Virgo: the longest symptom list
     w.TS->setCurrentIndex(2);
     QLabel *notice = w.lblHealthNotice;
     QVERIFY(notice->isVisible());
@@ -565,11 +556,11 @@ void TestMainWindow::namesForScreenReaders()
                  .first->text(QAccessible::Name),
              QStringLiteral("Name"));
     // The sign picture is named after the sign it shows.
-    proceed(w, QStringLiteral("Ann"), 11, 24, 90); // 25 December
+    Proceed(w, QStringLiteral("Ann"), 11, 24, 90); // 25 December
     QCOMPARE(QAccessible::queryAccessibleInterface(w.picSunSign)->text(QAccessible::Name),
              QStringLiteral("Capricorn sign"));
     QTest::mouseClick(w.cmdBack, Qt::LeftButton);
-    proceed(w, QStringLiteral("Ann"), 3, 0, 90); // 1 April
+    Proceed(w, QStringLiteral("Ann"), 3, 0, 90); // 1 April
     QCOMPARE(QAccessible::queryAccessibleInterface(w.picSunSign)->text(QAccessible::Name),
              QStringLiteral("Aries sign"));
 }

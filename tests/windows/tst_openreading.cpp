@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "FakeDesktop.h"
 #include "FileKinds.h"
+#include "MainWindowInput.h"
 #include "HandOver.h"
 #include "ReadingFile.h"
 #include "SavedReadings.h"
@@ -168,11 +169,8 @@ void TestOpenReading::openingShowsWhatAProceedShows()
     const QStringList opened = shownReading(w);
 
     frmMain typed;
-    typed.txtName->setText(name);
-    typed.cboMonth->setCurrentIndex(w.cboMonth->currentIndex());
-    typed.cboDate->setCurrentIndex(w.cboDate->currentIndex());
-    typed.cboYear->setCurrentIndex(w.cboYear->currentIndex());
-    QTest::mouseClick(typed.cmdProceed, Qt::LeftButton);
+    Proceed(typed, name, w.cboMonth->currentIndex(), w.cboDate->currentIndex(),
+            w.cboYear->currentIndex());
     QCOMPARE(opened, shownReading(typed));
 }
 

@@ -2,6 +2,7 @@
 // file is opened again, nothing typed is dropped without a question, and the files used last
 // are at hand.
 #include "FakeDesktop.h"
+#include "MainWindowInput.h"
 #include "ReadingDocument.h"
 #include "ReadingFile.h"
 #include "RecentReadings.h"
@@ -59,15 +60,6 @@ void typeAtEnd(frmSave &preview, const QString &text)
     preview.RTB->moveCursor(QTextCursor::End);
     QTest::keyClick(preview.RTB, Qt::Key_Return);
     QTest::keyClicks(preview.RTB, text);
-}
-
-void proceed(frmMain &w, const QString &name, int month, int day, int year)
-{
-    w.txtName->setText(name);
-    w.cboMonth->setCurrentIndex(month);
-    w.cboDate->setCurrentIndex(day);
-    w.cboYear->setCurrentIndex(year);
-    w.cmdProceed_Click();
 }
 
 QStringList recentMenuPaths(frmMain &w)
@@ -142,7 +134,7 @@ QString TestSavedReading::saveTypedReading(const QString &name)
 {
     const QString file = path(name);
     auto w = newWindow();
-    proceed(*w, QStringLiteral("Ann Lee"), 2, 24, 80);
+    Proceed(*w, QStringLiteral("Ann Lee"), 2, 24, 80);
     withPreview(*w, [&](frmSave &preview) {
         typeAtEnd(preview, kTyped);
         m_desktop->saveChoices.enqueue(Desktop::SaveChoice{file, kReadingFile});
@@ -176,7 +168,7 @@ void TestSavedReading::savedTextComesBack()
     QCOMPARE(FileContent(again), written);
 
     // A new proceed starts from the text the program makes.
-    proceed(*w, QStringLiteral("Ann Lee"), 2, 24, 80);
+    Proceed(*w, QStringLiteral("Ann Lee"), 2, 24, 80);
     QVERIFY(!nextPreviewText(*w).contains(kTyped));
 }
 
@@ -262,7 +254,7 @@ void TestSavedReading::closingAsksAboutChanges()
     QFETCH(bool, closes);
     QFETCH(bool, nextHasTyping);
     auto w = newWindow();
-    proceed(*w, QStringLiteral("Ann Lee"), 2, 24, 80);
+    Proceed(*w, QStringLiteral("Ann Lee"), 2, 24, 80);
     const QString file = path(QStringLiteral("asked.zod"));
     QFile::remove(file);
     m_desktop->answers.enqueue(answer);
@@ -355,7 +347,7 @@ void TestSavedReading::recentReadings()
 void TestSavedReading::saveSuggestsNameAndFolder()
 {
     auto w = newWindow();
-    proceed(*w, QStringLiteral("Ann Lee"), 2, 24, 80);
+    Proceed(*w, QStringLiteral("Ann Lee"), 2, 24, 80);
     withPreview(*w, [](frmSave &preview) { preview.cmdSave_Click(); });
     QCOMPARE(m_desktop->saveDialogs.last().suggestedPath, QStringLiteral("Ann Lee - Aries.zod"));
 
