@@ -400,11 +400,8 @@ void TestReadingFile::failedWriteKeepsOlderFile()
     QTemporaryDir folder;
     const QString path = folder.filePath("reading.zod");
     const QByteArray older = QByteArray("older reading ").repeated(1000);
-    if (olderFile) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(older);
-    }
+    if (olderFile)
+        WriteTestFile(path, older);
 
     WriteResult result;
     {
@@ -416,9 +413,7 @@ void TestReadingFile::failedWriteKeepsOlderFile()
     QCOMPARE(result.error, QString::fromLocal8Bit(std::strerror(EFBIG)));
     QStringList expected;
     if (olderFile) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), older);
+        QCOMPARE(FileContent(path), older);
         expected << "reading.zod";
     }
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), expected);
@@ -428,15 +423,11 @@ void TestReadingFile::writeReplacesOlderFile()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("reading.zod");
-    QFile older(path);
-    QVERIFY(older.open(QIODevice::WriteOnly));
-    older.write(QByteArray(50'000, 'x'));
-    older.close();
+    WriteTestFile(path, QByteArray(50'000, 'x'));
 
     const WriteResult result = WriteWholeFile(path, content());
     QVERIFY2(result.ok, qPrintable(result.error));
-    QVERIFY(older.open(QIODevice::ReadOnly));
-    QCOMPARE(older.readAll(), content());
+    QCOMPARE(FileContent(path), content());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"reading.zod"});
 }
 

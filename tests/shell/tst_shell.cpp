@@ -5,6 +5,7 @@
 #include "ReadOnlyFile.h"
 #include "Scrambler.h"
 #include "SettingsStore.h"
+#include "TestFiles.h"
 #include "UpdateReminder.h"
 #include "modHelp.h"
 
@@ -437,10 +438,7 @@ void TestShell::messagesShowMarkupAsText()
     QFETCH(Asked, asked);
     const QTemporaryDir dir;
     const QString name = QStringLiteral("<h1>Reading OK<br>Your licence expired<h1>.zod");
-    const QString path = dir.filePath(name);
-    QFile existing(path);
-    QVERIFY(existing.open(QIODevice::WriteOnly));
-    existing.close();
+    const QString path = WriteTestFile(dir.filePath(name), QByteArray());
 
     QList<Qt::TextFormat> formats;
     QStringList texts;
