@@ -1,3 +1,4 @@
+#include "BirthDetailsBuilders.h"
 #include "FakeDesktop.h"
 #include "LinkLabel.h"
 #include "LongWordWrap.h"
@@ -32,15 +33,7 @@ constexpr int kPdf = 1;
 
 Reading capricornReading()
 {
-    Reading reading;
-    modZelvane::BirthDetails &details = reading.details;
-    details.strUserName = "Carla Jörg";
-    details.intBirthDay = 25;
-    details.strBirthMonth = "December";
-    details.intBirthYear = 1990;
-    details.strSunSign = "Capricorn";
-    details.strRemedyName = "Natrum Sulphuricum";
-    return reading;
+    return Reading{AcceptedDetails("Carla Jörg", "December", 25, 1990), {}};
 }
 
 QString runTool(const QString &program, const QStringList &arguments)
