@@ -53,41 +53,55 @@ QString noBlock()
     return Texts::tr("it holds no birth details at its end");
 }
 
-// tail: the end of the file, all of it when whole; rtf: the file starts as RTF. blockStart:
-// where in the tail the four lines start.
-ReadResult parseEnd(QByteArrayView tail, bool whole, bool rtf, qsizetype &blockStart)
+QString emptyFile()
 {
-    if (tail.isEmpty())
-        return refused(Texts::tr("the file is empty"));
+    return Texts::tr("the file is empty");
+}
+
+// The four lines of birth details at a file's end, without their line ends.
+struct DetailsBlock {
+    std::array<QByteArrayView, 4> lines; // name, month, day, year
+    qsizetype start = 0;                 // where in the tail the four lines start
+};
+
+// Finds the block in the file's end. tail: the end of the file, all of it when whole; rtf: the
+// file starts as RTF.
+std::optional<DetailsBlock> findBlock(QByteArrayView tail, bool whole, bool rtf)
+{
     // The last four lines, each ending in a line feed (CR LF as written, LF alone accepted).
-    std::array<QByteArrayView, 4> lines;
+    DetailsBlock block;
     qsizetype end = tail.size();
-    if (tail.back() != '\n')
-        return refused(noBlock());
+    if (tail.isEmpty() || tail.back() != '\n')
+        return std::nullopt;
     qsizetype start = 0;
     for (int i = 3; i >= 0; --i) {
         const qsizetype previous = end > 1 ? tail.lastIndexOf('\n', end - 2) : -1;
         if (previous < 0 && !(i == 0 && whole))
-            return refused(noBlock());
+            return std::nullopt;
         start = previous + 1;
         QByteArrayView line = tail.sliced(start, end - 1 - start);
         if (line.endsWith('\r'))
             line.chop(1);
-        lines[i] = line;
+        block.lines[i] = line;
         end = start;
     }
     // Either the four lines alone, or after the RTF of the preview.
     if (!(whole && start == 0) && !rtf)
-        return refused(noBlock());
-    blockStart = start;
+        return std::nullopt;
+    block.start = start;
+    return block;
+}
 
+// The entry the block's fields give, checked as a proceed checks typed input, or why not.
+ReadResult checkFields(const DetailsBlock &block)
+{
     // Control characters are dropped from the name as from a typed one: a file written before
     // names were cleaned of them still opens.
     const QString name =
-        QString::fromStdString(modZelvane::AcceptedName(readLine(lines[0]).toStdString()));
-    const std::string month = readLine(lines[1]).toStdString();
-    const std::string day = readLine(lines[2]).toStdString();
-    const std::string year = readLine(lines[3]).toStdString();
+        QString::fromStdString(modZelvane::AcceptedName(readLine(block.lines[0]).toStdString()));
+    const std::string month = readLine(block.lines[1]).toStdString();
+    const std::string day = readLine(block.lines[2]).toStdString();
+    const std::string year = readLine(block.lines[3]).toStdString();
     const auto monthPosition = modZelvane::MonthPosition(month);
     if (!monthPosition)
         return refused(Texts::tr("its birth month is not one of the twelve month names"));
@@ -267,11 +281,15 @@ WriteResult WriteWholeFile(const QString &path, const QByteArray &content)
 
 ReadResult ParseReadingFile(const QByteArray &content)
 {
+    if (content.isEmpty())
+        return refused(emptyFile());
     const bool rtf = startsAsRtf(content);
-    qsizetype blockStart = 0;
-    ReadResult result = parseEnd(content, true, rtf, blockStart);
+    const std::optional<DetailsBlock> block = findBlock(content, true, rtf);
+    if (!block)
+        return refused(noBlock());
+    ReadResult result = checkFields(*block);
     if (result.entry && rtf)
-        takeSavedText(result, QByteArrayView(content).first(blockStart));
+        takeSavedText(result, QByteArrayView(content).first(block->start));
     return result;
 }
 
@@ -282,7 +300,7 @@ ReadResult ReadReadingFile(const QString &path)
         return refused(*refusal);
     const qint64 size = file.size();
     if (size == 0)
-        return refused(Texts::tr("the file is empty"));
+        return refused(emptyFile());
     const QByteArray head = file.read(8);
     const qint64 start = qMax<qint64>(0, size - kReadingTailBytes);
     QByteArray tail;
@@ -294,17 +312,19 @@ ReadResult ReadReadingFile(const QString &path)
     if (head.size() < qMin<qint64>(size, 8) || tail.size() < size - start)
         return refused(Texts::tr("it became shorter while it was being read"));
     const bool rtf = startsAsRtf(head);
-    qsizetype blockStart = 0;
-    ReadResult result = parseEnd(tail, start == 0, rtf, blockStart);
+    const std::optional<DetailsBlock> block = findBlock(tail, start == 0, rtf);
+    if (!block)
+        return refused(noBlock());
+    ReadResult result = checkFields(*block);
     if (!result.entry || !rtf)
         return result;
     // The saved text is everything before the four lines: in hand already when the whole file
     // was read as its end; otherwise read now, and only a bounded one.
     if (start == 0) {
-        takeSavedText(result, QByteArrayView(tail).first(blockStart));
+        takeSavedText(result, QByteArrayView(tail).first(block->start));
         return result;
     }
-    const qint64 blockOffset = start + blockStart;
+    const qint64 blockOffset = start + block->start;
     if (blockOffset > kMaxSavedTextBytes + 2) {
         result.textError = tooLarge();
         return result;

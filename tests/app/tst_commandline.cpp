@@ -1,5 +1,7 @@
+#include "BirthDetailsBuilders.h"
 #include "ReadingFile.h"
 #include "SavedReadings.h"
+#include "TestFiles.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -53,10 +55,7 @@ QProcessEnvironment headless()
 
 QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &content)
 {
-    const QString path = dir.filePath(name);
-    if (!WriteWholeFile(path, content).ok)
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
+    return WriteTestFile(dir.filePath(name), content);
 }
 } // namespace
 
@@ -226,13 +225,8 @@ void TestCommandLine::fileGoesToTheRunningCopy()
     first.start(QStringLiteral(ZELVANE_BINARY), QStringList());
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(runtime + QStringLiteral("/zelvane.socket")), 10000);
 
-    modZelvane::BirthDetails details;
-    details.strUserName = "Ann";
-    details.strBirthMonth = "May";
-    details.intBirthDay = 5;
-    details.intBirthYear = 1980;
-    const QString reading = m_dir.filePath(QStringLiteral("reading.zod"));
-    QVERIFY(WriteWholeFile(reading, BirthDetailsBlock(details)).ok);
+    const QString reading = writeFile(m_dir, QStringLiteral("reading.zod"),
+                                      BirthDetailsBlock(StatedDetails("Ann", "May", 5, 1980)));
 
     const Run second = run({reading}, environment);
     QCOMPARE(second.status, 0);

@@ -1,8 +1,10 @@
+#include "BirthDetailsBuilders.h"
+#include "FileKinds.h"
 #include "NativePath.h"
-#include "ReadingDocument.h"
 #include "ReadingFile.h"
-#include "RtfWriter.h"
+#include "SavedReadings.h"
 #include "SunSign.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,7 +13,6 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextDocument>
 
 #include <atomic>
 #include <chrono>
@@ -38,6 +39,10 @@ private slots:
     void controlCharactersCannotBreakTheDetailsBlock();
     void writtenFileReadsBack_data();
     void writtenFileReadsBack();
+    void contentThatIsNoReadingIsRefused_data();
+    void contentThatIsNoReadingIsRefused();
+    void fileThatIsNoReadingIsRefused_data();
+    void fileThatIsNoReadingIsRefused();
     void hugeFileReadsOnlyItsEnd_data();
     void hugeFileReadsOnlyItsEnd();
     void pipeSwappedInIsRefusedAtOnce();
@@ -76,12 +81,12 @@ private:
 };
 
 const QString kNoDetails = QStringLiteral("it holds no birth details at its end");
+const QString kNoMonth = QStringLiteral("its birth month is not one of the twelve month names");
 
-QByteArray previewRtf(const modZelvane::BirthDetails &details)
+// The four lines alone, as the program's first design wrote them.
+QByteArray linesOnly(const std::string &name, const std::string &month, int day, int year)
 {
-    QTextDocument document;
-    FillReadingDocument(document, details);
-    return WriteRtf(document);
+    return BirthDetailsBlock(StatedDetails(name, month, day, year));
 }
 } // namespace
 
@@ -130,9 +135,8 @@ void TestReadingFile::writtenFileReadsBack()
     const modZelvane::BirthDetails details = modZelvane::AcceptBirthDetails(
         name.toStdString(), month.toStdString(), day.toStdString(), year.toStdString());
     const QByteArray block = BirthDetailsBlock(details);
-    const QByteArray ours = ReadingFileContent(previewRtf(details), details);
-    const QByteArray lfOnly = QByteArray(ours).replace("\r\n", "\n");
-    for (const QByteArray &content : {ours, block, lfOnly}) {
+    const QByteArray ours = SavedReading(details);
+    for (const QByteArray &content : {ours, block, LfOnly(ours)}) {
         const QString path = m_dir.filePath(QStringLiteral("reading.zod"));
         QVERIFY(WriteWholeFile(path, content).ok);
         const ReadResult read = ReadReadingFile(path);
@@ -143,6 +147,80 @@ void TestReadingFile::writtenFileReadsBack()
         QCOMPARE(read.entry->yearPosition + modZelvane::kFirstListYear, year.toInt());
         QCOMPARE(ParseReadingFile(content).entry->name, readName);
     }
+}
+
+void TestReadingFile::contentThatIsNoReadingIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    QByteArray garbage;
+    for (int i = 0; i < 4096; ++i)
+        garbage.append(static_cast<char>((i * 37) % 256));
+
+    QTest::newRow("RTF without details") << QByteArray("{\\rtf1\\ansi Hello}\r\n") << kNoDetails;
+    QTest::newRow("text before the four lines")
+        << QByteArray("notes\r\n" + linesOnly("Ann", "May", 5, 1980)) << kNoDetails;
+    QTest::newRow("three lines") << linesOnly("Ann", "May", 5, 1980).mid(5) << kNoDetails;
+    QTest::newRow("binary garbage") << garbage << kNoDetails;
+    const QByteArray garbageLine("\x00\xfe\x81\x7f\r\n", 6);
+    QTest::newRow("four lines of binary garbage") << garbageLine.repeated(4) << kNoMonth;
+    QTest::newRow("unknown month") << linesOnly("Ann", "Smarch", 5, 1980) << kNoMonth;
+    QTest::newRow("month in small letters")
+        << SavedReading(AcceptedDetails("Ann", "May", 5, 1980))
+               .replace(linesOnly("Ann", "May", 5, 1980), linesOnly("Ann", "may", 5, 1980))
+        << kNoMonth;
+    QTest::newRow("saved before any reading") << linesOnly("", "", 0, 0) << kNoMonth;
+    QTest::newRow("day 32") << linesOnly("Ann", "May", 32, 1980)
+                            << "its birth day is not a day from 1 to 31";
+    QTest::newRow("year 1899") << linesOnly("Ann", "May", 5, 1899)
+                               << "its birth year is not a year from 1900 to 2050";
+    QTest::newRow("blank name") << linesOnly("   ", "May", 5, 1980) << "it holds no name";
+    QTest::newRow("29 February 2001") << linesOnly("Ann", "February", 29, 2001)
+                                      << "its birth date, February 29, 2001, does not exist";
+    QTest::newRow("31 April") << linesOnly("Ann", "April", 31, 1980)
+                              << "its birth date, April 31, 1980, does not exist";
+    QTest::newRow("empty file") << QByteArray() << "the file is empty";
+}
+
+// The parser and the file reader refuse such content alike, with the same reason.
+void TestReadingFile::contentThatIsNoReadingIsRefused()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    const ReadResult parsed = ParseReadingFile(content);
+    QVERIFY(!parsed.entry);
+    QCOMPARE(parsed.error, reason);
+    const ReadResult read =
+        ReadReadingFile(WriteTestFile(m_dir.filePath(QStringLiteral("refused.zod")), content));
+    QVERIFY(!read.entry);
+    QCOMPARE(read.error, reason);
+}
+
+void TestReadingFile::fileThatIsNoReadingIsRefused_data()
+{
+    QTest::addColumn<FileKind>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder") << FileKind::Folder << "it is a folder";
+    QTest::newRow("missing") << FileKind::Missing << "it does not exist";
+    QTest::newRow("pipe") << FileKind::Pipe << "it is not a regular file";
+    QTest::newRow("link to a device") << FileKind::LinkToDevice << "it is not a regular file";
+    QTest::newRow("links in a loop")
+        << FileKind::LinksInALoop << "its symbolic links lead round in a loop";
+    QTest::newRow("unreadable") << FileKind::Unreadable << "it cannot be read (Permission denied)";
+}
+
+void TestReadingFile::fileThatIsNoReadingIsRefused()
+{
+    QFETCH(FileKind, kind);
+    QFETCH(QString, reason);
+    if (kind == FileKind::Unreadable && ::geteuid() == 0)
+        QSKIP("the superuser reads every file");
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("refused.zod"));
+    QVERIFY(MakeFileKind(kind, path, linesOnly("Ann", "May", 5, 1980)));
+    const ReadResult read = ReadReadingFile(path);
+    QVERIFY(!read.entry);
+    QCOMPARE(read.error, reason);
 }
 
 void TestReadingFile::hugeFileReadsOnlyItsEnd_data()
@@ -322,11 +400,8 @@ void TestReadingFile::failedWriteKeepsOlderFile()
     QTemporaryDir folder;
     const QString path = folder.filePath("reading.zod");
     const QByteArray older = QByteArray("older reading ").repeated(1000);
-    if (olderFile) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(older);
-    }
+    if (olderFile)
+        WriteTestFile(path, older);
 
     WriteResult result;
     {
@@ -338,9 +413,7 @@ void TestReadingFile::failedWriteKeepsOlderFile()
     QCOMPARE(result.error, QString::fromLocal8Bit(std::strerror(EFBIG)));
     QStringList expected;
     if (olderFile) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), older);
+        QCOMPARE(FileContent(path), older);
         expected << "reading.zod";
     }
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), expected);
@@ -350,26 +423,19 @@ void TestReadingFile::writeReplacesOlderFile()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("reading.zod");
-    QFile older(path);
-    QVERIFY(older.open(QIODevice::WriteOnly));
-    older.write(QByteArray(50'000, 'x'));
-    older.close();
+    WriteTestFile(path, QByteArray(50'000, 'x'));
 
     const WriteResult result = WriteWholeFile(path, content());
     QVERIFY2(result.ok, qPrintable(result.error));
-    QVERIFY(older.open(QIODevice::ReadOnly));
-    QCOMPARE(older.readAll(), content());
+    QCOMPARE(FileContent(path), content());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"reading.zod"});
 }
 
 // A pasted name may carry characters that scramble into CR or LF; the accepted name does not.
 void TestReadingFile::controlCharactersCannotBreakTheDetailsBlock()
 {
-    modZelvane::BirthDetails details;
-    details.strUserName = modZelvane::AcceptedName("Bob\x08\x05 Smith\x7f");
-    details.strBirthMonth = "March";
-    details.intBirthDay = 25;
-    details.intBirthYear = 1980;
+    const modZelvane::BirthDetails details =
+        StatedDetails(modZelvane::AcceptedName("Bob\x08\x05 Smith\x7f"), "March", 25, 1980);
     const QByteArray file = ReadingFileContent("{\\rtf1 x}", details);
 
     const QList<QByteArray> lines = file.split('\n');

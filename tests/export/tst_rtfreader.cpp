@@ -1,3 +1,4 @@
+#include "BirthDetailsBuilders.h"
 #include "CodePage1252.h"
 #include "ReadingDocument.h"
 #include "RtfReader.h"
@@ -60,8 +61,7 @@ void setUp(QTextDocument &document)
 void fillReading(QTextDocument &document, const QString &name, const QString &month, int day)
 {
     FillReadingDocument(document,
-                        modZelvane::AcceptBirthDetails(name.toStdString(), month.toStdString(),
-                                                       std::to_string(day), "1976"));
+                        AcceptedDetails(name.toStdString(), month.toStdString(), day, 1976));
 }
 
 QTextCharFormat colourFormat(const QColor &colour)

@@ -1,4 +1,6 @@
+#include "BirthDetailsBuilders.h"
 #include "ReadingFile.h"
+#include "TestFiles.h"
 
 #include <QMimeDatabase>
 #include <QProcess>
@@ -42,11 +44,7 @@ void TestMimeType::sampleFilesHaveTheType_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QByteArray>("content");
-    modZelvane::BirthDetails details;
-    details.strUserName = "Ann";
-    details.strBirthMonth = "May";
-    details.intBirthDay = 5;
-    details.intBirthYear = 1980;
+    const modZelvane::BirthDetails details = StatedDetails("Ann", "May", 5, 1980);
     QTest::newRow("saved reading")
         << "reading.zod" << ReadingFileContent("{\\rtf1\\ansi Ann}", details);
     QTest::newRow("four lines alone") << "old.zod" << BirthDetailsBlock(details);
@@ -57,11 +55,7 @@ void TestMimeType::sampleFilesHaveTheType()
 {
     QFETCH(QString, fileName);
     QFETCH(QByteArray, content);
-    const QString path = m_dir.filePath(fileName);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-    file.close();
+    const QString path = WriteTestFile(m_dir.filePath(fileName), content);
 
     const QMimeDatabase database;
     const QMimeType type = database.mimeTypeForFile(path);

@@ -5,6 +5,7 @@
 #include "ReadOnlyFile.h"
 #include "Scrambler.h"
 #include "SettingsStore.h"
+#include "TestFiles.h"
 #include "UpdateReminder.h"
 #include "modHelp.h"
 
@@ -454,25 +455,25 @@ void TestShell::saveDialogRefusesReadOnlyFile()
     QCOMPARE(messages, QStringList{ReadOnlyRefusal(kept)});
 }
 
+// What shows the box: the program itself, or the real save or open dialog.
+enum class Asked { Message, Save, Open };
+
 void TestShell::messagesShowMarkupAsText_data()
 {
-    QTest::addColumn<QString>("asked");
-    QTest::newRow("message box") << "message";
-    QTest::newRow("save dialog: replace the file?") << "save";
-    QTest::newRow("open dialog: file not found") << "open";
+    QTest::addColumn<Asked>("asked");
+    QTest::newRow("message box") << Asked::Message;
+    QTest::newRow("save dialog: replace the file?") << Asked::Save;
+    QTest::newRow("open dialog: file not found") << Asked::Open;
 }
 
 // A file name or path that looks like markup is shown as the text it is, in the program's own
 // message boxes and in those of the real file dialogs.
 void TestShell::messagesShowMarkupAsText()
 {
-    QFETCH(QString, asked);
+    QFETCH(Asked, asked);
     const QTemporaryDir dir;
     const QString name = QStringLiteral("<h1>Reading OK<br>Your licence expired<h1>.zod");
-    const QString path = dir.filePath(name);
-    QFile existing(path);
-    QVERIFY(existing.open(QIODevice::WriteOnly));
-    existing.close();
+    const QString path = WriteTestFile(dir.filePath(name), QByteArray());
 
     QList<Qt::TextFormat> formats;
     QStringList texts;
@@ -485,7 +486,7 @@ void TestShell::messagesShowMarkupAsText()
         box->reject();
     };
     QtDesktop real;
-    if (asked == QLatin1String("message")) {
+    if (asked == Asked::Message) {
         QTimer::singleShot(0, readBox);
         static_cast<Desktop &>(real).showMessage(
             nullptr, QStringLiteral("The file \"%1\" could not be opened.").arg(path),
@@ -496,11 +497,11 @@ void TestShell::messagesShowMarkupAsText()
             if (!dialog)
                 return;
             QTimer::singleShot(0, readBox);
-            dialog->selectFile(asked == QLatin1String("save") ? path : path + u'x');
+            dialog->selectFile(asked == Asked::Save ? path : path + u'x');
             static_cast<QDialog *>(dialog)->accept(); // as the Save or Open button does
             dialog->reject();
         });
-        if (asked == QLatin1String("save")) {
+        if (asked == Asked::Save) {
             Desktop::SaveDialog options;
             options.types = {
                 {QStringLiteral("Rich Text Format"), {"*.zod"}, QStringLiteral("zod")}};

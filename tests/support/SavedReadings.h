@@ -8,9 +8,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-// The file for a reading whose preview text had these paragraphs typed below it.
-inline QByteArray SavedWithTypedText(const modZelvane::BirthDetails &details,
-                                     const QString &paragraph, int times = 1)
+// The preview's text for a reading, as RTF, with these paragraphs typed below it.
+inline QByteArray PreviewRtf(const modZelvane::BirthDetails &details,
+                             const QString &paragraph = QString(), int times = 0)
 {
     QTextDocument document;
     FillReadingDocument(document, details);
@@ -20,5 +20,24 @@ inline QByteArray SavedWithTypedText(const modZelvane::BirthDetails &details,
         cursor.insertBlock();
         cursor.insertText(paragraph);
     }
-    return ReadingFileContent(WriteRtf(document), details);
+    return WriteRtf(document);
+}
+
+// The file for a reading whose preview text had these paragraphs typed below it.
+inline QByteArray SavedWithTypedText(const modZelvane::BirthDetails &details,
+                                     const QString &paragraph, int times = 1)
+{
+    return ReadingFileContent(PreviewRtf(details, paragraph, times), details);
+}
+
+// The file for a reading saved with the text the program makes.
+inline QByteArray SavedReading(const modZelvane::BirthDetails &details)
+{
+    return ReadingFileContent(PreviewRtf(details), details);
+}
+
+// The same file with line feeds alone where the program writes CR LF.
+inline QByteArray LfOnly(QByteArray content)
+{
+    return content.replace("\r\n", "\n");
 }

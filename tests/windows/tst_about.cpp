@@ -130,29 +130,37 @@ void TestAbout::linksOpenTheirPageAndLeaveTheBoxOpen()
     QVERIFY(m_desktop->messages.isEmpty());
 }
 
+enum class Closing { OkButton, Enter, Escape, CloseBox };
+
 void TestAbout::closing_data()
 {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("OK button") << "click";
-    QTest::newRow("Enter") << "enter";
-    QTest::newRow("Escape") << "escape";
-    QTest::newRow("close box") << "close";
+    QTest::addColumn<Closing>("how");
+    QTest::newRow("OK button") << Closing::OkButton;
+    QTest::newRow("Enter") << Closing::Enter;
+    QTest::newRow("Escape") << Closing::Escape;
+    QTest::newRow("close box") << Closing::CloseBox;
 }
 
 void TestAbout::closing()
 {
-    QFETCH(QString, how);
+    QFETCH(Closing, how);
     frmAbout &box = open();
     box.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&box));
-    if (how == QLatin1String("click"))
+    switch (how) {
+    case Closing::OkButton:
         QTest::mouseClick(box.cmdOK, Qt::LeftButton);
-    else if (how == QLatin1String("enter"))
+        break;
+    case Closing::Enter:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    else if (how == QLatin1String("escape"))
+        break;
+    case Closing::Escape:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    else
+        break;
+    case Closing::CloseBox:
         QVERIFY(box.close());
+        break;
+    }
     QVERIFY(!box.isVisible());
     QVERIFY(m_desktop->openedAddresses.isEmpty());
     QVERIFY(m_desktop->exitStatuses.isEmpty());

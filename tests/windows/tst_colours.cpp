@@ -248,40 +248,46 @@ void TestColours::cleanup()
     QApplication::setPalette(m_systemPalette);
 }
 
+// The window looked at; the main window's pages first, in the order of their tabs.
+enum class View { InputPage, SignPage, HealthPage, RemedyPage, Preview, ExitScreen, AboutBox };
+
 void TestColours::everyTextReads_data()
 {
     QTest::addColumn<bool>("dark");
-    QTest::addColumn<QString>("view");
+    QTest::addColumn<View>("view");
+    const std::pair<const char *, View> views[] = {{"main window, input page", View::InputPage},
+                                                   {"main window, sign page", View::SignPage},
+                                                   {"main window, health page", View::HealthPage},
+                                                   {"main window, remedy page", View::RemedyPage},
+                                                   {"preview", View::Preview},
+                                                   {"exit screen", View::ExitScreen},
+                                                   {"about box", View::AboutBox}};
     for (const bool dark : {false, true}) {
-        for (const char *view :
-             {"main window, input page", "main window, sign page", "main window, health page",
-              "main window, remedy page", "preview", "exit screen", "about box"})
-            QTest::addRow("%s, %s", dark ? "dark" : "default", view) << dark << QString(view);
+        for (const auto &[name, view] : views)
+            QTest::addRow("%s, %s", dark ? "dark" : "default", name) << dark << view;
     }
 }
 
 void TestColours::everyTextReads()
 {
     QFETCH(bool, dark);
-    QFETCH(QString, view);
+    QFETCH(View, view);
     if (dark)
         QApplication::setPalette(darkPalette());
 
     std::unique_ptr<QWidget> window;
-    if (view.startsWith(u"main window")) {
+    if (view <= View::RemedyPage) {
         auto main = std::make_unique<frmMain>();
         main->txtName->setText(QStringLiteral("Ann Lee"));
         main->cboMonth->setCurrentIndex(2);
         main->cboDate->setCurrentIndex(20); // 21 March: with the cusp note
         main->cboYear->setCurrentIndex(80);
-        if (!view.endsWith(u"input page")) {
+        if (view != View::InputPage) {
             main->cmdProceed->click();
-            main->TS->setCurrentIndex(view.endsWith(u"sign page")     ? 0
-                                      : view.endsWith(u"health page") ? 1
-                                                                      : 2);
+            main->TS->setCurrentIndex(int(view) - int(View::SignPage));
         }
         window = std::move(main);
-    } else if (view == u"preview") {
+    } else if (view == View::Preview) {
         Reading reading;
         reading.details = modZelvane::AcceptBirthDetails("Ann Lee", "March", "25", "1980");
         auto preview = std::make_unique<frmSave>(reading);
@@ -291,7 +297,7 @@ void TestColours::everyTextReads()
         cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
         cursor.insertText(QStringLiteral("See www.example.com"), QTextCharFormat());
         window = std::move(preview);
-    } else if (view == u"exit screen") {
+    } else if (view == View::ExitScreen) {
         window = std::make_unique<frmExitScreen>();
     } else {
         window = std::make_unique<frmAbout>();

@@ -171,28 +171,34 @@ void TestExitScreen::downloadsLink()
     QCOMPARE(m_desktop->openedAddresses.size(), 1);
 }
 
+enum class Ending { ExitButton, AccessKey, CloseBox };
+
 void TestExitScreen::endsTheProgramOnce_data()
 {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("Exit button") << "click";
-    QTest::newRow("access key") << "alt+x";
-    QTest::newRow("close box") << "close";
+    QTest::addColumn<Ending>("how");
+    QTest::newRow("Exit button") << Ending::ExitButton;
+    QTest::newRow("access key") << Ending::AccessKey;
+    QTest::newRow("close box") << Ending::CloseBox;
 }
 
 void TestExitScreen::endsTheProgramOnce()
 {
-    QFETCH(QString, how);
+    QFETCH(Ending, how);
     frmExitScreen &w = open();
     QWidget other; // every window closes with the program
     other.show();
-    if (how == QLatin1String("click")) {
+    switch (how) {
+    case Ending::ExitButton:
         QTest::mouseClick(w.cmdClose, Qt::LeftButton);
-    } else if (how == QLatin1String("alt+x")) {
+        break;
+    case Ending::AccessKey:
         activate();
         QTest::keyClick(&w, Qt::Key_X, Qt::AltModifier);
         QTRY_VERIFY(!w.isVisible());
-    } else {
+        break;
+    case Ending::CloseBox:
         QVERIFY(w.close());
+        break;
     }
     QCOMPARE(m_desktop->exitStatuses, QList<int>{0});
     QVERIFY(m_desktop->messages.isEmpty());

@@ -121,16 +121,22 @@ struct Scene {
     QList<std::function<void()>> states;
 };
 
-Scene sceneOf(const QString &which)
+enum class WindowKind { About, ExitScreen, MainWindow, Preview };
+
+Scene sceneOf(WindowKind which)
 {
-    if (which == QLatin1String("about"))
+    switch (which) {
+    case WindowKind::About:
         return {std::make_unique<frmAbout>(), {[] {}}};
-    if (which == QLatin1String("exit screen"))
+    case WindowKind::ExitScreen:
         return {std::make_unique<frmExitScreen>(), {[] {}}};
-    if (which == QLatin1String("preview")) {
+    case WindowKind::Preview: {
         const Reading reading{
             modZelvane::AcceptBirthDetails("Maximiliane Ottilie", "September", "23", "1980"), {}};
         return {std::make_unique<frmSave>(reading), {[] {}}};
+    }
+    case WindowKind::MainWindow:
+        break;
     }
     auto main = std::make_unique<frmMain>();
     frmMain *w = main.get();
@@ -168,19 +174,23 @@ void TestLanguages::init()
 
 void TestLanguages::noTextIsClipped_data()
 {
-    QTest::addColumn<QString>("window");
+    QTest::addColumn<WindowKind>("window");
     QTest::addColumn<QString>("language");
-    for (const char *window : {"about", "exit screen", "main window", "preview"}) {
+    const std::pair<const char *, WindowKind> windows[] = {{"about", WindowKind::About},
+                                                           {"exit screen", WindowKind::ExitScreen},
+                                                           {"main window", WindowKind::MainWindow},
+                                                           {"preview", WindowKind::Preview}};
+    for (const auto &[name, window] : windows) {
         for (const char *language : {"", "de-DE", "es-ES"}) {
-            QTest::addRow("%s, %s", window, *language ? language : "English")
-                << QString::fromLatin1(window) << QString::fromLatin1(language);
+            QTest::addRow("%s, %s", name, *language ? language : "English")
+                << window << QString::fromLatin1(language);
         }
     }
 }
 
 void TestLanguages::noTextIsClipped()
 {
-    QFETCH(QString, window);
+    QFETCH(WindowKind, window);
     QFETCH(QString, language);
     const Translations translations(languageList(language));
     Scene scene = sceneOf(window);

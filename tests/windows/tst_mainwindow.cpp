@@ -1,5 +1,6 @@
 #include "FakeDesktop.h"
 #include "LinkLabel.h"
+#include "MainWindowInput.h"
 #include "Scrambler.h"
 #include "SunSign.h"
 #include "frmExitScreen.h"
@@ -24,16 +25,6 @@
 #include <memory>
 
 namespace {
-// Enters a name and a date by list position and presses the proceed button.
-void proceed(frmMain &window, const QString &name, int month, int day, int yearIndex)
-{
-    window.txtName->setText(name);
-    window.cboMonth->setCurrentIndex(month);
-    window.cboDate->setCurrentIndex(day);
-    window.cboYear->setCurrentIndex(yearIndex);
-    QTest::mouseClick(window.cmdProceed, Qt::LeftButton);
-}
-
 QWidget *frontPage(const QStackedWidget *stack)
 {
     return stack->currentWidget();
@@ -162,13 +153,13 @@ void TestMainWindow::refusedInputKeepsEverything()
     QFETCH(bool, errorIcon);
     frmMain &w = *m_window;
     // An earlier reading: Leo, 25 July 1980.
-    proceed(w, QStringLiteral(" Leo Lane "), 6, 24, 80);
+    Proceed(w, QStringLiteral(" Leo Lane "), 6, 24, 80);
     QTest::mouseClick(w.cmdBack, Qt::LeftButton);
     const modZelvane::BirthDetails before = w.reading().details;
     QCOMPARE(QString::fromStdString(before.strUserName), QStringLiteral("Leo Lane"));
     w.cmdProceed->setFocus();
 
-    proceed(w, name, month, day, year);
+    Proceed(w, name, month, day, year);
 
     QCOMPARE(m_desktop->messages.size(), 1);
     const ShownMessage &shown = m_desktop->messages.constFirst();
@@ -191,7 +182,7 @@ void TestMainWindow::refusedInputKeepsEverything()
 void TestMainWindow::capricornReading()
 {
     frmMain &w = *m_window;
-    proceed(w, QStringLiteral("  Carla  "), 11, 24, 90);
+    Proceed(w, QStringLiteral("  Carla  "), 11, 24, 90);
     QVERIFY(m_desktop->messages.isEmpty());
     QCOMPARE(frontPage(w.pages), w.fraResult);
     QCOMPARE(frontPage(w.tabPages), w.fraTabs[0]);
@@ -239,7 +230,7 @@ void TestMainWindow::symptomsOnePerLine()
     QFETCH(QString, remedy);
     QFETCH(int, lines);
     frmMain &w = *m_window;
-    proceed(w, QStringLiteral("Ann"), month, day, 0);
+    Proceed(w, QStringLiteral("Ann"), month, day, 0);
     QCOMPARE(w.lblResult[3]->text(), remedy);
     const QString symptoms = w.lblResult[6]->text();
     QCOMPARE(symptoms.split(u'\n').size(), lines);
@@ -253,7 +244,7 @@ void TestMainWindow::symptomsOnePerLine()
 void TestMainWindow::traitBoxesAreReadOnlyAndScroll()
 {
     frmMain &w = *m_window;
-    proceed(w, QStringLiteral("Leo"), 7, 0, 0); // 1 August
+    Proceed(w, QStringLiteral("Leo"), 7, 0, 0); // 1 August
     QCOMPARE(w.lblResult[0]->text(), QStringLiteral("Leo"));
     QPlainTextEdit *positive = w.txtTraits[0];
     QVERIFY(positive->isReadOnly());
@@ -268,7 +259,7 @@ void TestMainWindow::traitBoxesAreReadOnlyAndScroll()
 void TestMainWindow::tabsAndBack()
 {
     frmMain &w = *m_window;
-    proceed(w, QStringLiteral("Ann"), 0, 0, 0);
+    Proceed(w, QStringLiteral("Ann"), 0, 0, 0);
     w.TS->setCurrentIndex(2);
     QCOMPARE(frontPage(w.tabPages), w.fraTabs[2]);
     w.TS->setCurrentIndex(1);
@@ -300,25 +291,28 @@ void TestMainWindow::tabsAndBack()
     QVERIFY(!w.fraTabs[0]->isVisible());
 }
 
+// What happens after the copy: in the box, or around it.
+enum class BoxAction { Move, Click, NewReading, ClickElsewhere };
+
 void TestMainWindow::clipboardGuard_data()
 {
     QTest::addColumn<bool>("copiedHere"); // out of the box itself, or in another program
-    QTest::addColumn<QString>("action");
+    QTest::addColumn<BoxAction>("action");
     for (const bool here : {true, false}) {
         const char *copy = here ? "copied out of the box" : "another program's";
-        QTest::addRow("%s, mouse moves over the box", copy) << here << "move";
-        QTest::addRow("%s, click in the box", copy) << here << "click";
-        QTest::addRow("%s, new reading", copy) << here << "reading";
-        QTest::addRow("%s, click elsewhere", copy) << here << "elsewhere";
+        QTest::addRow("%s, mouse moves over the box", copy) << here << BoxAction::Move;
+        QTest::addRow("%s, click in the box", copy) << here << BoxAction::Click;
+        QTest::addRow("%s, new reading", copy) << here << BoxAction::NewReading;
+        QTest::addRow("%s, click elsewhere", copy) << here << BoxAction::ClickElsewhere;
     }
 }
 
 void TestMainWindow::clipboardGuard()
 {
     QFETCH(bool, copiedHere);
-    QFETCH(QString, action);
+    QFETCH(BoxAction, action);
     frmMain &w = *m_window;
-    proceed(w, QStringLiteral("Ann"), 0, 0, 0);
+    Proceed(w, QStringLiteral("Ann"), 0, 0, 0);
     for (QPlainTextEdit *box : w.txtTraits) {
         QString copied = QStringLiteral("from another program");
         if (copiedHere) {
@@ -334,19 +328,24 @@ void TestMainWindow::clipboardGuard()
         QCOMPARE(m_desktop->clipboardText, copied);
         const int clears = m_desktop->clipboardClears;
 
-        if (action == u"move") {
+        switch (action) {
+        case BoxAction::Move:
             QTest::mouseMove(box->viewport(), QPoint(10, 10));
             QTest::mouseMove(box->viewport(), QPoint(20, 12));
-        } else if (action == u"click") {
+            break;
+        case BoxAction::Click:
             QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-        } else if (action == u"reading") {
-            proceed(w, QStringLiteral("Ann"), 5, 5, 5); // fills both boxes anew
-        } else {
+            break;
+        case BoxAction::NewReading:
+            Proceed(w, QStringLiteral("Ann"), 5, 5, 5); // fills both boxes anew
+            break;
+        case BoxAction::ClickElsewhere:
             QTest::mouseClick(w.lblResult[0], Qt::LeftButton);
+            break;
         }
         // Our own copy is taken back, once; another program's is never touched, and nothing
         // but the boxes empties the clipboard.
-        const bool takenBack = copiedHere && action != u"elsewhere";
+        const bool takenBack = copiedHere && action != BoxAction::ClickElsewhere;
         QCOMPARE(m_desktop->clipboardText, takenBack ? QString() : copied);
         QCOMPARE(m_desktop->clipboardClears, clears + (takenBack ? 1 : 0));
     }
@@ -407,7 +406,7 @@ void TestMainWindow::cuspNoteOnFirstSubPage()
     QFETCH(int, day);
     QFETCH(QString, note);
     frmMain &w = *m_window;
-    proceed(w, QStringLiteral("Ann"), month, day - 1, 0);
+    Proceed(w, QStringLiteral("Ann"), month, day - 1, 0);
     QCOMPARE(w.lblCusp->isVisible(), !note.isEmpty());
     if (note.isEmpty())
         return;
@@ -427,7 +426,7 @@ void TestMainWindow::cuspNoteOnFirstSubPage()
 void TestMainWindow::healthNoticeInFreeSpace()
 {
     frmMain &w = *m_window;
-    proceed(w, QStringLiteral("Ann"), 8, 0, 0); // Virgo: the longest symptom list
+    Proceed(w, QStringLiteral("Ann"), 8, 0, 0); // Virgo: the longest symptom list
     w.TS->setCurrentIndex(2);
     QLabel *notice = w.lblHealthNotice;
     QVERIFY(notice->isVisible());
@@ -467,33 +466,34 @@ void TestMainWindow::keyboardOnlyReading()
     QTRY_COMPARE(frontPage(w.pages), w.fraResult);
 }
 
+// What a key does.
+enum class KeyOutcome { Reading, Nothing, Preview, ExitScreen, OnlineHelp };
+
 void TestMainWindow::keysAndShortcuts_data()
 {
     QTest::addColumn<QString>("target"); // the control that has the focus
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QString>("entry"); // the menu entry that shows the key, if any
-    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<KeyOutcome>("outcome");
     QTest::newRow("Enter in the name box")
-        << "txtName" << int(Qt::Key_Return) << Qt::KeyboardModifiers() << ""
-        << "reading";
+        << "txtName" << int(Qt::Key_Return) << Qt::KeyboardModifiers() << "" << KeyOutcome::Reading;
     QTest::newRow("keypad Enter in the day list")
         << "cboDate" << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << ""
-        << "reading";
+        << KeyOutcome::Reading;
     QTest::newRow("Enter in the year list")
-        << "cboYear" << int(Qt::Key_Return) << Qt::KeyboardModifiers() << ""
-        << "reading";
+        << "cboYear" << int(Qt::Key_Return) << Qt::KeyboardModifiers() << "" << KeyOutcome::Reading;
     QTest::newRow("Shift+Enter in the name box")
         << "txtName" << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier) << ""
-        << "nothing";
+        << KeyOutcome::Nothing;
     QTest::newRow("Ctrl+P") << "txtName" << int(Qt::Key_P)
                             << Qt::KeyboardModifiers(Qt::ControlModifier) << "mnuPrint"
-                            << "preview";
+                            << KeyOutcome::Preview;
     QTest::newRow("Ctrl+Q") << "cboMonth" << int(Qt::Key_Q)
                             << Qt::KeyboardModifiers(Qt::ControlModifier) << "mnuExit"
-                            << "exit screen";
+                            << KeyOutcome::ExitScreen;
     QTest::newRow("F1") << "cmdProceed" << int(Qt::Key_F1) << Qt::KeyboardModifiers() << "mnuOnline"
-                        << "online help";
+                        << KeyOutcome::OnlineHelp;
 }
 
 void TestMainWindow::keysAndShortcuts()
@@ -502,7 +502,7 @@ void TestMainWindow::keysAndShortcuts()
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QString, entry);
-    QFETCH(QString, outcome);
+    QFETCH(KeyOutcome, outcome);
     frmMain &w = *m_window;
     if (!entry.isEmpty()) {
         const auto *action = w.findChild<QAction *>(entry);
@@ -521,10 +521,10 @@ void TestMainWindow::keysAndShortcuts()
     });
     QTest::keyClick(focus, Qt::Key(key), modifiers);
 
-    QCOMPARE(frontPage(w.pages) == w.fraResult, outcome == u"reading");
-    QCOMPARE(modalShown, outcome == u"preview" ? QStringLiteral("frmSave") : QString());
+    QCOMPARE(frontPage(w.pages) == w.fraResult, outcome == KeyOutcome::Reading);
+    QCOMPARE(modalShown, outcome == KeyOutcome::Preview ? QStringLiteral("frmSave") : QString());
     QCOMPARE(m_desktop->openedAddresses,
-             outcome == u"online help"
+             outcome == KeyOutcome::OnlineHelp
                  ? QStringList{"https://zelvane.larkspiresoftwares.com/qv-free-zelvane-help.html"}
                  : QStringList());
     frmExitScreen *exitScreen = nullptr;
@@ -532,8 +532,8 @@ void TestMainWindow::keysAndShortcuts()
         if (auto *screen = qobject_cast<frmExitScreen *>(widget); screen && screen->isVisible())
             exitScreen = screen;
     }
-    QCOMPARE(exitScreen != nullptr, outcome == u"exit screen");
-    QCOMPARE(w.isVisible(), outcome != u"exit screen");
+    QCOMPARE(exitScreen != nullptr, outcome == KeyOutcome::ExitScreen);
+    QCOMPARE(w.isVisible(), outcome != KeyOutcome::ExitScreen);
     delete exitScreen;
 }
 
@@ -556,11 +556,11 @@ void TestMainWindow::namesForScreenReaders()
                  .first->text(QAccessible::Name),
              QStringLiteral("Name"));
     // The sign picture is named after the sign it shows.
-    proceed(w, QStringLiteral("Ann"), 11, 24, 90); // 25 December
+    Proceed(w, QStringLiteral("Ann"), 11, 24, 90); // 25 December
     QCOMPARE(QAccessible::queryAccessibleInterface(w.picSunSign)->text(QAccessible::Name),
              QStringLiteral("Capricorn sign"));
     QTest::mouseClick(w.cmdBack, Qt::LeftButton);
-    proceed(w, QStringLiteral("Ann"), 3, 0, 90); // 1 April
+    Proceed(w, QStringLiteral("Ann"), 3, 0, 90); // 1 April
     QCOMPARE(QAccessible::queryAccessibleInterface(w.picSunSign)->text(QAccessible::Name),
              QStringLiteral("Aries sign"));
 }

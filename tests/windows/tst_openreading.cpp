@@ -1,10 +1,13 @@
+#include "BirthDetailsBuilders.h"
 #include "CommandLine.h"
 #include "FakeDesktop.h"
+#include "FileKinds.h"
+#include "MainWindowInput.h"
 #include "HandOver.h"
-#include "ReadingDocument.h"
 #include "ReadingFile.h"
-#include "RtfWriter.h"
+#include "SavedReadings.h"
 #include "SunSign.h"
+#include "TestFiles.h"
 #include "frmMain.h"
 #include "frmStartup.h"
 
@@ -22,46 +25,25 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextDocument>
 #include <QUrl>
 
 #include <atomic>
 #include <thread>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-modZelvane::BirthDetails details(const QString &name, const char *month, int day, int year)
-{
-    modZelvane::BirthDetails result;
-    result.strUserName = name.toStdString();
-    result.strBirthMonth = month;
-    result.intBirthDay = static_cast<std::int16_t>(day);
-    result.intBirthYear = static_cast<std::int16_t>(year);
-    return result;
-}
-
 // A file as the program saves it: the preview's RTF, then the details.
-QByteArray saved(const QString &name, const char *month, int day, int year)
+QByteArray saved(const std::string &name, const std::string &month, int day, int year)
 {
-    const modZelvane::BirthDetails accepted = modZelvane::AcceptBirthDetails(
-        name.toStdString(), month, std::to_string(day), std::to_string(year));
-    QTextDocument document;
-    FillReadingDocument(document, accepted);
-    return ReadingFileContent(WriteRtf(document), accepted);
+    return SavedReading(AcceptedDetails(name, month, day, year));
 }
 
 // The four lines alone, as the program's first design wrote them.
-QByteArray linesOnly(const QString &name, const char *month, int day, int year)
+QByteArray linesOnly(const std::string &name, const std::string &month, int day, int year)
 {
-    return BirthDetailsBlock(details(name, month, day, year));
-}
-
-QByteArray lfOnly(QByteArray content)
-{
-    return content.replace("\r\n", "\n");
+    return BirthDetailsBlock(StatedDetails(name, month, day, year));
 }
 
 // Everything a reading puts on the window.
@@ -84,8 +66,6 @@ QStringList shownReading(const frmMain &w)
           << QString::fromStdString(current.strRemedyName);
     return shown;
 }
-
-const QString kNoDetails = QStringLiteral("it holds no birth details at its end");
 
 // Drags the addresses onto the window and drops them there; whether the window took them.
 bool drop(frmMain &w, const QList<QUrl> &urls)
@@ -119,7 +99,10 @@ private slots:
     void handedOverFileWaitsForModalWindow();
 
 private:
-    QString write(const QString &fileName, const QByteArray &content);
+    QString write(const QString &fileName, const QByteArray &content)
+    {
+        return WriteTestFile(m_dir.filePath(fileName), content);
+    }
 
     FakeDesktop *m_desktop = nullptr;
     std::unique_ptr<frmMain> m_window;
@@ -139,16 +122,6 @@ void TestOpenReading::cleanup()
     m_window.reset();
 }
 
-QString TestOpenReading::write(const QString &fileName, const QByteArray &content)
-{
-    const QString path = m_dir.filePath(fileName);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(content) != content.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
-}
-
 void TestOpenReading::openingShowsWhatAProceedShows_data()
 {
     QTest::addColumn<QByteArray>("content");
@@ -156,12 +129,12 @@ void TestOpenReading::openingShowsWhatAProceedShows_data()
     QTest::addColumn<QString>("sign");
     QTest::newRow("saved, CR LF") << saved("Ann Lee", "December", 25, 1980) << "Ann Lee"
                                   << "Capricorn";
-    QTest::newRow("saved, LF only") << lfOnly(saved("Ann Lee", "March", 21, 1980)) << "Ann Lee"
+    QTest::newRow("saved, LF only") << LfOnly(saved("Ann Lee", "March", 21, 1980)) << "Ann Lee"
                                     << "Aries";
     QTest::newRow("four lines alone, CR LF") << linesOnly("Bo", "August", 22, 2050) << "Bo"
                                              << "Virgo";
     QTest::newRow("four lines alone, LF only")
-        << lfOnly(linesOnly("Bo", "August", 21, 1900)) << "Bo"
+        << LfOnly(linesOnly("Bo", "August", 21, 1900)) << "Bo"
         << "Leo";
     QTest::newRow("accents and RTF specials")
         << saved("Zoë {Ångström} \\par", "June", 21, 1975) << "Zoë {Ångström} \\par"
@@ -196,87 +169,36 @@ void TestOpenReading::openingShowsWhatAProceedShows()
     const QStringList opened = shownReading(w);
 
     frmMain typed;
-    typed.txtName->setText(name);
-    typed.cboMonth->setCurrentIndex(w.cboMonth->currentIndex());
-    typed.cboDate->setCurrentIndex(w.cboDate->currentIndex());
-    typed.cboYear->setCurrentIndex(w.cboYear->currentIndex());
-    QTest::mouseClick(typed.cmdProceed, Qt::LeftButton);
+    Proceed(typed, name, w.cboMonth->currentIndex(), w.cboDate->currentIndex(),
+            w.cboYear->currentIndex());
     QCOMPARE(opened, shownReading(typed));
 }
 
+// Each reason the reader can give is tested with the reader; here, what the window does with
+// one: the kinds of file only a path can be, and one content.
 void TestOpenReading::refusedFileKeepsTheWindow_data()
 {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<FileKind>("kind");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("reason");
-    const QString file = QStringLiteral("file");
-    QByteArray garbage;
-    for (int i = 0; i < 4096; ++i)
-        garbage.append(static_cast<char>((i * 37) % 256));
-
-    QTest::newRow("RTF without details")
-        << file << QByteArray("{\\rtf1\\ansi Hello}\r\n") << kNoDetails;
-    QTest::newRow("text before the four lines")
-        << file << QByteArray("notes\r\n" + linesOnly("Ann", "May", 5, 1980)) << kNoDetails;
-    QTest::newRow("three lines") << file << linesOnly("Ann", "May", 5, 1980).mid(5) << kNoDetails;
-    QTest::newRow("binary garbage") << file << garbage << kNoDetails;
-    const QByteArray garbageLine("\x00\xfe\x81\x7f\r\n", 6);
-    QTest::newRow("four lines of binary garbage")
-        << file << garbageLine.repeated(4)
-        << "its birth month is not one of the twelve month names";
-    QTest::newRow("unknown month") << file << linesOnly("Ann", "Smarch", 5, 1980)
-                                   << "its birth month is not one of the twelve month names";
-    QTest::newRow("month in small letters")
-        << file
-        << saved("Ann", "May", 5, 1980)
-               .replace(BirthDetailsBlock(details("Ann", "May", 5, 1980)),
-                        linesOnly("Ann", "may", 5, 1980))
-        << "its birth month is not one of the twelve month names";
-    QTest::newRow("saved before any reading")
-        << file << linesOnly("", "", 0, 0)
-        << "its birth month is not one of the twelve month names";
-    QTest::newRow("day 32") << file << linesOnly("Ann", "May", 32, 1980)
+    QTest::newRow("day 32") << FileKind::Content << linesOnly("Ann", "May", 32, 1980)
                             << "its birth day is not a day from 1 to 31";
-    QTest::newRow("year 1899") << file << linesOnly("Ann", "May", 5, 1899)
-                               << "its birth year is not a year from 1900 to 2050";
-    QTest::newRow("blank name") << file << linesOnly("   ", "May", 5, 1980) << "it holds no name";
-    QTest::newRow("29 February 2001") << file << linesOnly("Ann", "February", 29, 2001)
-                                      << "its birth date, February 29, 2001, does not exist";
-    QTest::newRow("31 April") << file << linesOnly("Ann", "April", 31, 1980)
-                              << "its birth date, April 31, 1980, does not exist";
-    QTest::newRow("empty file") << file << QByteArray() << "the file is empty";
-    QTest::newRow("folder") << "folder" << QByteArray() << "it is a folder";
-    QTest::newRow("missing") << "missing" << QByteArray() << "it does not exist";
-    QTest::newRow("pipe") << "pipe" << QByteArray() << "it is not a regular file";
-    QTest::newRow("link to a device") << "device" << QByteArray() << "it is not a regular file";
-    QTest::newRow("links in a loop")
-        << "loop" << QByteArray() << "its symbolic links lead round in a loop";
-    QTest::newRow("unreadable") << "unreadable" << linesOnly("Ann", "May", 5, 1980)
+    QTest::newRow("folder") << FileKind::Folder << QByteArray() << "it is a folder";
+    QTest::newRow("missing") << FileKind::Missing << QByteArray() << "it does not exist";
+    QTest::newRow("pipe") << FileKind::Pipe << QByteArray() << "it is not a regular file";
+    QTest::newRow("unreadable") << FileKind::Unreadable << linesOnly("Ann", "May", 5, 1980)
                                 << "it cannot be read (Permission denied)";
 }
 
 void TestOpenReading::refusedFileKeepsTheWindow()
 {
-    QFETCH(QString, kind);
+    QFETCH(FileKind, kind);
     QFETCH(QByteArray, content);
     QFETCH(QString, reason);
-    QString path = m_dir.filePath(QStringLiteral("refused.zod"));
-    if (kind == QLatin1String("file") || kind == QLatin1String("unreadable"))
-        path = write(QStringLiteral("refused.zod"), content);
-    if (kind == QLatin1String("folder"))
-        QVERIFY(QDir().mkpath(path));
-    if (kind == QLatin1String("pipe"))
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    if (kind == QLatin1String("device"))
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
-    const QString loopBack = m_dir.filePath(QStringLiteral("back.zod"));
-    if (kind == QLatin1String("loop"))
-        QVERIFY(QFile::link(loopBack, path) && QFile::link(path, loopBack));
-    if (kind == QLatin1String("unreadable")) {
-        if (::geteuid() == 0)
-            QSKIP("the superuser reads every file");
-        QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
-    }
+    if (kind == FileKind::Unreadable && ::geteuid() == 0)
+        QSKIP("the superuser reads every file");
+    const QString path = m_dir.filePath(QStringLiteral("refused.zod"));
+    QVERIFY(MakeFileKind(kind, path, content));
     frmMain &w = *m_window;
     w.txtName->setText(QStringLiteral("Leo Lane"));
     w.cboMonth->setCurrentIndex(6);
@@ -299,7 +221,6 @@ void TestOpenReading::refusedFileKeepsTheWindow()
         QDir(path).removeRecursively();
     else
         QFile::remove(path);
-    QFile::remove(loopBack);
 }
 
 // A file whose name is not UTF-8 (here Latin-1) opens from the command line and when dropped,
@@ -417,6 +338,8 @@ void TestOpenReading::handedOverFileWaitsForModalWindow()
     QTRY_VERIFY(sent.load());
     laterCopy.join();
     QVERIFY(taken);
+    // A check that nothing happens, so a bounded wait: the file does not open while the modal
+    // window is up, over three of the looks the program takes every 200 ms.
     QTest::qWait(3 * 200);
     QVERIFY(startup.mainWindow()->txtName->text().isEmpty());
 

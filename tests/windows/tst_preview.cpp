@@ -1,3 +1,4 @@
+#include "BirthDetailsBuilders.h"
 #include "FakeDesktop.h"
 #include "LinkLabel.h"
 #include "LongWordWrap.h"
@@ -33,15 +34,7 @@ constexpr int kPdf = 1;
 
 Reading capricornReading()
 {
-    Reading reading;
-    modZelvane::BirthDetails &details = reading.details;
-    details.strUserName = "Carla Jörg";
-    details.intBirthDay = 25;
-    details.strBirthMonth = "December";
-    details.intBirthYear = 1990;
-    details.strSunSign = "Capricorn";
-    details.strRemedyName = "Natrum Sulphuricum";
-    return reading;
+    return Reading{AcceptedDetails("Carla Jörg", "December", 25, 1990), {}};
 }
 
 QString runTool(const QString &program, const QStringList &arguments)
@@ -315,13 +308,15 @@ void TestPreview::clipboardClearedOnlyByTheBox()
     auto preview = std::make_unique<frmSave>(m_reading);
     preview->show();
     QVERIFY(QTest::qWaitForWindowExposed(preview.get()));
-    QTest::qWait(20); // whatever opening left queued runs
+    // A check that nothing happens, so a bounded wait: whatever opening left queued runs, and
+    // the clipboard stays as it was unless the action empties it.
+    QTest::qWait(20);
     if (action != u"open") {
         QWidget *viewport = preview->RTB->viewport();
         if (action == u"close") {
             preview->close();
             preview.reset();
-            QTest::qWait(20);
+            QTest::qWait(20); // as above, for what closing leaves queued
         } else if (action == u"type") {
             QTest::keyClick(preview->RTB, Qt::Key_A);
         } else if (action == u"move") {

@@ -2,11 +2,13 @@
 // file is opened again, nothing typed is dropped without a question, and the files used last
 // are at hand.
 #include "FakeDesktop.h"
+#include "MainWindowInput.h"
 #include "ReadingDocument.h"
 #include "ReadingFile.h"
 #include "RecentReadings.h"
 #include "RtfWriter.h"
 #include "SettingsStore.h"
+#include "TestFiles.h"
 #include "frmMain.h"
 #include "frmSave.h"
 
@@ -28,20 +30,6 @@
 namespace {
 constexpr int kReadingFile = 0;
 const QString kTyped = QStringLiteral("For Ann, with love: keep this page.");
-
-QByteArray fileContent(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(content) != content.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
 
 // Runs the window's Print command; while its modal preview is open, act on it.
 void withPreview(frmMain &w, const std::function<void(frmSave &)> &act)
@@ -72,15 +60,6 @@ void typeAtEnd(frmSave &preview, const QString &text)
     preview.RTB->moveCursor(QTextCursor::End);
     QTest::keyClick(preview.RTB, Qt::Key_Return);
     QTest::keyClicks(preview.RTB, text);
-}
-
-void proceed(frmMain &w, const QString &name, int month, int day, int year)
-{
-    w.txtName->setText(name);
-    w.cboMonth->setCurrentIndex(month);
-    w.cboDate->setCurrentIndex(day);
-    w.cboYear->setCurrentIndex(year);
-    w.cmdProceed_Click();
 }
 
 QStringList recentMenuPaths(frmMain &w)
@@ -155,7 +134,7 @@ QString TestSavedReading::saveTypedReading(const QString &name)
 {
     const QString file = path(name);
     auto w = newWindow();
-    proceed(*w, QStringLiteral("Ann Lee"), 2, 24, 80);
+    Proceed(*w, QStringLiteral("Ann Lee"), 2, 24, 80);
     withPreview(*w, [&](frmSave &preview) {
         typeAtEnd(preview, kTyped);
         m_desktop->saveChoices.enqueue(Desktop::SaveChoice{file, kReadingFile});
@@ -169,7 +148,7 @@ QString TestSavedReading::saveTypedReading(const QString &name)
 void TestSavedReading::savedTextComesBack()
 {
     const QString first = saveTypedReading(QStringLiteral("first.zod"));
-    const QByteArray written = fileContent(first);
+    const QByteArray written = FileContent(first);
     QVERIFY(written.startsWith("{\\rtf"));
     QVERIFY(m_desktop->messages.isEmpty());
 
@@ -186,10 +165,10 @@ void TestSavedReading::savedTextComesBack()
         QVERIFY(!preview.isVisible());
     });
     QVERIFY(m_desktop->messages.isEmpty());
-    QCOMPARE(fileContent(again), written);
+    QCOMPARE(FileContent(again), written);
 
     // A new proceed starts from the text the program makes.
-    proceed(*w, QStringLiteral("Ann Lee"), 2, 24, 80);
+    Proceed(*w, QStringLiteral("Ann Lee"), 2, 24, 80);
     QVERIFY(!nextPreviewText(*w).contains(kTyped));
 }
 
@@ -221,9 +200,9 @@ void TestSavedReading::unreadableSavedTextGivesWay()
         QVERIFY(sparse.seek(kMaxSavedTextBytes + 16));
         sparse.write("}\r\n" + BirthDetailsBlock(details));
     } else {
-        writeFile(file, ReadingFileContent(text, details));
+        WriteTestFile(file, ReadingFileContent(text, details));
     }
-    const QByteArray before = fileContent(file);
+    const QByteArray before = FileContent(file);
 
     auto w = newWindow();
     QElapsedTimer clock;
@@ -239,7 +218,7 @@ void TestSavedReading::unreadableSavedTextGivesWay()
     QTextDocument made;
     FillReadingDocument(made, details);
     QCOMPARE(nextPreviewText(*w), made.toPlainText());
-    QCOMPARE(fileContent(file), before);
+    QCOMPARE(FileContent(file), before);
 }
 
 enum class Closing { Escape, CloseBox };
@@ -275,7 +254,7 @@ void TestSavedReading::closingAsksAboutChanges()
     QFETCH(bool, closes);
     QFETCH(bool, nextHasTyping);
     auto w = newWindow();
-    proceed(*w, QStringLiteral("Ann Lee"), 2, 24, 80);
+    Proceed(*w, QStringLiteral("Ann Lee"), 2, 24, 80);
     const QString file = path(QStringLiteral("asked.zod"));
     QFile::remove(file);
     m_desktop->answers.enqueue(answer);
@@ -309,7 +288,7 @@ void TestSavedReading::closingAsksAboutChanges()
     QCOMPARE(m_desktop->saveDialogs.size(), dialog == DialogResult::None ? 0 : 1);
     QCOMPARE(QFile::exists(file), dialog == DialogResult::Written);
     if (dialog == DialogResult::Written)
-        QVERIFY(ParseReadingFile(fileContent(file)).savedRtf.contains("keep this page"));
+        QVERIFY(ParseReadingFile(FileContent(file)).savedRtf.contains("keep this page"));
     QCOMPARE(nextPreviewText(*w).endsWith(kTyped), nextHasTyping);
 }
 
@@ -321,8 +300,8 @@ void TestSavedReading::recentReadings()
     QStringList files;
     for (int i = 0; i < 9; ++i) {
         files << path(QStringLiteral("reading %1 & co.zod").arg(i));
-        writeFile(files.last(),
-                  BirthDetailsBlock(modZelvane::AcceptBirthDetails("Ann", "May", "5", "1980")));
+        WriteTestFile(files.last(),
+                      BirthDetailsBlock(modZelvane::AcceptBirthDetails("Ann", "May", "5", "1980")));
         w->OpenReadingFile(files.last());
     }
     QStringList expected;
@@ -368,15 +347,15 @@ void TestSavedReading::recentReadings()
 void TestSavedReading::saveSuggestsNameAndFolder()
 {
     auto w = newWindow();
-    proceed(*w, QStringLiteral("Ann Lee"), 2, 24, 80);
+    Proceed(*w, QStringLiteral("Ann Lee"), 2, 24, 80);
     withPreview(*w, [](frmSave &preview) { preview.cmdSave_Click(); });
     QCOMPARE(m_desktop->saveDialogs.last().suggestedPath, QStringLiteral("Ann Lee - Aries.zod"));
 
     // The folder of the reading used last.
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("kept")));
     const QString opened = path(QStringLiteral("kept/bo.zod"));
-    writeFile(opened,
-              BirthDetailsBlock(modZelvane::AcceptBirthDetails("Bo/Lo", "August", "1", "1990")));
+    WriteTestFile(
+        opened, BirthDetailsBlock(modZelvane::AcceptBirthDetails("Bo/Lo", "August", "1", "1990")));
     w->OpenReadingFile(opened);
     withPreview(*w, [](frmSave &preview) { preview.cmdSave_Click(); });
     QCOMPARE(m_desktop->saveDialogs.last().suggestedPath,

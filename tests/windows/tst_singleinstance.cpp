@@ -1,4 +1,6 @@
+#include "BirthDetailsBuilders.h"
 #include "ReadingFile.h"
+#include "TestFiles.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -82,15 +84,8 @@ void TestSingleInstance::start(QProcess &process, const QString &folder, const Q
 
 QString TestSingleInstance::writeReading(const QString &fileName, const char *month) const
 {
-    modZelvane::BirthDetails details;
-    details.strUserName = "Ann Lee";
-    details.strBirthMonth = month;
-    details.intBirthDay = 25;
-    details.intBirthYear = 1980;
-    const QString path = m_root->path() + u'/' + fileName;
-    if (!WriteWholeFile(path, BirthDetailsBlock(details)).ok)
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
+    return WriteTestFile(m_root->path() + u'/' + fileName,
+                         BirthDetailsBlock(StatedDetails("Ann Lee", month, 25, 1980)));
 }
 
 namespace {
@@ -373,6 +368,24 @@ qint64 cpuTicks(qint64 pid)
     const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
     return fields.size() > 12 ? fields[11].toLongLong() + fields[12].toLongLong() : -1;
 }
+
+// Connections that wait in the socket's queue, not taken yet: the system lists each one under
+// the socket's path, in the connecting state (02), with no descriptor of its own.
+int waitingConnections(const QString &socket)
+{
+    QFile table(QStringLiteral("/proc/net/unix"));
+    if (!table.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray path = QFile::encodeName(socket);
+    int waiting = 0;
+    for (const QByteArray &line : table.readAll().split('\n')) {
+        // Num RefCount Protocol Flags Type St Inode Path
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() == 8 && fields[5] == "02" && fields[7] == path)
+            ++waiting;
+    }
+    return waiting;
+}
 } // namespace
 
 // A running copy that is stopped (a frozen machine, a debugger) answers nobody: every later copy
@@ -441,7 +454,9 @@ void TestSingleInstance::descriptorsUsedUpPauseAccepting()
 
     QProcess second;
     start(second, lockFolder(), {"handed.zod"});
-    QTest::qWait(1000); // the second copy has started and is waiting for its answer
+    QTRY_COMPARE_WITH_TIMEOUT(waitingConnections(socket()), 1, 10000);
+    // A check that nothing happens, so a bounded wait: for a second with the sender waiting, the
+    // running copy uses almost no processor time.
     const qint64 ticksBefore = cpuTicks(pid);
     QTest::qWait(1000);
     const qint64 used = cpuTicks(pid) - ticksBefore;
@@ -590,8 +605,7 @@ void TestSingleInstance::settingsHoldNothingUp()
         QCOMPARE(outcome(copy), Start::Runs);
         QElapsedTimer shown;
         shown.start();
-        while (!QFile::exists(socket()) && shown.elapsed() < 1000)
-            QTest::qWait(10);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket()), 1000);
         const bool answered = answers(socket(), handed);
         QVERIFY2(answered && shown.elapsed() < 1000,
                  qPrintable(QStringLiteral("run %1: %2 after %3 ms")
