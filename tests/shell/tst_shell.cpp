@@ -507,7 +507,8 @@ void TestShell::messagesShowMarkupAsText()
                 {QStringLiteral("Rich Text Format"), {"*.zod"}, QStringLiteral("zod")}};
             QVERIFY(!real.askSavePath(nullptr, options));
         } else {
-            QVERIFY(!real.askOpenPath(nullptr, {QStringLiteral("Open"), {"All files (*)"}}));
+            QVERIFY(
+                !real.askOpenPath(nullptr, {QStringLiteral("Open"), {"All files (*)"}, QString()}));
         }
     }
     QCOMPARE(formats, QList<Qt::TextFormat>{Qt::PlainText});

@@ -5,6 +5,7 @@
 #include "PreviewLinks.h"
 #include "Scrambler.h"
 #include "SunSign.h"
+#include "TestFiles.h"
 #include "frmMain.h"
 #include "frmSave.h"
 
@@ -47,17 +48,8 @@ QString runTool(const QString &program, const QStringList &arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-QByteArray fileContent(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+// What the user does with the preview before the clipboard is looked at.
+enum class BoxAction { Open, Close, Type, Move, Click, Paste };
 
 // The point of the middle of a character of the box's text.
 QPoint pointOf(QTextEdit *box, int position)
@@ -275,19 +267,24 @@ void TestPreview::clipboardClearedOnlyByTheBox_data()
 {
     QTest::addColumn<bool>("withReading");
     QTest::addColumn<bool>("copiedHere"); // in this program, or in another one
-    QTest::addColumn<QString>("action");
+    QTest::addColumn<BoxAction>("action");
     QTest::addColumn<bool>("emptied");
     for (const bool reading : {false, true}) {
         const char *with = reading ? "reading" : "empty";
         for (const bool here : {true, false}) {
             const char *copy = here ? "own copy" : "another program's copy";
-            QTest::addRow("%s, %s, open", with, copy) << reading << here << "open" << false;
-            QTest::addRow("%s, %s, close", with, copy) << reading << here << "close" << false;
-            QTest::addRow("%s, %s, type a key", with, copy) << reading << here << "type" << here;
+            QTest::addRow("%s, %s, open", with, copy)
+                << reading << here << BoxAction::Open << false;
+            QTest::addRow("%s, %s, close", with, copy)
+                << reading << here << BoxAction::Close << false;
+            QTest::addRow("%s, %s, type a key", with, copy)
+                << reading << here << BoxAction::Type << here;
             QTest::addRow("%s, %s, move the mouse", with, copy)
-                << reading << here << "move" << here;
-            QTest::addRow("%s, %s, click", with, copy) << reading << here << "click" << here;
-            QTest::addRow("%s, %s, paste", with, copy) << reading << here << "paste" << here;
+                << reading << here << BoxAction::Move << here;
+            QTest::addRow("%s, %s, click", with, copy)
+                << reading << here << BoxAction::Click << here;
+            QTest::addRow("%s, %s, paste", with, copy)
+                << reading << here << BoxAction::Paste << here;
         }
     }
 }
@@ -296,7 +293,7 @@ void TestPreview::clipboardClearedOnlyByTheBox()
 {
     QFETCH(bool, withReading);
     QFETCH(bool, copiedHere);
-    QFETCH(QString, action);
+    QFETCH(BoxAction, action);
     QFETCH(bool, emptied);
     if (withReading)
         m_reading = capricornReading();
@@ -311,18 +308,18 @@ void TestPreview::clipboardClearedOnlyByTheBox()
     // A check that nothing happens, so a bounded wait: whatever opening left queued runs, and
     // the clipboard stays as it was unless the action empties it.
     QTest::qWait(20);
-    if (action != u"open") {
+    if (action != BoxAction::Open) {
         QWidget *viewport = preview->RTB->viewport();
-        if (action == u"close") {
+        if (action == BoxAction::Close) {
             preview->close();
             preview.reset();
             QTest::qWait(20); // as above, for what closing leaves queued
-        } else if (action == u"type") {
+        } else if (action == BoxAction::Type) {
             QTest::keyClick(preview->RTB, Qt::Key_A);
-        } else if (action == u"move") {
+        } else if (action == BoxAction::Move) {
             QTest::mouseMove(viewport, QPoint(30, 30));
             QTest::mouseMove(viewport, QPoint(40, 35));
-        } else if (action == u"click") {
+        } else if (action == BoxAction::Click) {
             QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(20, 20));
         } else {
             QTest::keyClick(preview->RTB, Qt::Key_V, Qt::ControlModifier);
@@ -523,13 +520,13 @@ void TestPreview::failedSaveKeepsOlderFile()
     // made, so the new content never gets written, for root as for anyone.
     const QString path = m_dir.filePath(QString(255 - suffix.size(), u'x') + suffix);
     const QByteArray older = "an older file that must stay as it is";
-    QVERIFY(writeFile(path, older));
+    WriteTestFile(path, older);
     m_desktop->saveChoices.enqueue(Desktop::SaveChoice{path, type});
     QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
     QCOMPARE(m_desktop->messages.size(), 1);
     QCOMPARE(m_desktop->messages.constFirst().icon, Desktop::Icon::Error);
     QVERIFY(m_desktop->messages.constFirst().text.contains(path));
-    QCOMPARE(fileContent(path), older);
+    QCOMPARE(FileContent(path), older);
 }
 
 void TestPreview::readOnlyFileIsRefused_data()
@@ -550,7 +547,7 @@ void TestPreview::readOnlyFileIsRefused()
     const QString path = folder.filePath(name);
     const QByteArray older = "a file its owner marked read-only";
     const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    QVERIFY(writeFile(path, older));
+    WriteTestFile(path, older);
     QVERIFY(QFile::setPermissions(path, readOnly));
     m_desktop->saveChoices.enqueue(Desktop::SaveChoice{path, type}); // then a cancel
 
@@ -568,7 +565,7 @@ void TestPreview::readOnlyFileIsRefused()
     // Owner, group and others as they were (the "user" bits say what this process may do).
     const auto thisUser = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
     QCOMPARE(QFile::permissions(path) & ~thisUser, readOnly);
-    QCOMPARE(fileContent(path), older);
+    QCOMPARE(FileContent(path), older);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{name});
 }
 
@@ -585,7 +582,7 @@ void TestPreview::savesPdfLaidOutAsPrinted()
     QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
 
     QVERIFY(m_desktop->messages.isEmpty());
-    QVERIFY(fileContent(path).startsWith("%PDF-"));
+    QVERIFY(FileContent(path).startsWith("%PDF-"));
     const QString saved = runTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
     for (const char *expected : {"Zelvane reading for Zoë Ångström-Jörg, born December 25, 1990",
                                  "Sun Sign: Capricorn", "NATRUM SULPHURICUM", "Chronic Gout"})
