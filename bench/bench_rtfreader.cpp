@@ -25,7 +25,8 @@ constexpr qsizetype kMiB = 1 << 20;
 QByteArray savedReading(qsizetype size)
 {
     QTextDocument document;
-    FillReadingDocument(document, modZelvane::AcceptBirthDetails("Ann Lee", "July", "25", "1976"));
+    ReadingDocument::Fill(document,
+                          modZelvane::AcceptBirthDetails("Ann Lee", "July", "25", "1976"));
     QTextCursor cursor(&document);
     cursor.movePosition(QTextCursor::End);
     cursor.insertBlock();
@@ -35,7 +36,7 @@ QByteArray savedReading(qsizetype size)
     cursor.insertText(QStringLiteral("good friends"), bold);
     cursor.insertText(QStringLiteral(" and a garden full of caf\u00e9 tables \u2013 \u263a"),
                       QTextCharFormat());
-    const QByteArray written = WriteRtf(document);
+    const QByteArray written = RtfWriter::Write(document);
     // The last paragraph as written, again and again; the RTF stays the writer's own.
     const qsizetype last = written.lastIndexOf("\\pard");
     const QByteArray paragraph = written.sliced(last, written.size() - 1 - last);
@@ -56,8 +57,9 @@ QByteArray hostile(int which)
 {
     switch (which) {
     case 0: // nested as deep as allowed, a character at the bottom
-        return repeatedTo(
-            QByteArray(kMaxRtfNesting - 1, '{') + 'x' + QByteArray(kMaxRtfNesting - 1, '}'), kMiB);
+        return repeatedTo(QByteArray(RtfReader::kMaxNesting - 1, '{') + 'x' +
+                              QByteArray(RtfReader::kMaxNesting - 1, '}'),
+                          kMiB);
     case 1:
         return repeatedTo("\\'e9", kMiB);
     case 2:
@@ -83,7 +85,7 @@ void readRtf(benchmark::State &state, const QByteArray &rtf)
         state.PauseTiming();
         auto document = std::make_unique<QTextDocument>();
         state.ResumeTiming();
-        const RtfReadResult result = ReadRtf(rtf, *document);
+        const RtfReader::Result result = RtfReader::Read(rtf, *document);
         if (!result.ok)
             state.SkipWithError(qPrintable(result.error));
         state.PauseTiming();

@@ -11,7 +11,7 @@ void BM_FindWebLinks(benchmark::State &state)
 {
     const QString text = PastedTexts::all().at(static_cast<std::size_t>(state.range(0))).second;
     for (auto _ : state)
-        benchmark::DoNotOptimize(FindWebLinks(text));
+        benchmark::DoNotOptimize(WebLinks::Find(text));
     state.SetBytesProcessed(state.iterations() * text.size() * 2);
 }
 BENCHMARK(BM_FindWebLinks)

@@ -80,7 +80,7 @@ QString largeSavedReading(const QString &path)
         QStringLiteral("Notes for Ann: the remedy was taken for a week, then paused; see "
                        "www.example.org for the diary kept meanwhile, with its ups and downs. "),
         7000);
-    if (!WriteWholeFile(path, content).ok)
+    if (!ReadingFile::WriteWholeFile(path, content).ok)
         std::exit(1);
     return path;
 }

@@ -17,9 +17,9 @@ void checkSentPath(const QString &path)
     const QByteArray message = HandOver::Message(path);
     if (message.isEmpty()) {
         // Refused only for what cannot travel as it is.
-        const QByteArray bytes = NativeFromPath(path);
+        const QByteArray bytes = NativePath::ToNative(path);
         FUZZ_CHECK(!path.startsWith(u'/') || bytes.size() > HandOver::kMaxPathBytes ||
-                       bytes.contains('\0') || PathFromNative(bytes) != path,
+                       bytes.contains('\0') || NativePath::FromNative(bytes) != path,
                    path);
         return;
     }
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArrayView input(reinterpret_cast<const char *>(data), qsizetype(size));
     if (const std::optional<HandOver::Request> request = HandOver::ParseMessage(input)) {
         // The system's bytes of the name, those that are not UTF-8 included.
-        const QByteArray path = NativeFromPath(request->path);
+        const QByteArray path = NativePath::ToNative(request->path);
         if (request->isShow())
             FUZZ_CHECK(input.size() == 1, request->path);
         else

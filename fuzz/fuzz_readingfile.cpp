@@ -10,7 +10,7 @@
 
 namespace {
 
-QString shown(const ReadingEntry &entry)
+QString shown(const ReadingFile::Entry &entry)
 {
     return QStringLiteral("name \"%1\" (%2 characters), month %3, day %4, year %5")
         .arg(entry.name)
@@ -20,9 +20,9 @@ QString shown(const ReadingEntry &entry)
         .arg(entry.yearPosition);
 }
 
-void checkSameEntry(const QByteArray &content, const ReadingEntry &expected)
+void checkSameEntry(const QByteArray &content, const ReadingFile::Entry &expected)
 {
-    const ReadResult again = ParseReadingFile(content);
+    const ReadingFile::ReadResult again = ReadingFile::Parse(content);
     FUZZ_CHECK(again.entry, again.error + u'\n' + shown(expected));
     FUZZ_CHECK(again.entry->name == expected.name &&
                    again.entry->monthPosition == expected.monthPosition &&
@@ -36,11 +36,11 @@ void checkSameEntry(const QByteArray &content, const ReadingEntry &expected)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray content(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    const ReadResult read = ParseReadingFile(content);
+    const ReadingFile::ReadResult read = ReadingFile::Parse(content);
     FUZZ_CHECK(read.entry.has_value() == read.error.isEmpty(), read.error);
     if (!read.entry)
         return 0;
-    const ReadingEntry &entry = *read.entry;
+    const ReadingFile::Entry &entry = *read.entry;
     FUZZ_CHECK(entry.monthPosition >= 0 && entry.monthPosition < 12 && entry.dayPosition >= 0 &&
                    entry.dayPosition < 31 && entry.yearPosition >= 0 &&
                    entry.yearPosition <= modZelvane::kLastListYear - modZelvane::kFirstListYear,
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     details.intBirthDay = static_cast<std::int16_t>(entry.dayPosition + 1);
     details.intBirthYear =
         static_cast<std::int16_t>(modZelvane::kFirstListYear + entry.yearPosition);
-    checkSameEntry(BirthDetailsBlock(details), entry);
-    checkSameEntry(ReadingFileContent("{\\rtf1 text\\par}", details), entry);
+    checkSameEntry(ReadingFile::BirthDetailsBlock(details), entry);
+    checkSameEntry(ReadingFile::Content("{\\rtf1 text\\par}", details), entry);
     return 0;
 }

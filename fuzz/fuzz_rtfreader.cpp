@@ -31,11 +31,11 @@ QString difference(const QByteArray &expected, const QByteArray &actual)
 // The writer's RTF of the document reads back and writes again as the same bytes.
 void checkRoundTrip(const QTextDocument &document)
 {
-    const QByteArray written = WriteRtf(document);
+    const QByteArray written = RtfWriter::Write(document);
     SealedDocument read;
-    const RtfReadResult result = ReadRtf(written, read);
+    const RtfReader::Result result = RtfReader::Read(written, read);
     FUZZ_CHECK(result.ok, result.error + u'\n' + QString::fromLatin1(written.left(2000)));
-    const QByteArray again = WriteRtf(read);
+    const QByteArray again = RtfWriter::Write(read);
     FUZZ_CHECK(again == written, difference(written, again));
 }
 
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArrayView bytes(data, static_cast<qsizetype>(size));
     {
         SealedDocument document;
-        const RtfReadResult result = ReadRtf(bytes, document);
+        const RtfReader::Result result = RtfReader::Read(bytes, document);
         FUZZ_CHECK(result.ok == result.error.isEmpty(), result.error);
         if (result.ok)
             checkRoundTrip(document);
@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         // The reading, for a name of the rest of the bytes and a month the first byte picks.
         const std::string name(reinterpret_cast<const char *>(data + 1), size - 1);
         const std::string month(modZelvane::kMonthNames[(data[0] >> 4) % 12]);
-        FillReadingDocument(document, modZelvane::AcceptBirthDetails(name, month, "21", "1976"));
+        ReadingDocument::Fill(document, modZelvane::AcceptBirthDetails(name, month, "21", "1976"));
     } else {
         FillFromInput(document, data, size);
     }

@@ -168,7 +168,7 @@ QString keptText(const QTextDocument &document)
 
 void checkDocument(const QTextDocument &document)
 {
-    const QByteArray rtf = WriteRtf(document);
+    const QByteArray rtf = RtfWriter::Write(document);
     const Reading reading = readRtf(rtf);
     for (const qint64 font : reading.fontUse)
         FUZZ_CHECK(reading.fonts.contains(font), QStringLiteral("font %1").arg(font));

@@ -25,25 +25,25 @@ void checkCodePageText(const std::uint8_t *data, std::size_t size)
     QString kept;     // the bytes that survive the shift, which must come back
     for (std::size_t i = 0; i < size; ++i) {
         text.append(CodePage1252::toUnicode(data[i]));
-        if (data[i] + kScrambleShift <= 255) {
-            expected.append(CodePage1252::toUnicode(data[i] + kScrambleShift));
+        if (data[i] + Scrambler::kShift <= 255) {
+            expected.append(CodePage1252::toUnicode(data[i] + Scrambler::kShift));
             kept.append(CodePage1252::toUnicode(data[i]));
         }
     }
-    const QString scrambled = ScrambleText(text);
+    const QString scrambled = Scrambler::ScrambleText(text);
     if (text.size() > std::numeric_limits<qint16>::max()) {
         FUZZ_CHECK(scrambled.isEmpty(), QString::number(text.size()));
         return;
     }
     FUZZ_CHECK(scrambled == expected, text);
-    FUZZ_CHECK(UnscrambleText(scrambled) == kept, text);
+    FUZZ_CHECK(Scrambler::UnscrambleText(scrambled) == kept, text);
 }
 
 // The bytes as raw UTF-16, lone surrogates and all.
 void checkAnyText(const std::uint8_t *data, std::size_t size)
 {
     const QStringView text(reinterpret_cast<const char16_t *>(data), qsizetype(size / 2));
-    for (const QString &result : {ScrambleText(text), UnscrambleText(text)}) {
+    for (const QString &result : {Scrambler::ScrambleText(text), Scrambler::UnscrambleText(text)}) {
         FUZZ_CHECK(result.size() <= text.size(), text.toString());
         for (const QChar ch : result)
             FUZZ_CHECK(inCodePage(ch), QString::number(ch.unicode(), 16));

@@ -12,7 +12,7 @@ namespace {
 
 void checkOpenable(QStringView linkText)
 {
-    const QString address = OpenableAddress(linkText);
+    const QString address = WebLinks::OpenableAddress(linkText);
     if (address.isEmpty())
         return;
     FUZZ_CHECK(address.startsWith(u"http://", Qt::CaseInsensitive) ||
@@ -26,7 +26,7 @@ void checkOpenable(QStringView linkText)
 void checkText(QStringView text)
 {
     qsizetype end = 0;
-    for (const WebLink &link : FindWebLinks(text)) {
+    for (const WebLinks::Link &link : WebLinks::Find(text)) {
         FUZZ_CHECK(link.start >= end && link.length > 0 && link.start + link.length <= text.size(),
                    QStringLiteral("%1+%2 after %3 in %4")
                        .arg(link.start)
@@ -35,7 +35,7 @@ void checkText(QStringView text)
                        .arg(text.size()));
         end = link.start + link.length;
         const QStringView linkText = text.sliced(link.start, link.length);
-        FUZZ_CHECK(!OpenableAddress(linkText).isEmpty(), linkText.toString());
+        FUZZ_CHECK(!WebLinks::OpenableAddress(linkText).isEmpty(), linkText.toString());
         checkOpenable(linkText);
     }
     checkOpenable(text);

@@ -95,7 +95,7 @@ QString workingFolder()
     std::array<char, PATH_MAX> name{};
     if (!::getcwd(name.data(), name.size()))
         return QDir::currentPath();
-    return PathFromNative(name.data());
+    return NativePath::FromNative(name.data());
 }
 
 Decision usageError(const QString &error)
@@ -134,7 +134,7 @@ int printText(const QString &text)
 
 int printSavedText(const QString &path)
 {
-    const ReadResult read = ReadReadingFile(path);
+    const ReadingFile::ReadResult read = ReadingFile::Read(path);
     if (!read.entry) {
         error() << Texts::tr("%1 is not a Zelvane reading: %2").arg(path, read.error) << Qt::endl;
         return 2;
@@ -150,7 +150,7 @@ int printSavedText(const QString &path)
         std::to_string(read.entry->dayPosition + 1),
         std::to_string(modZelvane::kFirstListYear + read.entry->yearPosition));
     QTextDocument document;
-    FillReadingText(document, Reading{details, read.savedRtf});
+    ReadingDocument::FillText(document, Reading{details, read.savedRtf});
     return printText(document.toPlainText());
 }
 
@@ -175,14 +175,14 @@ int printReading(const Decision &decision)
         (decision.name.isNull() ? Texts::tr(kNoName) : decision.name).toStdString();
     const auto check = modZelvane::ValidateBirthDate(name, month - 1, day - 1, yearText);
     if (check != modZelvane::DateCheck::Accepted) {
-        error() << RulesText(modZelvane::MessageText(check)) << Qt::endl;
+        error() << EngineText::RulesText(modZelvane::MessageText(check)) << Qt::endl;
         return 2;
     }
     const modZelvane::BirthDetails details = modZelvane::AcceptBirthDetails(
         name, modZelvane::kMonthNames[month - 1], std::to_string(day), yearText);
     // The preview's own document, as text.
     QTextDocument document;
-    FillReadingDocument(document, details);
+    ReadingDocument::Fill(document, details);
     return printText(document.toPlainText());
 }
 
@@ -193,7 +193,7 @@ QStringList Arguments(int argc, char *argv[])
     QStringList arguments;
     arguments.reserve(argc);
     for (int i = 0; i < argc; ++i)
-        arguments.append(PathFromNative(argv[i]));
+        arguments.append(NativePath::FromNative(argv[i]));
     return arguments;
 }
 

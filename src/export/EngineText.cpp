@@ -6,7 +6,9 @@
 
 #include <QCoreApplication>
 
-QString EngineText(const char *context, std::string_view text)
+namespace EngineText {
+
+QString Translate(const char *context, std::string_view text)
 {
     // The lookup wants a terminated key; a view need not be one.
     const QByteArray key(text.data(), static_cast<qsizetype>(text.size()));
@@ -15,22 +17,22 @@ QString EngineText(const char *context, std::string_view text)
 
 QString SignText(std::string_view text)
 {
-    return EngineText(modZelvane::kSignContext, text);
+    return Translate(modZelvane::kSignContext, text);
 }
 
 QString RemedyText(std::string_view text)
 {
-    return EngineText(modZelvane::kRemedyContext, text);
+    return Translate(modZelvane::kRemedyContext, text);
 }
 
 QString RulesText(std::string_view text)
 {
-    return EngineText(modZelvane::kRulesContext, text);
+    return Translate(modZelvane::kRulesContext, text);
 }
 
 QString FieldText(std::string_view caption)
 {
-    return EngineText(modZelvane::kFieldContext, caption);
+    return Translate(modZelvane::kFieldContext, caption);
 }
 
 QString CuspNoteText(std::string_view birthMonth, int birthDay)
@@ -47,9 +49,11 @@ QString BirthDateText(std::string_view birthMonth, int day, int year)
 {
     const auto position = modZelvane::MonthPosition(birthMonth);
     const QString month =
-        position ? TextLocale().monthName(*position + 1, QLocale::LongFormat)
+        position ? Translations::textLocale().monthName(*position + 1, QLocale::LongFormat)
                  : QString::fromUtf8(birthMonth.data(), static_cast<qsizetype>(birthMonth.size()));
     //: A birth date: %1 is the month's name, %2 the day, %3 the year.
     return QCoreApplication::translate("BirthDate", "%1 %2, %3")
         .arg(month, QString::number(day), QString::number(year));
 }
+
+} // namespace EngineText

@@ -7,9 +7,11 @@
 
 #include <string_view>
 
+namespace EngineText {
+
 // A text of the engine under its context (modZelvane::kSignContext, kRemedyContext,
 // kRulesContext); the English text itself when no translation has it.
-QString EngineText(const char *context, std::string_view text);
+QString Translate(const char *context, std::string_view text);
 // A field of SignTable, of RemedyTable, one of the rules' texts (messages, month names, the
 // health notice), or a caption of the reading's fields.
 QString SignText(std::string_view text);
@@ -22,5 +24,7 @@ QString CuspNoteText(std::string_view birthMonth, int birthDay);
 
 // A birth date as the user reads it: "March 25, 1980" in English, "25. März 1980" in German.
 // The order comes from the translation, the month's name from the locale of its language
-// (TextLocale); a month name that is not one of the list's is shown as it is.
+// (Translations::textLocale); a month name that is not one of the list's is shown as it is.
 QString BirthDateText(std::string_view birthMonth, int day, int year);
+
+} // namespace EngineText

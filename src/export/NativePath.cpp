@@ -1,5 +1,7 @@
 #include "NativePath.h"
 
+namespace NativePath {
+
 namespace {
 constexpr char16_t kFirstKeptByte = 0xDC80; // U+DC80 + 0x80 .. 0xFF
 
@@ -41,7 +43,7 @@ bool isKeptByte(const QString &text, qsizetype i)
 }
 } // namespace
 
-QString PathFromNative(QByteArrayView native)
+QString FromNative(QByteArrayView native)
 {
     QString path;
     path.reserve(native.size());
@@ -59,7 +61,7 @@ QString PathFromNative(QByteArrayView native)
     return path;
 }
 
-QByteArray NativeFromPath(const QString &path)
+QByteArray ToNative(const QString &path)
 {
     QByteArray native;
     native.reserve(path.size());
@@ -75,7 +77,7 @@ QByteArray NativeFromPath(const QString &path)
     return native;
 }
 
-QString ShownPath(const QString &path)
+QString ForDisplay(const QString &path)
 {
     QString shown = path;
     for (qsizetype i = 0; i < shown.size(); ++i) {
@@ -84,3 +86,5 @@ QString ShownPath(const QString &path)
     }
     return shown;
 }
+
+} // namespace NativePath

@@ -9,9 +9,13 @@
 #include <QByteArrayView>
 #include <QString>
 
+namespace NativePath {
+
 // Bytes of the system (a name, an argument) as text that keeps them all.
-QString PathFromNative(QByteArrayView native);
+QString FromNative(QByteArrayView native);
 // The bytes such a text stands for; UTF-8 for any other text.
-QByteArray NativeFromPath(const QString &path);
+QByteArray ToNative(const QString &path);
 // The name as the user is shown it: a kept byte shows as U+FFFD.
-QString ShownPath(const QString &path);
+QString ForDisplay(const QString &path);
+
+} // namespace NativePath

@@ -8,6 +8,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+namespace ReadingDocument {
+
 namespace {
 QString text(std::string_view view)
 {
@@ -15,7 +17,7 @@ QString text(std::string_view view)
 }
 
 // The reading's own captions, translated under the context "ReadingDocument".
-struct ReadingDocument {
+struct Texts {
     Q_DECLARE_TR_FUNCTIONS(ReadingDocument)
 };
 
@@ -95,7 +97,7 @@ private:
 };
 } // namespace
 
-void FillReadingDocument(QTextDocument &document, const modZelvane::BirthDetails &details)
+void Fill(QTextDocument &document, const modZelvane::BirthDetails &details)
 {
     using namespace modZelvane;
     const auto signRow = FindSign(details.strSunSign);
@@ -105,56 +107,59 @@ void FillReadingDocument(QTextDocument &document, const modZelvane::BirthDetails
     const SignProfile &sign = SignTable[*signRow];
     const RemedyProfile &remedy = RemedyTable[*remedyRow];
 
-    const auto caption = [](const auto &field) { return FieldText(field.Caption); };
+    const auto caption = [](const auto &field) { return EngineText::FieldText(field.Caption); };
     Writer out(document);
     // The name and the date in one pass: a typed name is text only, whatever it holds ("%1"
     // included).
-    out.heading(
-        ReadingDocument::tr("Zelvane reading for %1, born %2")
-            .arg(QString::fromStdString(details.strUserName),
-                 BirthDateText(details.strBirthMonth, details.intBirthDay, details.intBirthYear)),
-        12);
+    out.heading(Texts::tr("Zelvane reading for %1, born %2")
+                    .arg(QString::fromStdString(details.strUserName),
+                         EngineText::BirthDateText(details.strBirthMonth, details.intBirthDay,
+                                                   details.intBirthYear)),
+                12);
     out.gap();
-    out.heading(ReadingDocument::tr("Sun Sign Characteristics"), 10);
+    out.heading(Texts::tr("Sun Sign Characteristics"), 10);
     for (const SignField &field : kSignFields) {
-        out.field(caption(field), SignText(sign.*field.Value));
+        out.field(caption(field), EngineText::SignText(sign.*field.Value));
         // The cusp note follows the sign's name.
         if (&field == &kSignFields.front()) {
-            const QString cusp = CuspNoteText(details.strBirthMonth, details.intBirthDay);
+            const QString cusp =
+                EngineText::CuspNoteText(details.strBirthMonth, details.intBirthDay);
             if (!cusp.isEmpty())
                 out.note(cusp);
         }
     }
     for (const SignField &field : kSignTraits)
-        out.block(caption(field), SignText(sign.*field.Value));
+        out.block(caption(field), EngineText::SignText(sign.*field.Value));
     out.gap();
     out.heading(caption(kHealthField), 10);
-    out.block(QString(), SignText(sign.*kHealthField.Value));
+    out.block(QString(), EngineText::SignText(sign.*kHealthField.Value));
     out.gap();
-    out.heading(ReadingDocument::tr("Associated Homeopathy Medicine"), 10);
+    out.heading(Texts::tr("Associated Homeopathy Medicine"), 10);
     out.field(caption(kMedicineNameField), text(remedy.*kMedicineNameField.Value).toUpper(), true);
     // The Latin name, first, is never translated.
     for (std::size_t i = 0; i < kRemedyNames.size(); ++i) {
         const std::string_view name = remedy.*kRemedyNames[i].Value;
-        out.field(caption(kRemedyNames[i]), i == 0 ? text(name) : RemedyText(name));
+        out.field(caption(kRemedyNames[i]), i == 0 ? text(name) : EngineText::RemedyText(name));
     }
-    out.block(caption(kSymptomsField), RemedyText(remedy.*kSymptomsField.Value));
-    out.block(caption(kSideEffectsField), RemedyText(remedy.*kSideEffectsField.Value));
+    out.block(caption(kSymptomsField), EngineText::RemedyText(remedy.*kSymptomsField.Value));
+    out.block(caption(kSideEffectsField), EngineText::RemedyText(remedy.*kSideEffectsField.Value));
     out.gap();
-    out.note(RulesText(kHealthNotice));
+    out.note(EngineText::RulesText(kHealthNotice));
 }
 
-RtfReadResult FillReadingText(QTextDocument &document, const Reading &reading)
+RtfReader::Result FillText(QTextDocument &document, const Reading &reading)
 {
     if (reading.savedRtf.isEmpty()) {
         document.clear();
-        FillReadingDocument(document, reading.details);
+        Fill(document, reading.details);
         return {true, QString()};
     }
-    const RtfReadResult read = ReadRtf(reading.savedRtf, document);
+    const RtfReader::Result read = RtfReader::Read(reading.savedRtf, document);
     if (!read.ok) {
         document.clear();
-        FillReadingDocument(document, reading.details);
+        Fill(document, reading.details);
     }
     return read;
 }
+
+} // namespace ReadingDocument

@@ -8,9 +8,13 @@
 
 class QTextDocument;
 
+namespace ReadingDocument {
+
 // Leaves the document empty when no reading has been made.
-void FillReadingDocument(QTextDocument &document, const modZelvane::BirthDetails &details);
+void Fill(QTextDocument &document, const modZelvane::BirthDetails &details);
 
 // The reading's own text: the saved one when it has one, else the one made for its details.
 // A saved text that cannot be read gives way to the made one, and the result says why.
-RtfReadResult FillReadingText(QTextDocument &document, const Reading &reading);
+RtfReader::Result FillText(QTextDocument &document, const Reading &reading);
+
+} // namespace ReadingDocument

@@ -18,11 +18,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace ReadingFile {
+
 namespace {
 // One scrambled line in the single-byte code page.
 void appendLine(QByteArray &block, const QString &value)
 {
-    for (const QChar ch : ScrambleText(value))
+    for (const QChar ch : Scrambler::ScrambleText(value))
         block.append(static_cast<char>(CodePage1252::fromUnicode(ch)));
     block.append("\r\n");
 }
@@ -33,7 +35,7 @@ QString readLine(QByteArrayView line)
     scrambled.reserve(line.size());
     for (const char byte : line)
         scrambled.append(CodePage1252::toUnicode(static_cast<unsigned char>(byte)));
-    return UnscrambleText(scrambled);
+    return Scrambler::UnscrambleText(scrambled);
 }
 
 ReadResult refused(const QString &reason)
@@ -120,12 +122,12 @@ ReadResult checkFields(const DetailsBlock &block)
         return refused(Texts::tr("it holds no name"));
     case modZelvane::DateCheck::BadFebruaryDay:
     case modZelvane::DateCheck::BadThirtyDayMonth:
-        return refused(
-            Texts::tr("its birth date, %1 %2, %3, does not exist")
-                .arg(RulesText(month), QString::fromStdString(day), QString::fromStdString(year)));
+        return refused(Texts::tr("its birth date, %1 %2, %3, does not exist")
+                           .arg(EngineText::RulesText(month), QString::fromStdString(day),
+                                QString::fromStdString(year)));
     }
     ReadResult result;
-    result.entry = ReadingEntry{name, *monthPosition, *dayPosition, *yearPosition};
+    result.entry = Entry{name, *monthPosition, *dayPosition, *yearPosition};
     return result;
 }
 
@@ -158,7 +160,7 @@ void takeSavedText(ReadResult &result, QByteArrayView beforeBlock)
         result.textError = tooLarge();
         return;
     }
-    const RtfReadResult read = CheckRtf(text);
+    const RtfReader::Result read = RtfReader::Check(text);
     if (read.ok)
         result.savedRtf = text.toByteArray();
     else
@@ -197,7 +199,7 @@ QString openRefusal(int error)
 // opened without blocking and refused by what the open descriptor is.
 std::optional<QString> openRegularFile(QFile &file, const QString &path)
 {
-    const QByteArray native = NativeFromPath(path);
+    const QByteArray native = NativePath::ToNative(path);
     struct stat status {};
     if (::stat(native.constData(), &status) != 0)
         return openRefusal(errno);
@@ -230,7 +232,7 @@ QByteArray BirthDetailsBlock(const modZelvane::BirthDetails &details)
     return block;
 }
 
-QString SuggestedFileName(const modZelvane::BirthDetails &details, const QString &suffix)
+QString SuggestedName(const modZelvane::BirthDetails &details, const QString &suffix)
 {
     // Separators and the characters other systems refuse; a name of dots alone would name a
     // folder.
@@ -243,7 +245,7 @@ QString SuggestedFileName(const modZelvane::BirthDetails &details, const QString
     while (name.startsWith(u'.'))
         name.remove(0, 1);
     // The sign as the user names it: the name is only proposed in a dialog.
-    const QString sign = SignText(details.strSunSign);
+    const QString sign = EngineText::SignText(details.strSunSign);
     QString stem = name.isEmpty()   ? sign
                    : sign.isEmpty() ? name
                                     : name + QStringLiteral(" - ") + sign;
@@ -252,7 +254,7 @@ QString SuggestedFileName(const modZelvane::BirthDetails &details, const QString
     return stem + u'.' + suffix;
 }
 
-QByteArray ReadingFileContent(const QByteArray &rtf, const modZelvane::BirthDetails &details)
+QByteArray Content(const QByteArray &rtf, const modZelvane::BirthDetails &details)
 {
     return rtf + "\r\n" + BirthDetailsBlock(details);
 }
@@ -279,7 +281,7 @@ WriteResult WriteWholeFile(const QString &path, const QByteArray &content)
     return {true, QString()};
 }
 
-ReadResult ParseReadingFile(const QByteArray &content)
+ReadResult Parse(const QByteArray &content)
 {
     if (content.isEmpty())
         return refused(emptyFile());
@@ -293,7 +295,7 @@ ReadResult ParseReadingFile(const QByteArray &content)
     return result;
 }
 
-ReadResult ReadReadingFile(const QString &path)
+ReadResult Read(const QString &path)
 {
     QFile file;
     if (const std::optional<QString> refusal = openRegularFile(file, path))
@@ -302,7 +304,7 @@ ReadResult ReadReadingFile(const QString &path)
     if (size == 0)
         return refused(emptyFile());
     const QByteArray head = file.read(8);
-    const qint64 start = qMax<qint64>(0, size - kReadingTailBytes);
+    const qint64 start = qMax<qint64>(0, size - kTailBytes);
     QByteArray tail;
     if (file.seek(start))
         tail = file.read(size - start);
@@ -338,3 +340,5 @@ ReadResult ReadReadingFile(const QString &path)
         takeSavedText(result, beforeBlock);
     return result;
 }
+
+} // namespace ReadingFile

@@ -11,14 +11,16 @@
 
 #include <optional>
 
+namespace ReadingFile {
+
 QByteArray BirthDetailsBlock(const modZelvane::BirthDetails &details);
 
 // The name the save dialog proposes for a reading: "NAME - SIGN.zod" (or another suffix), with
 // characters that cannot stand in a file name replaced; "SIGN.zod" without a name,
 // "Reading.zod" without both.
-QString SuggestedFileName(const modZelvane::BirthDetails &details,
-                          const QString &suffix = QStringLiteral("zod"));
-QByteArray ReadingFileContent(const QByteArray &rtf, const modZelvane::BirthDetails &details);
+QString SuggestedName(const modZelvane::BirthDetails &details,
+                      const QString &suffix = QStringLiteral("zod"));
+QByteArray Content(const QByteArray &rtf, const modZelvane::BirthDetails &details);
 
 // Writes the whole file or nothing: on failure the earlier file stays as it was and the
 // result names what failed.
@@ -30,7 +32,7 @@ WriteResult WriteWholeFile(const QString &path, const QByteArray &content);
 
 // A reading read back: what the name box and the three lists are to show, already checked as
 // a proceed checks typed input.
-struct ReadingEntry {
+struct Entry {
     QString name;
     int monthPosition = 0;
     int dayPosition = 0;
@@ -40,7 +42,7 @@ struct ReadingEntry {
 // file that starts as RTF also gives the text saved before the birth details: savedRtf when it
 // could be read, otherwise textError says why not (the details still open).
 struct ReadResult {
-    std::optional<ReadingEntry> entry;
+    std::optional<Entry> entry;
     QString error;
     QByteArray savedRtf;
     QString textError;
@@ -48,10 +50,12 @@ struct ReadResult {
 
 // Only the file's end is read: the block's lines cannot be longer than this, so a file of any
 // size opens or is refused at once.
-inline constexpr qint64 kReadingTailBytes = 64 * 1024;
+inline constexpr qint64 kTailBytes = 64 * 1024;
 // A saved text larger than this is not loaded: the details open without it.
 inline constexpr qint64 kMaxSavedTextBytes = 64 * 1024 * 1024;
 
-ReadResult ReadReadingFile(const QString &path);
+ReadResult Read(const QString &path);
 // The same checks on a file's whole content.
-ReadResult ParseReadingFile(const QByteArray &content);
+ReadResult Parse(const QByteArray &content);
+
+} // namespace ReadingFile

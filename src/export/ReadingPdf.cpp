@@ -6,7 +6,9 @@
 #include <QPdfWriter>
 #include <QTextDocument>
 
-QByteArray ReadingPdf(const QTextDocument &document)
+namespace ReadingPdf {
+
+QByteArray FromDocument(const QTextDocument &document)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -25,3 +27,5 @@ QByteArray ReadingPdf(const QTextDocument &document)
     const QByteArray pdf = buffer.data();
     return pdf.startsWith("%PDF-") ? pdf : QByteArray();
 }
+
+} // namespace ReadingPdf

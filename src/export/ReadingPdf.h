@@ -6,5 +6,9 @@
 
 class QTextDocument;
 
+namespace ReadingPdf {
+
 // The PDF's bytes; empty when the writer could not make them.
-QByteArray ReadingPdf(const QTextDocument &document);
+QByteArray FromDocument(const QTextDocument &document);
+
+} // namespace ReadingPdf

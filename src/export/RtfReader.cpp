@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+namespace RtfReader {
+
 namespace {
 // Why a text is refused, shown to the user after "could not be read:".
 struct Texts {
@@ -238,8 +240,8 @@ public:
                     return Texts::tr("it goes on after its last group is closed");
                 ++m_pos;
             } else if (ch == '{') {
-                if (m_groups.size() >= kMaxRtfNesting)
-                    return Texts::tr("it is nested deeper than %1 groups").arg(kMaxRtfNesting);
+                if (m_groups.size() >= kMaxNesting)
+                    return Texts::tr("it is nested deeper than %1 groups").arg(kMaxNesting);
                 openGroup();
                 ++m_pos;
             } else if (ch == '}') {
@@ -753,7 +755,7 @@ void build(const Content &content, QTextDocument &document)
 
 } // namespace
 
-RtfReadResult ReadRtf(QByteArrayView rtf, QTextDocument &document)
+Result Read(QByteArrayView rtf, QTextDocument &document)
 {
     const bool undo = document.isUndoRedoEnabled();
     document.setUndoRedoEnabled(false); // the text read is where undo starts
@@ -767,9 +769,11 @@ RtfReadResult ReadRtf(QByteArrayView rtf, QTextDocument &document)
     return {error.isEmpty(), error};
 }
 
-RtfReadResult CheckRtf(QByteArrayView rtf)
+Result Check(QByteArrayView rtf)
 {
     Parser parser(rtf);
     const QString error = parser.parse();
     return {error.isEmpty(), error};
 }
+
+} // namespace RtfReader

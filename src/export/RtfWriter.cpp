@@ -11,6 +11,8 @@
 #include <QTextDocument>
 #include <QTextFragment>
 
+namespace RtfWriter {
+
 namespace {
 
 constexpr char kHexDigits[] = "0123456789abcdef";
@@ -205,7 +207,7 @@ const char *alignmentWord(Qt::Alignment alignment)
 
 } // namespace
 
-QByteArray WriteRtf(const QTextDocument &document)
+QByteArray Write(const QTextDocument &document)
 {
     RtfTables tables(document);
     QByteArray body;
@@ -248,3 +250,5 @@ QByteArray WriteRtf(const QTextDocument &document)
     rtf.append('}');
     return rtf;
 }
+
+} // namespace RtfWriter

@@ -5,4 +5,8 @@
 
 class QTextDocument;
 
-QByteArray WriteRtf(const QTextDocument &document);
+namespace RtfWriter {
+
+QByteArray Write(const QTextDocument &document);
+
+} // namespace RtfWriter

@@ -4,6 +4,8 @@
 
 #include <limits>
 
+namespace Scrambler {
+
 namespace {
 QString shiftText(QStringView text, int shift)
 {
@@ -22,10 +24,12 @@ QString shiftText(QStringView text, int shift)
 
 QString ScrambleText(QStringView text)
 {
-    return shiftText(text, kScrambleShift);
+    return shiftText(text, kShift);
 }
 
 QString UnscrambleText(QStringView text)
 {
-    return shiftText(text, -kScrambleShift);
+    return shiftText(text, -kShift);
 }
+
+} // namespace Scrambler

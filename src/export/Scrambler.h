@@ -4,9 +4,13 @@
 
 #include <QString>
 
-inline constexpr int kScrambleShift = 5;
+namespace Scrambler {
+
+inline constexpr int kShift = 5;
 
 // A position whose shifted code leaves 0..255 is dropped; order is kept. A text longer than
 // 32,767 characters gives the empty text.
 QString ScrambleText(QStringView text);
 QString UnscrambleText(QStringView text);
+
+} // namespace Scrambler

@@ -4,7 +4,7 @@
 #include <QLibraryInfo>
 
 namespace {
-QLocale &textLocale()
+QLocale &installedLocale()
 {
     static QLocale locale = QLocale::c();
     return locale;
@@ -27,7 +27,7 @@ Translations::Translations(const QStringList &uiLanguages)
         if (m_qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             m_qtInstalled = QCoreApplication::installTranslator(&m_qt);
-        textLocale() = locale;
+        installedLocale() = locale;
         return;
     }
 }
@@ -38,11 +38,11 @@ Translations::~Translations()
         QCoreApplication::removeTranslator(&m_qt);
     if (m_programInstalled) {
         QCoreApplication::removeTranslator(&m_program);
-        textLocale() = QLocale::c();
+        installedLocale() = QLocale::c();
     }
 }
 
-QLocale TextLocale()
+QLocale Translations::textLocale()
 {
-    return textLocale();
+    return installedLocale();
 }

@@ -19,13 +19,13 @@ public:
     // Whether the program's texts are translated (Qt's may be missing even then).
     bool installed() const { return m_programInstalled; }
 
+    // The locale of the language the program's texts are in: the user's language tag that
+    // chose the translation, or C (English, the program's own) when none is installed.
+    static QLocale textLocale();
+
 private:
     QTranslator m_program;
     QTranslator m_qt;
     bool m_programInstalled = false;
     bool m_qtInstalled = false;
 };
-
-// The locale of the language the program's texts are in: the user's language tag that chose
-// the translation, or C (English, the program's own) when none is installed.
-QLocale TextLocale();

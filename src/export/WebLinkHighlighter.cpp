@@ -28,6 +28,6 @@ WebLinkHighlighter::~WebLinkHighlighter()
 
 void WebLinkHighlighter::highlightBlock(const QString &text)
 {
-    for (const WebLink &link : FindWebLinks(text))
+    for (const WebLinks::Link &link : WebLinks::Find(text))
         setFormat(static_cast<int>(link.start), static_cast<int>(link.length), m_linkFormat);
 }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace WebLinks {
+
 namespace {
 
 constexpr QStringView kPrefixes[] = {u"https://", u"http://", u"www."};
@@ -78,9 +80,9 @@ qsizetype withoutTrailingPunctuation(QStringView link)
 // One pass: a prefix is taken as a link only when a letter or digit follows it, so a rejected
 // prefix costs nothing more; an address is scanned once, and what follows its link up to the end
 // of the address is trailing punctuation, in which no link can start.
-QList<WebLink> FindWebLinks(QStringView text)
+QList<Link> Find(QStringView text)
 {
-    QList<WebLink> links;
+    QList<Link> links;
     const qsizetype size = text.size();
     qsizetype pos = 0;
     while (pos < size) {
@@ -103,10 +105,12 @@ QList<WebLink> FindWebLinks(QStringView text)
 QString OpenableAddress(QStringView linkText)
 {
     // Only a text that is one whole link as found in typed text may be opened.
-    const QList<WebLink> links = FindWebLinks(linkText);
+    const QList<Link> links = Find(linkText);
     if (links.size() != 1 || links.first().start != 0 || links.first().length != linkText.size())
         return QString();
     if (linkText.startsWith(u"www.", Qt::CaseInsensitive))
         return QStringLiteral("http://") + linkText.toString();
     return linkText.toString();
 }
+
+} // namespace WebLinks

@@ -5,13 +5,17 @@
 #include <QString>
 #include <QStringView>
 
-struct WebLink {
+namespace WebLinks {
+
+struct Link {
     qsizetype start = 0;  // position in the text
     qsizetype length = 0; // characters of the link, trailing punctuation excluded
 };
 
-QList<WebLink> FindWebLinks(QStringView text);
+QList<Link> Find(QStringView text);
 
 // The address to open for a link's text: http and https addresses as they are, the www. form
 // as http; empty for anything else (file:, javascript:, paths ...), which is never opened.
 QString OpenableAddress(QStringView linkText);
+
+} // namespace WebLinks

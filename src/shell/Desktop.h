@@ -34,8 +34,9 @@ public:
         QList<FileType> types; // offered in this order
         int chosenType = 0;    // the type chosen when the dialog opens
         bool confirmOverwrite = true;
-        // A read-only file (IsReadOnlyFile) is never chosen: the dialog names it in an error
-        // message (ReadOnlyRefusal) and stays open, with the type chosen, for another name.
+        // A read-only file (ReadOnlyFile::IsReadOnly) is never chosen: the dialog names it in an
+        // error message (ReadOnlyFile::Refusal) and stays open, with the type chosen, for another
+        // name.
         bool refuseReadOnly = false;
         // The file the dialog proposes (folder and name), or empty for none.
         QString suggestedPath;

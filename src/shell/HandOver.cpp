@@ -190,9 +190,9 @@ QByteArray Message(const QString &path)
 {
     if (path.isEmpty())
         return QByteArray(1, '\0');
-    const QByteArray bytes = NativeFromPath(path);
+    const QByteArray bytes = NativePath::ToNative(path);
     if (!path.startsWith(u'/') || bytes.size() > kMaxPathBytes || bytes.contains('\0') ||
-        PathFromNative(bytes) != path)
+        NativePath::FromNative(bytes) != path)
         return QByteArray();
     return bytes + '\0';
 }
@@ -208,8 +208,8 @@ std::optional<Request> ParseMessage(QByteArrayView message)
         return std::nullopt;
     // Only a name that survives the trip to text and back, as every sender's does: another
     // would lead to some other file. Bytes that are not UTF-8 are kept (NativePath).
-    const QString path = PathFromNative(bytes);
-    if (NativeFromPath(path) != bytes)
+    const QString path = NativePath::FromNative(bytes);
+    if (NativePath::ToNative(path) != bytes)
         return std::nullopt;
     return Request{path};
 }

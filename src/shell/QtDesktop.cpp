@@ -115,8 +115,9 @@ public:
     void accept() override
     {
         const QStringList files = selectedFiles();
-        if (m_refuseReadOnly && !files.isEmpty() && IsReadOnlyFile(files.constFirst())) {
-            m_desktop.showMessage(this, ReadOnlyRefusal(files.constFirst()), Desktop::Icon::Error);
+        if (m_refuseReadOnly && !files.isEmpty() && ReadOnlyFile::IsReadOnly(files.constFirst())) {
+            m_desktop.showMessage(this, ReadOnlyFile::Refusal(files.constFirst()),
+                                  Desktop::Icon::Error);
             return;
         }
         QFileDialog::accept();

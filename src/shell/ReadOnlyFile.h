@@ -6,8 +6,12 @@
 
 #include <QString>
 
+namespace ReadOnlyFile {
+
 // False for a missing file or a file whose owner may write it.
-bool IsReadOnlyFile(const QString &path);
+bool IsReadOnly(const QString &path);
 
 // What the user is told when a read-only file is chosen to be replaced.
-QString ReadOnlyRefusal(const QString &path);
+QString Refusal(const QString &path);
+
+} // namespace ReadOnlyFile

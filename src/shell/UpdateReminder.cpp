@@ -15,13 +15,14 @@ const QString kKey = QStringLiteral("Duration");
 
 QString settingsKey()
 {
-    return kSection + u'/' + ScrambleText(kKey);
+    return kSection + u'/' + Scrambler::ScrambleText(kKey);
 }
 
 void setToday(SettingsStore &settings)
 {
     // ISO text reads back as the same date under every locale.
-    settings.setValue(settingsKey(), ScrambleText(desktop().today().toString(Qt::ISODate)));
+    settings.setValue(settingsKey(),
+                      Scrambler::ScrambleText(desktop().today().toString(Qt::ISODate)));
 }
 
 // Writes through at once; false when the store could not write it now.
@@ -34,7 +35,7 @@ bool storeToday(SettingsStore &settings)
 
 void CheckUpdateReminder(SettingsStore &settings)
 {
-    const QString stored = UnscrambleText(settings.value(settingsKey()).toString());
+    const QString stored = Scrambler::UnscrambleText(settings.value(settingsKey()).toString());
     if (stored.isEmpty()) {
         // Nothing waits on this write: the store writes it out once the program is running.
         setToday(settings);

@@ -52,10 +52,10 @@ bool PreviewLinks::eventFilter(QObject *, QEvent *event)
     const QTextBlock block = m_box->document()->findBlock(position);
     const QString blockText = block.text();
     const qsizetype offset = position - block.position();
-    for (const WebLink &link : FindWebLinks(blockText)) {
+    for (const WebLinks::Link &link : WebLinks::Find(blockText)) {
         if (offset >= link.start && offset < link.start + link.length) {
             const QString address =
-                OpenableAddress(QStringView(blockText).mid(link.start, link.length));
+                WebLinks::OpenableAddress(QStringView(blockText).mid(link.start, link.length));
             if (!address.isEmpty())
                 desktop().openAddress(address);
             break;

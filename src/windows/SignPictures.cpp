@@ -33,7 +33,8 @@ QPixmap picture(int number)
     QByteArray svg = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     // The picture names its sign in capitals, in the user's language.
     const QString shown =
-        SignText(modZelvane::SignTable[static_cast<size_t>(number - 1)].SignName).toUpper();
+        EngineText::SignText(modZelvane::SignTable[static_cast<size_t>(number - 1)].SignName)
+            .toUpper();
     svg.replace('>' + name.toUpper().toLatin1() + '<', '>' + shown.toHtmlEscaped().toUtf8() + '<');
     QSvgRenderer renderer(svg);
     QPixmap pixmap(kSize, kSize);

@@ -63,7 +63,8 @@ std::optional<QString> draggedReading(const QMimeData *data)
     if (!url.isLocalFile() || !url.fileName().endsWith(QLatin1String(".zod"), Qt::CaseInsensitive))
         return std::nullopt;
     // The name's own bytes, percent-encoded in the address, which need not be UTF-8.
-    return PathFromNative(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+    return NativePath::FromNative(
+        QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
 }
 
 } // namespace
@@ -287,8 +288,9 @@ void frmMain::buildSignPage()
     // a translated caption needs more room.
     int valueLeft = Layout::px(1800);
     for (std::size_t row = 0; row < kSignFields.size(); ++row) {
-        const QLabel *caption = addCaption(captionIndex(row), page,
-                                           FieldText(kSignFields[row].Caption), 120, tops[row]);
+        const QLabel *caption =
+            addCaption(captionIndex(row), page, EngineText::FieldText(kSignFields[row].Caption),
+                       120, tops[row]);
         valueLeft = std::max(valueLeft, caption->geometry().right() + Layout::px(120));
     }
     for (std::size_t row = 0; row < kSignFields.size(); ++row)
@@ -302,7 +304,7 @@ void frmMain::buildSignPage()
     // Each trait's caption over its box, side by side.
     for (int i = 0; i < 2; ++i) {
         const int left = i == 0 ? 120 : 4140;
-        const QString caption = FieldText(modZelvane::kSignTraits[i].Caption);
+        const QString caption = EngineText::FieldText(modZelvane::kSignTraits[i].Caption);
         addCaption(19 - i, page, caption, left, 3615);
         auto *box = new QPlainTextEdit(page);
         box->setObjectName(QStringLiteral("txtTraits(%1)").arg(i));
@@ -324,7 +326,8 @@ void frmMain::buildSignPage()
 void frmMain::buildHealthPage()
 {
     QWidget *page = fraTabs[1];
-    addCaption(HealthValue, page, FieldText(modZelvane::kHealthField.Caption), 120, 240);
+    addCaption(HealthValue, page, EngineText::FieldText(modZelvane::kHealthField.Caption), 120,
+               240);
     QLabel *health = addValue(HealthValue, page, 120, 435);
     health->setWordWrap(true);
     health->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -349,7 +352,7 @@ void frmMain::buildRemedyPage()
         {SideEffectsValue, kSideEffectsField, 2250, 2445},
     };
     for (const Row &row : rows) {
-        addCaption(row.index, page, FieldText(row.field.Caption), 240, row.captionTop);
+        addCaption(row.index, page, EngineText::FieldText(row.field.Caption), 240, row.captionTop);
         addValue(row.index, page, 240, row.valueTop);
     }
     lblResult[MedicineNameValue]->setFont(Layout::verdana(8.25, true));
@@ -359,7 +362,7 @@ void frmMain::buildRemedyPage()
     place(sideEffects, 240, 2445, 3525, 1095);
 
     QLabel *symptomsCaption =
-        addCaption(SymptomsValue, page, FieldText(kSymptomsField.Caption), 5160, 240);
+        addCaption(SymptomsValue, page, EngineText::FieldText(kSymptomsField.Caption), 5160, 240);
     symptomsCaption->setWordWrap(true);
     symptomsCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(symptomsCaption, 5160, 240, 2130, 435);
@@ -369,8 +372,8 @@ void frmMain::buildRemedyPage()
     place(symptoms, 5160, 675, 1845, kSymptomsHeight);
 
     // In the free space below the remedy's columns.
-    lblHealthNotice =
-        Layout::MakeLabel(page, "lblHealthNotice", RulesText(modZelvane::kHealthNotice));
+    lblHealthNotice = Layout::MakeLabel(page, "lblHealthNotice",
+                                        EngineText::RulesText(modZelvane::kHealthNotice));
     QFont noticeFont = Layout::verdana(8.25, true);
     noticeFont.setItalic(true);
     lblHealthNotice->setFont(noticeFont);
@@ -426,7 +429,7 @@ void frmMain::Form_Load()
 {
     // Shown in the user's language; the reading keeps the English name of the position.
     for (const std::string_view month : modZelvane::kMonthNames)
-        cboMonth->addItem(RulesText(month));
+        cboMonth->addItem(EngineText::RulesText(month));
     for (int day = 1; day <= 31; ++day)
         cboDate->addItem(QString::number(day));
     for (int year = modZelvane::kFirstListYear; year <= modZelvane::kLastListYear; ++year)
@@ -448,7 +451,7 @@ bool frmMain::ValidateBirthDate()
     const auto icon = modZelvane::MessageIconOf(check) == modZelvane::MessageIcon::Error
                           ? Desktop::Icon::Error
                           : Desktop::Icon::Information;
-    desktop().showMessage(this, RulesText(modZelvane::MessageText(check)), icon);
+    desktop().showMessage(this, EngineText::RulesText(modZelvane::MessageText(check)), icon);
     if (check == modZelvane::DateCheck::MissingName)
         txtName->setFocus();
     return false;
@@ -468,7 +471,7 @@ void frmMain::cmdProceed_Click()
 
     ShowReading(QString::fromStdString(details.strSunSign),
                 QString::fromStdString(details.strRemedyName));
-    lblCusp->setText(CuspNoteText(details.strBirthMonth, details.intBirthDay));
+    lblCusp->setText(EngineText::CuspNoteText(details.strBirthMonth, details.intBirthDay));
     // The first sub-page, with its tab marked: the strip always marks the page shown.
     TS->setCurrentIndex(0);
     TS_Click();
@@ -490,18 +493,18 @@ void frmMain::ShowReading(const QString &signName, const QString &remedyName)
         lblResult[index]->setText(text);
         lblResult[index]->adjustSize();
     };
-    setLine(SunSignValue, SignText(toStd(signName)));
+    setLine(SunSignValue, EngineText::SignText(toStd(signName)));
     setLine(MedicineNameValue, remedyName.toUpper());
 
     if (const auto row = FindSign(toStd(signName))) {
         const SignProfile &sign = SignTable[*row];
-        lblResult[HealthValue]->setText(SignText(sign.*kHealthField.Value));
+        lblResult[HealthValue]->setText(EngineText::SignText(sign.*kHealthField.Value));
         // The sign's name is shown as given; the other fields follow it, the last one wrapping.
         for (std::size_t i = 1; i + 1 < kSignFields.size(); ++i)
-            setLine(ElementValue + int(i) - 1, SignText(sign.*kSignFields[i].Value));
-        lblResult[FamousPersonValue]->setText(SignText(sign.*kSignFields.back().Value));
+            setLine(ElementValue + int(i) - 1, EngineText::SignText(sign.*kSignFields[i].Value));
+        lblResult[FamousPersonValue]->setText(EngineText::SignText(sign.*kSignFields.back().Value));
         for (std::size_t i = 0; i < kSignTraits.size(); ++i)
-            txtTraits[i]->setPlainText(SignText(sign.*kSignTraits[i].Value));
+            txtTraits[i]->setPlainText(EngineText::SignText(sign.*kSignTraits[i].Value));
         picSunSign->setPixmap(SignPictures::picture(static_cast<int>(*row) + 1));
         picSunSign->setProperty("pictureKey", SignPictures::key(static_cast<int>(*row) + 1));
         picSunSign->setAccessibleName(tr("%1 sign").arg(lblResult[SunSignValue]->text()));
@@ -512,17 +515,19 @@ void frmMain::ShowReading(const QString &signName, const QString &remedyName)
         // The Latin name is never translated.
         for (std::size_t i = 0; i < kRemedyNames.size(); ++i) {
             const std::string_view name = remedy.*kRemedyNames[i].Value;
-            setLine(LatinNameValue + int(i), i == 0 ? fromView(name) : RemedyText(name));
+            setLine(LatinNameValue + int(i),
+                    i == 0 ? fromView(name) : EngineText::RemedyText(name));
         }
         // One complaint per line.
         QLabel *symptoms = lblResult[SymptomsValue];
-        symptoms->setText(RemedyText(remedy.*kSymptomsField.Value)
+        symptoms->setText(EngineText::RemedyText(remedy.*kSymptomsField.Value)
                               .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         // A fallback face may need more lines than the stored box holds: grow downwards into
         // the free part of the page rather than clip a complaint.
         symptoms->resize(symptoms->width(), std::max(Layout::px(kSymptomsHeight),
                                                      symptoms->heightForWidth(symptoms->width())));
-        lblResult[SideEffectsValue]->setText(RemedyText(remedy.*kSideEffectsField.Value));
+        lblResult[SideEffectsValue]->setText(
+            EngineText::RemedyText(remedy.*kSideEffectsField.Value));
     }
 }
 
@@ -561,14 +566,15 @@ void frmMain::mnuOpen_Click()
 
 void frmMain::OpenReadingFile(const QString &path)
 {
-    const ReadResult read = ReadReadingFile(path);
+    const ReadingFile::ReadResult read = ReadingFile::Read(path);
     if (!read.entry) {
         if (m_settings)
             RecentReadings::Remove(*m_settings, path);
-        desktop().showMessage(this,
-                              tr("The file \"%1\" could not be opened as a Zelvane reading: %2.")
-                                  .arg(QDir::toNativeSeparators(ShownPath(path)), read.error),
-                              Desktop::Icon::Error);
+        desktop().showMessage(
+            this,
+            tr("The file \"%1\" could not be opened as a Zelvane reading: %2.")
+                .arg(QDir::toNativeSeparators(NativePath::ForDisplay(path)), read.error),
+            Desktop::Icon::Error);
         return;
     }
     // The details go where the user would have typed and picked them, and the proceed runs

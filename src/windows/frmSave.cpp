@@ -113,7 +113,7 @@ frmSave::~frmSave()
 
 void frmSave::Form_Load()
 {
-    const RtfReadResult text = FillReadingText(*RTB->document(), m_reading);
+    const RtfReader::Result text = ReadingDocument::FillText(*RTB->document(), m_reading);
     if (!text.ok) // checked when the file was opened; a reading always has a text to show
         m_reading.savedRtf.clear();
     RTB->document()->clearUndoRedoStacks();
@@ -192,20 +192,21 @@ bool frmSave::saveAs(int chosenType)
     dialog.refuseReadOnly = true;
     // "Ann Lee - Aries.zod", in the folder used last when there is one.
     const QString suggested =
-        SuggestedFileName(m_reading.details, dialog.types.value(chosenType).suffix);
+        ReadingFile::SuggestedName(m_reading.details, dialog.types.value(chosenType).suffix);
     dialog.suggestedPath =
         m_saveFolder.isEmpty() ? suggested : QDir(m_saveFolder).filePath(suggested);
     const std::optional<Desktop::SaveChoice> choice = desktop().askSavePath(this, dialog);
     if (!choice)
         return false;
-    WriteResult result{false, tr("the PDF could not be made")};
-    const QByteArray rtf = WriteRtf(*RTB->document());
+    ReadingFile::WriteResult result{false, tr("the PDF could not be made")};
+    const QByteArray rtf = RtfWriter::Write(*RTB->document());
     if (choice->type == kPdfDocument) {
-        const QByteArray pdf = ReadingPdf(*RTB->document());
+        const QByteArray pdf = ReadingPdf::FromDocument(*RTB->document());
         if (!pdf.isEmpty())
-            result = WriteWholeFile(choice->path, pdf);
+            result = ReadingFile::WriteWholeFile(choice->path, pdf);
     } else {
-        result = WriteWholeFile(choice->path, ReadingFileContent(rtf, m_reading.details));
+        result =
+            ReadingFile::WriteWholeFile(choice->path, ReadingFile::Content(rtf, m_reading.details));
     }
     if (!result.ok) {
         desktop().showMessage(

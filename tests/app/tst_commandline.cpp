@@ -137,9 +137,9 @@ void TestCommandLine::printsAndEnds_data()
         << QByteArrayList{"Zelvane reading for Ann Lee, born March 25, 1980\n", "Sun Sign: Aries\n",
                           "\nFor Ann, with love: Zoë\n"}
         << QByteArray();
-    const QString bare =
-        writeFile(m_dir, QStringLiteral("bare.zod"),
-                  BirthDetailsBlock(modZelvane::AcceptBirthDetails("Bo", "August", "1", "1990")));
+    const QString bare = writeFile(m_dir, QStringLiteral("bare.zod"),
+                                   ReadingFile::BirthDetailsBlock(modZelvane::AcceptBirthDetails(
+                                       "Bo", "August", "1", "1990")));
     QTest::newRow("text of the four lines alone")
         << QStringList{"--text", bare} << 0
         << QByteArrayList{"Zelvane reading for Bo, born August 1, 1990\n", "Sun Sign: Leo\n",
@@ -180,9 +180,9 @@ void TestCommandLine::outputThatCannotBeWrittenFails_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("closed"); // standard output closed, or a full device
-    const QString bare =
-        writeFile(m_dir, QStringLiteral("full.zod"),
-                  BirthDetailsBlock(modZelvane::AcceptBirthDetails("Bo", "August", "1", "1990")));
+    const QString bare = writeFile(m_dir, QStringLiteral("full.zod"),
+                                   ReadingFile::BirthDetailsBlock(modZelvane::AcceptBirthDetails(
+                                       "Bo", "August", "1", "1990")));
     for (const bool closed : {false, true}) {
         const char *where = closed ? "closed output" : "full device";
         QTest::addRow("--reading, %s", where) << QStringList{"--reading", "1980-03-25"} << closed;
@@ -225,8 +225,9 @@ void TestCommandLine::fileGoesToTheRunningCopy()
     first.start(QStringLiteral(ZELVANE_BINARY), QStringList());
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(runtime + QStringLiteral("/zelvane.socket")), 10000);
 
-    const QString reading = writeFile(m_dir, QStringLiteral("reading.zod"),
-                                      BirthDetailsBlock(StatedDetails("Ann", "May", 5, 1980)));
+    const QString reading =
+        writeFile(m_dir, QStringLiteral("reading.zod"),
+                  ReadingFile::BirthDetailsBlock(StatedDetails("Ann", "May", 5, 1980)));
 
     const Run second = run({reading}, environment);
     QCOMPARE(second.status, 0);

@@ -86,7 +86,7 @@ const QString kNoMonth = QStringLiteral("its birth month is not one of the twelv
 // The four lines alone, as the program's first design wrote them.
 QByteArray linesOnly(const std::string &name, const std::string &month, int day, int year)
 {
-    return BirthDetailsBlock(StatedDetails(name, month, day, year));
+    return ReadingFile::BirthDetailsBlock(StatedDetails(name, month, day, year));
 }
 } // namespace
 
@@ -134,18 +134,18 @@ void TestReadingFile::writtenFileReadsBack()
     QFETCH(QString, year);
     const modZelvane::BirthDetails details = modZelvane::AcceptBirthDetails(
         name.toStdString(), month.toStdString(), day.toStdString(), year.toStdString());
-    const QByteArray block = BirthDetailsBlock(details);
+    const QByteArray block = ReadingFile::BirthDetailsBlock(details);
     const QByteArray ours = SavedReading(details);
     for (const QByteArray &content : {ours, block, LfOnly(ours)}) {
         const QString path = m_dir.filePath(QStringLiteral("reading.zod"));
-        QVERIFY(WriteWholeFile(path, content).ok);
-        const ReadResult read = ReadReadingFile(path);
+        QVERIFY(ReadingFile::WriteWholeFile(path, content).ok);
+        const ReadingFile::ReadResult read = ReadingFile::Read(path);
         QVERIFY2(read.entry, qPrintable(read.error));
         QCOMPARE(read.entry->name, readName);
         QCOMPARE(modZelvane::kMonthNames[read.entry->monthPosition], month.toStdString());
         QCOMPARE(read.entry->dayPosition + 1, day.toInt());
         QCOMPARE(read.entry->yearPosition + modZelvane::kFirstListYear, year.toInt());
-        QCOMPARE(ParseReadingFile(content).entry->name, readName);
+        QCOMPARE(ReadingFile::Parse(content).entry->name, readName);
     }
 }
 
@@ -187,11 +187,11 @@ void TestReadingFile::contentThatIsNoReadingIsRefused()
 {
     QFETCH(QByteArray, content);
     QFETCH(QString, reason);
-    const ReadResult parsed = ParseReadingFile(content);
+    const ReadingFile::ReadResult parsed = ReadingFile::Parse(content);
     QVERIFY(!parsed.entry);
     QCOMPARE(parsed.error, reason);
-    const ReadResult read =
-        ReadReadingFile(WriteTestFile(m_dir.filePath(QStringLiteral("refused.zod")), content));
+    const ReadingFile::ReadResult read =
+        ReadingFile::Read(WriteTestFile(m_dir.filePath(QStringLiteral("refused.zod")), content));
     QVERIFY(!read.entry);
     QCOMPARE(read.error, reason);
 }
@@ -218,7 +218,7 @@ void TestReadingFile::fileThatIsNoReadingIsRefused()
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("refused.zod"));
     QVERIFY(MakeFileKind(kind, path, linesOnly("Ann", "May", 5, 1980)));
-    const ReadResult read = ReadReadingFile(path);
+    const ReadingFile::ReadResult read = ReadingFile::Read(path);
     QVERIFY(!read.entry);
     QCOMPARE(read.error, reason);
 }
@@ -229,7 +229,8 @@ void TestReadingFile::hugeFileReadsOnlyItsEnd_data()
     QTest::addColumn<bool>("opens");
     modZelvane::BirthDetails details =
         modZelvane::AcceptBirthDetails("Ann Lee", "July", "4", "1976");
-    QTest::newRow("a reading") << QByteArray("}\r\n" + BirthDetailsBlock(details)) << true;
+    QTest::newRow("a reading") << QByteArray("}\r\n" + ReadingFile::BirthDetailsBlock(details))
+                               << true;
     QTest::newRow("no reading") << QByteArray("plain text without the details\n") << false;
 }
 
@@ -249,7 +250,7 @@ void TestReadingFile::hugeFileReadsOnlyItsEnd()
 
     QElapsedTimer timer;
     timer.start();
-    const ReadResult read = ReadReadingFile(path);
+    const ReadingFile::ReadResult read = ReadingFile::Read(path);
     QVERIFY2(timer.elapsed() < 250, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(bool(read.entry), opens);
     if (opens)
@@ -269,8 +270,9 @@ void TestReadingFile::pipeSwappedInIsRefusedAtOnce()
     const QByteArray link = QFile::encodeName(folder.filePath("next"));
     const QString path = folder.filePath("reading.zod");
     QVERIFY(
-        WriteWholeFile(QFile::decodeName(reading),
-                       BirthDetailsBlock(modZelvane::AcceptBirthDetails("Ann", "May", "5", "1980")))
+        ReadingFile::WriteWholeFile(QFile::decodeName(reading),
+                                    ReadingFile::BirthDetailsBlock(
+                                        modZelvane::AcceptBirthDetails("Ann", "May", "5", "1980")))
             .ok);
     QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
     QVERIFY(QFile::link(QFile::decodeName(reading), path));
@@ -300,7 +302,7 @@ void TestReadingFile::pipeSwappedInIsRefusedAtOnce()
     while (running.elapsed() < 1000) {
         QElapsedTimer timer;
         timer.start();
-        const ReadResult read = ReadReadingFile(path);
+        const ReadingFile::ReadResult read = ReadingFile::Read(path);
         slowest = qMax(slowest, timer.elapsed());
         ++answers[read.entry ? read.entry->name : read.error];
     }
@@ -331,7 +333,7 @@ void TestReadingFile::fileCutShortWhileReadSaysSo()
     QElapsedTimer running;
     running.start();
     while (running.elapsed() < 3000 && !reasons.contains(shorter))
-        reasons.insert(ReadReadingFile(path).error);
+        reasons.insert(ReadingFile::Read(path).error);
     done = true;
     changer.join();
     ::close(fd);
@@ -368,9 +370,9 @@ void TestReadingFile::nativeNamesComeBackWhole()
 {
     QFETCH(QByteArray, native);
     QFETCH(QString, shown);
-    const QString path = PathFromNative(native);
-    QCOMPARE(NativeFromPath(path), native);
-    QCOMPARE(ShownPath(path), shown);
+    const QString path = NativePath::FromNative(native);
+    QCOMPARE(NativePath::ToNative(path), native);
+    QCOMPARE(NativePath::ForDisplay(path), shown);
 }
 
 void TestReadingFile::initTestCase()
@@ -403,10 +405,10 @@ void TestReadingFile::failedWriteKeepsOlderFile()
     if (olderFile)
         WriteTestFile(path, older);
 
-    WriteResult result;
+    ReadingFile::WriteResult result;
     {
         FileSizeLimit full(static_cast<rlim_t>(limit));
-        result = WriteWholeFile(path, content());
+        result = ReadingFile::WriteWholeFile(path, content());
     }
 
     QVERIFY(!result.ok);
@@ -425,7 +427,7 @@ void TestReadingFile::writeReplacesOlderFile()
     const QString path = folder.filePath("reading.zod");
     WriteTestFile(path, QByteArray(50'000, 'x'));
 
-    const WriteResult result = WriteWholeFile(path, content());
+    const ReadingFile::WriteResult result = ReadingFile::WriteWholeFile(path, content());
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(FileContent(path), content());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"reading.zod"});
@@ -436,7 +438,7 @@ void TestReadingFile::controlCharactersCannotBreakTheDetailsBlock()
 {
     const modZelvane::BirthDetails details =
         StatedDetails(modZelvane::AcceptedName("Bob\x08\x05 Smith\x7f"), "March", 25, 1980);
-    const QByteArray file = ReadingFileContent("{\\rtf1 x}", details);
+    const QByteArray file = ReadingFile::Content("{\\rtf1 x}", details);
 
     const QList<QByteArray> lines = file.split('\n');
     QCOMPARE(lines.size(), 6); // the RTF, four details and what follows the last line break

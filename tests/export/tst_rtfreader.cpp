@@ -60,8 +60,8 @@ void setUp(QTextDocument &document)
 
 void fillReading(QTextDocument &document, const QString &name, const QString &month, int day)
 {
-    FillReadingDocument(document,
-                        AcceptedDetails(name.toStdString(), month.toStdString(), day, 1976));
+    ReadingDocument::Fill(document,
+                          AcceptedDetails(name.toStdString(), month.toStdString(), day, 1976));
 }
 
 QTextCharFormat colourFormat(const QColor &colour)
@@ -251,7 +251,7 @@ void TestRtfReader::writtenAgainIsTheSame()
     SealedDocument original;
     setUp(original);
     build(original);
-    const QByteArray written = WriteRtf(original);
+    const QByteArray written = RtfWriter::Write(original);
 
     // The reader needs nothing of the document it fills: another default font, earlier text.
     SealedDocument read;
@@ -261,10 +261,10 @@ void TestRtfReader::writtenAgainIsTheSame()
     other.setItalic(true);
     read.setDefaultFont(other);
     read.setPlainText(QStringLiteral("earlier text"));
-    const RtfReadResult result = ReadRtf(written, read);
+    const RtfReader::Result result = RtfReader::Read(written, read);
     QVERIFY2(result.ok, qPrintable(result.error));
     QVERIFY(result.error.isEmpty());
-    const QByteArray again = WriteRtf(read);
+    const QByteArray again = RtfWriter::Write(read);
     QVERIFY2(again == written, firstDifference(written, again).constData());
     QCOMPARE(read.blockCount(), original.blockCount());
     QVERIFY(!read.isModified());
@@ -295,7 +295,7 @@ void TestRtfReader::refused_data()
     SealedDocument document;
     setUp(document);
     fillReading(document, QStringLiteral("Ann Lee"), QStringLiteral("July"), 4);
-    const QByteArray reading = WriteRtf(document);
+    const QByteArray reading = RtfWriter::Write(document);
     QTest::newRow("reading without its last brace") << reading.chopped(1) << cutOff;
     QTest::newRow("reading cut in half") << reading.left(reading.size() / 2) << cutOff;
     QTest::newRow("cut inside a character") << QByteArray("{\\rtf1 {a\\'e") << cutOff;
@@ -312,7 +312,7 @@ void TestRtfReader::refused()
     QFETCH(QString, error);
     QTextDocument document;
     document.setPlainText(QStringLiteral("earlier text"));
-    const RtfReadResult result = ReadRtf(rtf, document);
+    const RtfReader::Result result = RtfReader::Read(rtf, document);
     QVERIFY(!result.ok);
     QCOMPARE(result.error, error);
     QVERIFY(document.isEmpty());
@@ -321,10 +321,10 @@ void TestRtfReader::refused()
 // As deep as allowed, with text at the bottom; line ends and padding after the end are fine.
 void TestRtfReader::deepestAllowedNesting()
 {
-    const QByteArray rtf = "{\\rtf1 " + QByteArray(kMaxRtfNesting - 1, '{') + "deep" +
-                           QByteArray(kMaxRtfNesting, '}') + QByteArray("\r\n\0", 3);
+    const QByteArray rtf = "{\\rtf1 " + QByteArray(RtfReader::kMaxNesting - 1, '{') + "deep" +
+                           QByteArray(RtfReader::kMaxNesting, '}') + QByteArray("\r\n\0", 3);
     QTextDocument document;
-    const RtfReadResult result = ReadRtf(rtf, document);
+    const RtfReader::Result result = RtfReader::Read(rtf, document);
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(document.toPlainText(), QStringLiteral("deep"));
 }
@@ -367,7 +367,7 @@ void TestRtfReader::skipsWhatItDoesNotRead()
     QFETCH(QByteArray, rtf);
     QFETCH(QString, text);
     SealedDocument document;
-    const RtfReadResult result = ReadRtf(rtf, document);
+    const RtfReader::Result result = RtfReader::Read(rtf, document);
     QVERIFY2(result.ok, qPrintable(result.error));
     // Laid out and drawn into a picture: no resource is asked for.
     document.setTextWidth(400);
@@ -394,7 +394,7 @@ void TestRtfReader::handWrittenRtf()
         "\r\n"
         R"(\pard\qj{\cf2\i just}{\plain\ulnone fied}\par})");
     QTextDocument document;
-    const RtfReadResult result = ReadRtf(rtf, document);
+    const RtfReader::Result result = RtfReader::Read(rtf, document);
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(document.defaultFont().family(), QStringLiteral("Sans"));
     QCOMPARE(document.blockCount(), 3);

@@ -115,7 +115,8 @@ void TestRtfWriter::textReadsBack()
     QTextDocument document;
     setUp(document);
     QTextCursor(&document).insertText(text);
-    QCOMPARE(readBack(WriteRtf(document)), QStringLiteral("<p>") + text + QStringLiteral("</p>"));
+    QCOMPARE(readBack(RtfWriter::Write(document)),
+             QStringLiteral("<p>") + text + QStringLiteral("</p>"));
 }
 
 void TestRtfWriter::charactersAsBytes_data()
@@ -145,7 +146,7 @@ void TestRtfWriter::charactersAsBytes()
     QTextDocument document;
     setUp(document);
     QTextCursor(&document).insertText(QStringLiteral("<") + character + QStringLiteral(">"));
-    const QByteArray rtf = WriteRtf(document);
+    const QByteArray rtf = RtfWriter::Write(document);
     QVERIFY2(rtf.contains('<' + written + '>'), rtf.constData());
 }
 
@@ -160,7 +161,7 @@ void TestRtfWriter::isOneAsciiGroup()
     QTextCharFormat face;
     face.setFontFamilies({QStringLiteral("Odd {Face} \u00e9;")});
     cursor.insertText(QStringLiteral("x"), face);
-    const QByteArray rtf = WriteRtf(document);
+    const QByteArray rtf = RtfWriter::Write(document);
 
     QVERIFY(rtf.startsWith(R"({\rtf1\ansi\ansicpg1252\deff0 {\fonttbl)"));
     QVERIFY(rtf.contains(R"(\uc1)"));
@@ -198,7 +199,7 @@ void TestRtfWriter::characterStylesReadBack()
     cursor.insertText(QStringLiteral(" "), QTextCharFormat());
     cursor.insertText(QStringLiteral("both"), both);
     cursor.insertText(QStringLiteral(" end"), QTextCharFormat());
-    QCOMPARE(readBack(WriteRtf(document)),
+    QCOMPARE(readBack(RtfWriter::Write(document)),
              QStringLiteral("<p>plain <strong>strong</strong> and <em>slanted</em> and "
                             "<u>marked</u> <strong><em>both</em></strong> end</p>"));
 }
@@ -220,7 +221,7 @@ void TestRtfWriter::paragraphsReadBack()
     cursor.movePosition(QTextCursor::End);
     cursor.insertImage(QStringLiteral("sign.png"));
     cursor.insertText(QStringLiteral("Remedy"));
-    QCOMPARE(readBack(WriteRtf(document)),
+    QCOMPARE(readBack(RtfWriter::Write(document)),
              QStringLiteral("<p>Leo</p>\n<p>first line<br />\nsecond line</p>\n<p>left</p>\n"
                             "<p>right</p>\n<p>Remedy</p>"));
 }
@@ -247,7 +248,8 @@ void TestRtfWriter::paragraphAlignment()
     }
     static const QRegularExpression alignmentWord(R"(\\pard(\\q[lcrj]))");
     QByteArray found;
-    for (const auto &match : alignmentWord.globalMatch(QString::fromLatin1(WriteRtf(document))))
+    for (const auto &match :
+         alignmentWord.globalMatch(QString::fromLatin1(RtfWriter::Write(document))))
         found += match.captured(1).toLatin1();
     QCOMPARE(found, expected);
 }
@@ -270,7 +272,7 @@ void TestRtfWriter::fontsSizesAndColours()
     blue.setForeground(QColor(0, 0, 255));
     blue.setFontPointSize(9.5);
     cursor.insertText(QStringLiteral("blue"), blue);
-    const QByteArray rtf = WriteRtf(document);
+    const QByteArray rtf = RtfWriter::Write(document);
 
     QVERIFY2(rtf.contains(R"({\fonttbl{\f0\fnil\fcharset0 Liberation Serif;})"
                           R"({\f1\fnil\fcharset0 Liberation Mono;}})"),
@@ -289,7 +291,7 @@ void TestRtfWriter::linksAreTextNotFields()
     setUp(document);
     document.setHtml(QStringLiteral("<p>Visit <a href=\"http://www.example.com\">our site</a>"
                                     " or www.example.org.</p>"));
-    const QByteArray rtf = WriteRtf(document);
+    const QByteArray rtf = RtfWriter::Write(document);
     QVERIFY(!rtf.contains("HYPERLINK"));
     QVERIFY(!rtf.contains(R"(\field)"));
     QVERIFY(rtf.contains(" our site}"));
@@ -332,7 +334,7 @@ void TestRtfWriter::numbersStayInRange()
         }
         cursor.endEditBlock();
     }
-    const QByteArray rtf = WriteRtf(document);
+    const QByteArray rtf = RtfWriter::Write(document);
 
     static const QRegularExpression number(QStringLiteral(R"(\\[a-z]+(-?\d+))"));
     qsizetype checked = 0;

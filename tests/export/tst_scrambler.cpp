@@ -31,38 +31,44 @@ void TestScrambler::roundTrip_data()
 void TestScrambler::roundTrip()
 {
     QFETCH(QString, text);
-    const QString scrambled = ScrambleText(text);
+    const QString scrambled = Scrambler::ScrambleText(text);
     QCOMPARE(scrambled.size(), text.size());
     if (!text.isEmpty())
         QVERIFY(scrambled != text);
-    QCOMPARE(UnscrambleText(scrambled), text);
+    QCOMPARE(Scrambler::UnscrambleText(scrambled), text);
 }
 
 void TestScrambler::dropsCodesThatLeaveTheByteRange()
 {
     // 0xFF + shift passes 255, so that position contributes nothing.
-    QCOMPARE(ScrambleText(QStringLiteral("a\u00ffb")),
-             ScrambleText(QStringLiteral("a")) + ScrambleText(QStringLiteral("b")));
-    QCOMPARE(ScrambleText(QStringLiteral("\u00ff\u00fe")), QString());
+    QCOMPARE(Scrambler::ScrambleText(QStringLiteral("a\u00ffb")),
+             Scrambler::ScrambleText(QStringLiteral("a")) +
+                 Scrambler::ScrambleText(QStringLiteral("b")));
+    QCOMPARE(Scrambler::ScrambleText(QStringLiteral("\u00ff\u00fe")), QString());
     // Codes below the shift cannot be unscrambled.
-    QCOMPARE(UnscrambleText(QStringLiteral("\x01z\x02")), QString(QChar(u'z' - kScrambleShift)));
+    QCOMPARE(Scrambler::UnscrambleText(QStringLiteral("\x01z\x02")),
+             QString(QChar(u'z' - Scrambler::kShift)));
     // A character outside the code page becomes '?' first.
-    QCOMPARE(ScrambleText(QStringLiteral("\u4e2d")), ScrambleText(QStringLiteral("?")));
-    QCOMPARE(UnscrambleText(ScrambleText(QStringLiteral("x\u4e2dy"))), QStringLiteral("x?y"));
+    QCOMPARE(Scrambler::ScrambleText(QStringLiteral("\u4e2d")),
+             Scrambler::ScrambleText(QStringLiteral("?")));
+    QCOMPARE(Scrambler::UnscrambleText(Scrambler::ScrambleText(QStringLiteral("x\u4e2dy"))),
+             QStringLiteral("x?y"));
 }
 
 void TestScrambler::keepsOrder()
 {
-    QCOMPARE(ScrambleText(QStringLiteral("ab")),
-             ScrambleText(QStringLiteral("a")) + ScrambleText(QStringLiteral("b")));
-    QCOMPARE(ScrambleText(QStringLiteral("a")), QString(QChar(u'a' + kScrambleShift)));
+    QCOMPARE(Scrambler::ScrambleText(QStringLiteral("ab")),
+             Scrambler::ScrambleText(QStringLiteral("a")) +
+                 Scrambler::ScrambleText(QStringLiteral("b")));
+    QCOMPARE(Scrambler::ScrambleText(QStringLiteral("a")),
+             QString(QChar(u'a' + Scrambler::kShift)));
 }
 
 void TestScrambler::overlongTextGivesEmpty()
 {
-    QCOMPARE(ScrambleText(QString(32767, u'a')).size(), 32767);
-    QCOMPARE(ScrambleText(QString(32768, u'a')), QString());
-    QCOMPARE(UnscrambleText(QString(40000, u'a')), QString());
+    QCOMPARE(Scrambler::ScrambleText(QString(32767, u'a')).size(), 32767);
+    QCOMPARE(Scrambler::ScrambleText(QString(32768, u'a')), QString());
+    QCOMPARE(Scrambler::UnscrambleText(QString(40000, u'a')), QString());
 }
 
 void TestScrambler::codePageMatchesQtCodec()

@@ -84,7 +84,7 @@ Output runUnder(const QList<std::pair<QString, QString>> &variables, const QStri
 QString plainReading(const modZelvane::BirthDetails &details)
 {
     QTextDocument document;
-    FillReadingDocument(document, details);
+    ReadingDocument::Fill(document, details);
     return document.toPlainText();
 }
 
@@ -223,16 +223,16 @@ void TestTranslations::languageComesFromTheUsersList()
     {
         const Translations translations(uiLanguages);
         QCOMPARE(translations.installed(), taurus != QLatin1String("Taurus"));
-        QCOMPARE(SignText("Taurus"), taurus);
+        QCOMPARE(EngineText::SignText("Taurus"), taurus);
         const QString qtCatalogue =
             QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm");
         if (QFile::exists(qtCatalogue))
             QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), qtCancel);
     }
     // Gone with the object: the program's own texts again.
-    QCOMPARE(SignText("Taurus"), QStringLiteral("Taurus"));
+    QCOMPARE(EngineText::SignText("Taurus"), QStringLiteral("Taurus"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
-    QCOMPARE(TextLocale(), QLocale::c());
+    QCOMPARE(Translations::textLocale(), QLocale::c());
 }
 
 void TestTranslations::readingInTheUsersLanguage_data()
@@ -295,11 +295,11 @@ void TestTranslations::readingFileStaysEnglish()
     {
         const Translations german(QStringList{"de-DE"});
         QTextDocument document;
-        FillReadingDocument(document, details);
-        content = ReadingFileContent(WriteRtf(document), details);
+        ReadingDocument::Fill(document, details);
+        content = ReadingFile::Content(RtfWriter::Write(document), details);
     }
-    QVERIFY(content.endsWith(BirthDetailsBlock(details)));
-    const ReadResult read = ParseReadingFile(content);
+    QVERIFY(content.endsWith(ReadingFile::BirthDetailsBlock(details)));
+    const ReadingFile::ReadResult read = ReadingFile::Parse(content);
     QVERIFY2(read.entry.has_value(), qPrintable(read.error));
     QCOMPARE(read.entry->name, QStringLiteral("Ann"));
     QCOMPARE(text(modZelvane::kMonthNames[read.entry->monthPosition]), QStringLiteral("March"));

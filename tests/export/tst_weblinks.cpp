@@ -69,7 +69,7 @@ void TestWebLinks::findsLinks()
     QFETCH(QString, text);
     QFETCH(QStringList, links);
     QStringList found;
-    for (const WebLink &link : FindWebLinks(text))
+    for (const WebLinks::Link &link : WebLinks::Find(text))
         found.append(text.mid(link.start, link.length));
     QCOMPARE(found, links);
 }
@@ -100,7 +100,7 @@ void TestWebLinks::openableAddress()
 {
     QFETCH(QString, linkText);
     QFETCH(QString, address);
-    QCOMPARE(OpenableAddress(linkText), address);
+    QCOMPARE(WebLinks::OpenableAddress(linkText), address);
 }
 
 void TestWebLinks::highlighterTouchesOnlyTheLayout()
@@ -147,10 +147,10 @@ void TestWebLinks::highlighterTouchesOnlyTheLayout()
     for (const QTextFormat &format : document.allFormats())
         QVERIFY(!format.isCharFormat() || !format.toCharFormat().isAnchor());
 
-    const QByteArray rtf = WriteRtf(document);
+    const QByteArray rtf = RtfWriter::Write(document);
     QVERIFY(!rtf.contains("HYPERLINK"));
     QVERIFY(!rtf.contains("\\ul"));
-    QCOMPARE(rtf, WriteRtf(plainTyped));
+    QCOMPARE(rtf, RtfWriter::Write(plainTyped));
 }
 
 QTEST_MAIN(TestWebLinks)

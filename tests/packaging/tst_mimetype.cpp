@@ -46,9 +46,9 @@ void TestMimeType::sampleFilesHaveTheType_data()
     QTest::addColumn<QByteArray>("content");
     const modZelvane::BirthDetails details = StatedDetails("Ann", "May", 5, 1980);
     QTest::newRow("saved reading")
-        << "reading.zod" << ReadingFileContent("{\\rtf1\\ansi Ann}", details);
-    QTest::newRow("four lines alone") << "old.zod" << BirthDetailsBlock(details);
-    QTest::newRow("capital suffix") << "READING.ZOD" << BirthDetailsBlock(details);
+        << "reading.zod" << ReadingFile::Content("{\\rtf1\\ansi Ann}", details);
+    QTest::newRow("four lines alone") << "old.zod" << ReadingFile::BirthDetailsBlock(details);
+    QTest::newRow("capital suffix") << "READING.ZOD" << ReadingFile::BirthDetailsBlock(details);
 }
 
 void TestMimeType::sampleFilesHaveTheType()

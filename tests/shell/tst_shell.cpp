@@ -37,7 +37,7 @@ protected:
     }
 };
 
-const QString kStoredKey = QStringLiteral("Settings/") + ScrambleText(u"Duration");
+const QString kStoredKey = QStringLiteral("Settings/") + Scrambler::ScrambleText(u"Duration");
 } // namespace
 
 class TestShell : public QObject {
@@ -146,14 +146,15 @@ void TestShell::updateReminder()
     QTemporaryDir dir;
     SettingsStore settings(dir.filePath(QStringLiteral("zelvane.conf")));
     const QDate stored = m_desktop->currentDate.addDays(storedOffset);
-    settings.setValue(kStoredKey, ScrambleText(stored.toString(Qt::ISODate)));
+    settings.setValue(kStoredKey, Scrambler::ScrambleText(stored.toString(Qt::ISODate)));
     m_desktop->answers.enqueue(Desktop::Answer::No);
 
     UpdateReminder::CheckUpdateReminder(settings);
 
     if (!asks) {
         QVERIFY(m_desktop->messages.isEmpty());
-        QCOMPARE(settings.value(kStoredKey).toString(), ScrambleText(stored.toString(Qt::ISODate)));
+        QCOMPARE(settings.value(kStoredKey).toString(),
+                 Scrambler::ScrambleText(stored.toString(Qt::ISODate)));
         return;
     }
     QCOMPARE(m_desktop->messages.size(), 1);
@@ -164,7 +165,7 @@ void TestShell::updateReminder()
     QCOMPARE(message.buttons, Desktop::Buttons::YesNo);
     QCOMPARE(message.title, QStringLiteral("QV Zelvane"));
     // Answered No: today is stored all the same, and nothing opens.
-    QCOMPARE(settings.value(kStoredKey).toString(), ScrambleText(u"2026-12-12"));
+    QCOMPARE(settings.value(kStoredKey).toString(), Scrambler::ScrambleText(u"2026-12-12"));
     QVERIFY(m_desktop->openedAddresses.isEmpty());
 }
 
@@ -185,18 +186,20 @@ void TestShell::updateReminderFirstRunStoresToday()
     QVERIFY(!content.contains("2026-12-12"));
     QVERIFY(content.contains("[Settings]"));
     SettingsStore settings(file);
-    QCOMPARE(UnscrambleText(settings.value(kStoredKey).toString()), QStringLiteral("2026-12-12"));
+    QCOMPARE(Scrambler::UnscrambleText(settings.value(kStoredKey).toString()),
+             QStringLiteral("2026-12-12"));
 }
 
 void TestShell::updateReminderYesStoresThenOpens()
 {
     QTemporaryDir dir;
     SettingsStore settings(dir.filePath(QStringLiteral("zelvane.conf")));
-    settings.setValue(kStoredKey, ScrambleText(u"2026-11-01"));
+    settings.setValue(kStoredKey, Scrambler::ScrambleText(u"2026-11-01"));
     bool storedBeforeOpening = false;
     m_desktop->answers.enqueue(Desktop::Answer::Yes);
     m_desktop->onOpen = [&](const QString &) {
-        storedBeforeOpening = settings.value(kStoredKey).toString() == ScrambleText(u"2026-12-12");
+        storedBeforeOpening =
+            settings.value(kStoredKey).toString() == Scrambler::ScrambleText(u"2026-12-12");
     };
 
     UpdateReminder::CheckUpdateReminder(settings);
@@ -218,7 +221,7 @@ void TestShell::updateReminderLeavesUnreadableValue()
     QTemporaryDir dir;
     SettingsStore settings(dir.filePath(QStringLiteral("zelvane.conf")));
     // A date in a locale's short format is not ISO text.
-    const QString unreadable = ScrambleText(u"12/01/2026");
+    const QString unreadable = Scrambler::ScrambleText(u"12/01/2026");
     settings.setValue(kStoredKey, unreadable);
     UpdateReminder::CheckUpdateReminder(settings);
     QVERIFY(m_desktop->messages.isEmpty());
@@ -411,7 +414,7 @@ void TestShell::readOnlyFiles()
         file.close();
         QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions(permissions)));
     }
-    QCOMPARE(IsReadOnlyFile(path), readOnly);
+    QCOMPARE(ReadOnlyFile::IsReadOnly(path), readOnly);
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                     QFileDevice::ExeOwner); // so the folder can be removed
 }
@@ -452,7 +455,7 @@ void TestShell::saveDialogRefusesReadOnlyFile()
     QtDesktop real;
     QVERIFY(!real.askSavePath(nullptr, options));
     QVERIFY(stayedOpen);
-    QCOMPARE(messages, QStringList{ReadOnlyRefusal(kept)});
+    QCOMPARE(messages, QStringList{ReadOnlyFile::Refusal(kept)});
 }
 
 // What shows the box: the program itself, or the real save or open dialog.

@@ -36,7 +36,7 @@ public:
     QQueue<std::optional<SaveChoice>> saveChoices; // next save-dialog results; default cancel
     QList<OpenDialog> openDialogs;
     QQueue<std::optional<QString>> openPaths; // next open-dialog results; default cancel
-    QString printerOutputFile; // a PDF "printer" when set; no printer otherwise
+    QString printerOutputFile;                // a PDF "printer" when set; no printer otherwise
     int printersHandedOut = 0;
     QDate currentDate{2026, 12, 12};
     QQueue<double> draws; // next random draws; default 0
@@ -103,9 +103,9 @@ public:
             saveDialogs.append(shown);
             std::optional<SaveChoice> choice =
                 saveChoices.isEmpty() ? std::nullopt : saveChoices.dequeue();
-            if (!choice || !shown.refuseReadOnly || !IsReadOnlyFile(choice->path))
+            if (!choice || !shown.refuseReadOnly || !ReadOnlyFile::IsReadOnly(choice->path))
                 return choice;
-            showMessage(parent, ReadOnlyRefusal(choice->path), Icon::Error, Buttons::Ok,
+            showMessage(parent, ReadOnlyFile::Refusal(choice->path), Icon::Error, Buttons::Ok,
                         kApplicationTitle);
             shown.chosenType = choice->type;
         }

@@ -13,27 +13,27 @@ inline QByteArray PreviewRtf(const modZelvane::BirthDetails &details,
                              const QString &paragraph = QString(), int times = 0)
 {
     QTextDocument document;
-    FillReadingDocument(document, details);
+    ReadingDocument::Fill(document, details);
     QTextCursor cursor(&document);
     cursor.movePosition(QTextCursor::End);
     for (int i = 0; i < times; ++i) {
         cursor.insertBlock();
         cursor.insertText(paragraph);
     }
-    return WriteRtf(document);
+    return RtfWriter::Write(document);
 }
 
 // The file for a reading whose preview text had these paragraphs typed below it.
 inline QByteArray SavedWithTypedText(const modZelvane::BirthDetails &details,
                                      const QString &paragraph, int times = 1)
 {
-    return ReadingFileContent(PreviewRtf(details, paragraph, times), details);
+    return ReadingFile::Content(PreviewRtf(details, paragraph, times), details);
 }
 
 // The file for a reading saved with the text the program makes.
 inline QByteArray SavedReading(const modZelvane::BirthDetails &details)
 {
-    return ReadingFileContent(PreviewRtf(details), details);
+    return ReadingFile::Content(PreviewRtf(details), details);
 }
 
 // The same file with line feeds alone where the program writes CR LF.

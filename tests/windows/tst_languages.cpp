@@ -260,7 +260,7 @@ void TestLanguages::windowsSpeakTheLanguage()
     QCOMPARE(w.reading().details.strBirthMonth, std::string("November"));
     QCOMPARE(w.reading().details.strSunSign, std::string("Scorpio"));
     // The save dialog proposes a name as the user names the sign.
-    QCOMPARE(SuggestedFileName(w.reading().details), "Ann - " + texts.at(3) + ".zod");
+    QCOMPARE(ReadingFile::SuggestedName(w.reading().details), "Ann - " + texts.at(3) + ".zod");
 }
 
 QTEST_MAIN(TestLanguages)

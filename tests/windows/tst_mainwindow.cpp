@@ -628,8 +628,8 @@ void TestMainWindow::reminderAnsweredBeforeMainWindow()
     QTemporaryDir lockDir;
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
                        QCoreApplication::applicationName());
-    settings.setValue(QStringLiteral("Settings/") + ScrambleText(u"Duration"),
-                      ScrambleText(u"2020-01-01"));
+    settings.setValue(QStringLiteral("Settings/") + Scrambler::ScrambleText(u"Duration"),
+                      Scrambler::ScrambleText(u"2020-01-01"));
     settings.sync();
     bool mainWindowShownDuringQuestion = true;
     m_desktop->onMessage = [&](const ShownMessage &) {

@@ -2,8 +2,8 @@
 #include "CommandLine.h"
 #include "FakeDesktop.h"
 #include "FileKinds.h"
-#include "MainWindowInput.h"
 #include "HandOver.h"
+#include "MainWindowInput.h"
 #include "ReadingFile.h"
 #include "SavedReadings.h"
 #include "SunSign.h"
@@ -43,7 +43,7 @@ QByteArray saved(const std::string &name, const std::string &month, int day, int
 // The four lines alone, as the program's first design wrote them.
 QByteArray linesOnly(const std::string &name, const std::string &month, int day, int year)
 {
-    return BirthDetailsBlock(StatedDetails(name, month, day, year));
+    return ReadingFile::BirthDetailsBlock(StatedDetails(name, month, day, year));
 }
 
 // Everything a reading puts on the window.

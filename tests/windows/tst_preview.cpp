@@ -442,7 +442,7 @@ void TestPreview::saveWritesRichTextAndBirthDetails()
     for (QByteArray line : block) {
         QVERIFY(line.endsWith('\r'));
         line.chop(1);
-        values << UnscrambleText(QString::fromLatin1(line));
+        values << Scrambler::UnscrambleText(QString::fromLatin1(line));
     }
     QCOMPARE(values,
              (QStringList{QString::fromStdString(details.strUserName), QStringLiteral("December"),
@@ -472,7 +472,7 @@ void TestPreview::saveBeforeAnyReading()
     QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray zero = ScrambleText(u"0").toLatin1();
+    const QByteArray zero = Scrambler::ScrambleText(u"0").toLatin1();
     QVERIFY(file.readAll().endsWith("}\r\n\r\n\r\n" + zero + "\r\n" + zero + "\r\n"));
 }
 

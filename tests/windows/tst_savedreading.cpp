@@ -197,10 +197,10 @@ void TestSavedReading::unreadableSavedTextGivesWay()
         QFile sparse(file);
         QVERIFY(sparse.open(QIODevice::WriteOnly | QIODevice::Truncate));
         sparse.write("{\\rtf1 ");
-        QVERIFY(sparse.seek(kMaxSavedTextBytes + 16));
-        sparse.write("}\r\n" + BirthDetailsBlock(details));
+        QVERIFY(sparse.seek(ReadingFile::kMaxSavedTextBytes + 16));
+        sparse.write("}\r\n" + ReadingFile::BirthDetailsBlock(details));
     } else {
-        WriteTestFile(file, ReadingFileContent(text, details));
+        WriteTestFile(file, ReadingFile::Content(text, details));
     }
     const QByteArray before = FileContent(file);
 
@@ -216,7 +216,7 @@ void TestSavedReading::unreadableSavedTextGivesWay()
                  message.contains(QStringLiteral("saved text")) && message.contains(reason),
              qPrintable(message));
     QTextDocument made;
-    FillReadingDocument(made, details);
+    ReadingDocument::Fill(made, details);
     QCOMPARE(nextPreviewText(*w), made.toPlainText());
     QCOMPARE(FileContent(file), before);
 }
@@ -288,7 +288,7 @@ void TestSavedReading::closingAsksAboutChanges()
     QCOMPARE(m_desktop->saveDialogs.size(), dialog == DialogResult::None ? 0 : 1);
     QCOMPARE(QFile::exists(file), dialog == DialogResult::Written);
     if (dialog == DialogResult::Written)
-        QVERIFY(ParseReadingFile(FileContent(file)).savedRtf.contains("keep this page"));
+        QVERIFY(ReadingFile::Parse(FileContent(file)).savedRtf.contains("keep this page"));
     QCOMPARE(nextPreviewText(*w).endsWith(kTyped), nextHasTyping);
 }
 
@@ -300,8 +300,8 @@ void TestSavedReading::recentReadings()
     QStringList files;
     for (int i = 0; i < 9; ++i) {
         files << path(QStringLiteral("reading %1 & co.zod").arg(i));
-        WriteTestFile(files.last(),
-                      BirthDetailsBlock(modZelvane::AcceptBirthDetails("Ann", "May", "5", "1980")));
+        WriteTestFile(files.last(), ReadingFile::BirthDetailsBlock(
+                                        modZelvane::AcceptBirthDetails("Ann", "May", "5", "1980")));
         w->OpenReadingFile(files.last());
     }
     QStringList expected;
@@ -354,8 +354,8 @@ void TestSavedReading::saveSuggestsNameAndFolder()
     // The folder of the reading used last.
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("kept")));
     const QString opened = path(QStringLiteral("kept/bo.zod"));
-    WriteTestFile(
-        opened, BirthDetailsBlock(modZelvane::AcceptBirthDetails("Bo/Lo", "August", "1", "1990")));
+    WriteTestFile(opened, ReadingFile::BirthDetailsBlock(
+                              modZelvane::AcceptBirthDetails("Bo/Lo", "August", "1", "1990")));
     w->OpenReadingFile(opened);
     withPreview(*w, [](frmSave &preview) { preview.cmdSave_Click(); });
     QCOMPARE(m_desktop->saveDialogs.last().suggestedPath,

@@ -85,7 +85,7 @@ void TestSingleInstance::start(QProcess &process, const QString &folder, const Q
 QString TestSingleInstance::writeReading(const QString &fileName, const char *month) const
 {
     return WriteTestFile(m_root->path() + u'/' + fileName,
-                         BirthDetailsBlock(StatedDetails("Ann Lee", month, 25, 1980)));
+                         ReadingFile::BirthDetailsBlock(StatedDetails("Ann Lee", month, 25, 1980)));
 }
 
 namespace {
