@@ -86,7 +86,7 @@ Reading readRtf(const QByteArray &rtf)
                 const int high = pos + 2 < rtf.size() ? hexValue(rtf.at(pos + 2)) : -1;
                 const int low = pos + 3 < rtf.size() ? hexValue(rtf.at(pos + 3)) : -1;
                 FUZZ_CHECK(high >= 0 && low >= 0, QStringLiteral("\\' at %1").arg(pos));
-                text = CodePage1252::toUnicode(static_cast<unsigned char>(high * 16 + low));
+                text = CodePage1252::ToUnicode(static_cast<unsigned char>(high * 16 + low));
                 pos += 4;
             } else {
                 FUZZ_CHECK(isLetter(next), QStringLiteral("control symbol at %1").arg(pos));

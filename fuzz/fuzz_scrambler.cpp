@@ -14,7 +14,7 @@ namespace {
 
 bool inCodePage(QChar ch)
 {
-    return CodePage1252::fromUnicode(ch) != CodePage1252::kReplacement || ch == u'?';
+    return CodePage1252::FromUnicode(ch) != CodePage1252::kReplacement || ch == u'?';
 }
 
 // The bytes as code-page text.
@@ -24,10 +24,10 @@ void checkCodePageText(const std::uint8_t *data, std::size_t size)
     QString expected; // the scrambled form: each byte shifted, those past 255 dropped
     QString kept;     // the bytes that survive the shift, which must come back
     for (std::size_t i = 0; i < size; ++i) {
-        text.append(CodePage1252::toUnicode(data[i]));
+        text.append(CodePage1252::ToUnicode(data[i]));
         if (data[i] + Scrambler::kShift <= 255) {
-            expected.append(CodePage1252::toUnicode(data[i] + Scrambler::kShift));
-            kept.append(CodePage1252::toUnicode(data[i]));
+            expected.append(CodePage1252::ToUnicode(data[i] + Scrambler::kShift));
+            kept.append(CodePage1252::ToUnicode(data[i]));
         }
     }
     const QString scrambled = Scrambler::ScrambleText(text);

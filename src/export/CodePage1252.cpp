@@ -13,7 +13,7 @@ constexpr std::array<char16_t, 32> kHighControls{
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 } // namespace
 
-unsigned char fromUnicode(QChar ch) noexcept
+unsigned char FromUnicode(QChar ch) noexcept
 {
     const char16_t code = ch.unicode();
     if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
@@ -25,7 +25,7 @@ unsigned char fromUnicode(QChar ch) noexcept
     return kReplacement;
 }
 
-QChar toUnicode(unsigned char byte) noexcept
+QChar ToUnicode(unsigned char byte) noexcept
 {
     if (byte >= 0x80 && byte < 0xA0)
         return QChar(kHighControls[byte - 0x80]);

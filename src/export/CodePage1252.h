@@ -8,7 +8,7 @@ namespace CodePage1252 {
 // '?' stands for every character the code page cannot hold.
 inline constexpr unsigned char kReplacement = 0x3F;
 
-unsigned char fromUnicode(QChar ch) noexcept;
-QChar toUnicode(unsigned char byte) noexcept;
+unsigned char FromUnicode(QChar ch) noexcept;
+QChar ToUnicode(unsigned char byte) noexcept;
 
 } // namespace CodePage1252

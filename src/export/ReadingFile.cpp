@@ -25,7 +25,7 @@ namespace {
 void appendLine(QByteArray &block, const QString &value)
 {
     for (const QChar ch : Scrambler::ScrambleText(value))
-        block.append(static_cast<char>(CodePage1252::fromUnicode(ch)));
+        block.append(static_cast<char>(CodePage1252::FromUnicode(ch)));
     block.append("\r\n");
 }
 // The unscrambled text of one stored line.
@@ -34,7 +34,7 @@ QString readLine(QByteArrayView line)
     QString scrambled;
     scrambled.reserve(line.size());
     for (const char byte : line)
-        scrambled.append(CodePage1252::toUnicode(static_cast<unsigned char>(byte)));
+        scrambled.append(CodePage1252::ToUnicode(static_cast<unsigned char>(byte)));
     return Scrambler::UnscrambleText(scrambled);
 }
 

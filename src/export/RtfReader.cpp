@@ -252,7 +252,7 @@ public:
             } else {
                 ++m_pos;
                 if (ch != '\r' && ch != '\n') // line ends in RTF are no text
-                    character(CodePage1252::toUnicode(static_cast<unsigned char>(ch)));
+                    character(CodePage1252::ToUnicode(static_cast<unsigned char>(ch)));
             }
         }
         if (!m_groups.empty())
@@ -319,7 +319,7 @@ private:
             const int low = m_pos + 1 < m_rtf.size() ? hexValue(m_rtf[m_pos + 1]) : -1;
             if (high >= 0 && low >= 0) {
                 m_pos += 2;
-                character(CodePage1252::toUnicode(static_cast<unsigned char>(high * 16 + low)));
+                character(CodePage1252::ToUnicode(static_cast<unsigned char>(high * 16 + low)));
             }
         } else if (first == '*') {
             // A destination that readers may skip: this one reads none of them.

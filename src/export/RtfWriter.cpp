@@ -41,7 +41,7 @@ void appendChar(QByteArray &out, QChar ch)
     } else if (ch.category() == QChar::Other_Control || ch.isNonCharacter() ||
                code == QChar::ObjectReplacementCharacter) {
         // Controls, the document's frame markers and image places carry no text.
-    } else if (const unsigned char byte = CodePage1252::fromUnicode(ch);
+    } else if (const unsigned char byte = CodePage1252::FromUnicode(ch);
                byte != CodePage1252::kReplacement) {
         out.append("\\'");
         out.append(kHexDigits[byte >> 4]);

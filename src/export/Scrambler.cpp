@@ -14,9 +14,9 @@ QString shiftText(QStringView text, int shift)
         return result;
     result.reserve(text.size());
     for (const QChar ch : text) {
-        const int code = CodePage1252::fromUnicode(ch) + shift;
+        const int code = CodePage1252::FromUnicode(ch) + shift;
         if (code >= 0 && code <= 255)
-            result.append(CodePage1252::toUnicode(static_cast<unsigned char>(code)));
+            result.append(CodePage1252::ToUnicode(static_cast<unsigned char>(code)));
     }
     return result;
 }

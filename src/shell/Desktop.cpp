@@ -3,22 +3,22 @@
 #include "QtDesktop.h"
 
 namespace {
-std::unique_ptr<Desktop> &current()
+std::unique_ptr<Desktop> &installed()
 {
     static std::unique_ptr<Desktop> instance;
     return instance;
 }
 } // namespace
 
-Desktop &desktop()
+Desktop &Desktop::current()
 {
-    auto &instance = current();
+    auto &instance = installed();
     if (!instance)
         instance = std::make_unique<QtDesktop>();
     return *instance;
 }
 
-void setDesktop(std::unique_ptr<Desktop> replacement)
+void Desktop::install(std::unique_ptr<Desktop> replacement)
 {
-    current() = std::move(replacement);
+    installed() = std::move(replacement);
 }

@@ -77,8 +77,8 @@ public:
     virtual double randomUnit() = 0;
     // Ends the process; a fake only records it.
     virtual void exitProcess(int status) = 0;
-};
 
-// The desktop the program talks to; tests install their own.
-Desktop &desktop();
-void setDesktop(std::unique_ptr<Desktop> replacement);
+    // The desktop the program talks to: the real one unless a test installed its own.
+    static Desktop &current();
+    static void install(std::unique_ptr<Desktop> replacement);
+};

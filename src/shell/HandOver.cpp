@@ -214,7 +214,7 @@ std::optional<Request> ParseMessage(QByteArrayView message)
     return Request{path};
 }
 
-bool send(const QString &socketPath, const QString &path, int limitMs)
+bool Send(const QString &socketPath, const QString &path, int limitMs)
 {
     const QByteArray message = Message(path);
     const SocketAddress address(QFile::encodeName(socketPath));

@@ -48,7 +48,7 @@ std::optional<Request> ParseMessage(QByteArrayView message);
 // only when the running copy answered that it took it. Connects without waiting, retries while
 // the running copy may still be starting, and gives up after limitMs in all; a sender that gave
 // up is never served.
-bool send(const QString &socketPath, const QString &path, int limitMs = kSendLimitMs);
+bool Send(const QString &socketPath, const QString &path, int limitMs = kSendLimitMs);
 
 // Takes requests from senders. What arrives is untrusted: an overlong, slow or malformed
 // message is dropped. canTake decides at once (and must not block); take runs only after the

@@ -108,7 +108,7 @@ QString SingleInstance::socketPath() const
 
 bool SingleInstance::handOver(const QString &file, int limitMs) const
 {
-    return !m_directory.isEmpty() && HandOver::send(socketPath(), file, limitMs);
+    return !m_directory.isEmpty() && HandOver::Send(socketPath(), file, limitMs);
 }
 
 void SingleInstance::listen(HandOver::Server::CanTake canTake, HandOver::Server::Take take)

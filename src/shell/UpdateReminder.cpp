@@ -22,7 +22,7 @@ void setToday(SettingsStore &settings)
 {
     // ISO text reads back as the same date under every locale.
     settings.setValue(settingsKey(),
-                      Scrambler::ScrambleText(desktop().today().toString(Qt::ISODate)));
+                      Scrambler::ScrambleText(Desktop::current().today().toString(Qt::ISODate)));
 }
 
 // Writes through at once; false when the store could not write it now.
@@ -45,11 +45,11 @@ void CheckUpdateReminder(SettingsStore &settings)
     const QDate storedDate = QDate::fromString(stored, Qt::ISODate);
     if (!storedDate.isValid())
         return;
-    const qint64 difference = desktop().today().daysTo(storedDate);
+    const qint64 difference = Desktop::current().today().daysTo(storedDate);
     if (difference >= -kReminderDays && difference <= kReminderDays)
         return;
 
-    const Desktop::Answer answer = desktop().showMessage(
+    const Desktop::Answer answer = Desktop::current().showMessage(
         nullptr,
         QCoreApplication::translate("modHelp", "There maybe an update to this software "
                                                "available\rDo you want to check for "

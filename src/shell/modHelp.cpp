@@ -64,32 +64,32 @@ QString ProductDownloadAddress()
 
 void OpenSoftwareDownloads()
 {
-    desktop().openAddress(SoftwareDownloadsAddress());
+    Desktop::current().openAddress(SoftwareDownloadsAddress());
 }
 
 void OpenOnlineHelp()
 {
-    desktop().openAddress(OnlineHelpAddress());
+    Desktop::current().openAddress(OnlineHelpAddress());
 }
 
 void OpenFullBrandInfo()
 {
-    desktop().openAddress(FullBrandInfoAddress());
+    Desktop::current().openAddress(FullBrandInfoAddress());
 }
 
 void OpenCoBrandInfo()
 {
-    desktop().openAddress(CoBrandInfoAddress());
+    Desktop::current().openAddress(CoBrandInfoAddress());
 }
 
 void OpenHomeSite()
 {
-    desktop().openAddress(HomeSiteAddress());
+    Desktop::current().openAddress(HomeSiteAddress());
 }
 
 void OpenProductDownload()
 {
-    desktop().openAddress(ProductDownloadAddress());
+    Desktop::current().openAddress(ProductDownloadAddress());
 }
 
 void EndProgram()
@@ -106,7 +106,7 @@ void EndProgram()
         if (window)
             window->close();
     }
-    desktop().exitProcess(0);
+    Desktop::current().exitProcess(0);
     ending = false; // only reached when the desktop did not end the process (tests)
 }
 

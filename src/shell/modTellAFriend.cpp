@@ -23,7 +23,7 @@ struct Texts {
 
 void complain(QWidget *parent, const QString &text)
 {
-    desktop().showMessage(parent, text, Desktop::Icon::Error);
+    Desktop::current().showMessage(parent, text, Desktop::Icon::Error);
 }
 
 // Empty, or still the box's placeholder.
@@ -151,7 +151,7 @@ void SubmitReferral(QWidget *parent)
 
 void OpenReferralPage()
 {
-    desktop().openAddress(strReferralURL);
+    Desktop::current().openAddress(strReferralURL);
 }
 
 } // namespace modTellAFriend

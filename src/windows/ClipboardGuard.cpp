@@ -9,8 +9,8 @@
 namespace {
 void takeBackOwnCopy()
 {
-    if (desktop().clipboardHoldsOwnData())
-        desktop().clearClipboard();
+    if (Desktop::current().clipboardHoldsOwnData())
+        Desktop::current().clearClipboard();
 }
 } // namespace
 

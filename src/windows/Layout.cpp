@@ -14,13 +14,13 @@ namespace Layout {
 void PrepareWindow(QWidget *window)
 {
     window->setWindowTitle(kWindowCaption);
-    window->setWindowIcon(programIcon());
-    window->setFont(verdana(8.25));
+    window->setWindowIcon(ProgramIcon());
+    window->setFont(Verdana(8.25));
 }
 
-void place(QWidget *widget, int left, int top, int width, int height)
+void Place(QWidget *widget, int left, int top, int width, int height)
 {
-    widget->setGeometry(twips(left, top, width, height));
+    widget->setGeometry(Twips(left, top, width, height));
 }
 
 namespace {
@@ -46,7 +46,7 @@ QString installedFace(const QString &face)
 }
 } // namespace
 
-QFont font(const QString &face, double points, bool bold, bool underline)
+QFont Font(const QString &face, double points, bool bold, bool underline)
 {
     QFont result;
     result.setFamilies({installedFace(face)});
@@ -56,7 +56,7 @@ QFont font(const QString &face, double points, bool bold, bool underline)
     return result;
 }
 
-void setTextColor(QWidget *widget, const QColor &color)
+void SetTextColor(QWidget *widget, const QColor &color)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, color);
@@ -65,7 +65,7 @@ void setTextColor(QWidget *widget, const QColor &color)
     widget->setPalette(palette);
 }
 
-void paint(QWidget *widget, const QColor &background, const QColor &text, const QColor &link)
+void Paint(QWidget *widget, const QColor &background, const QColor &text, const QColor &link)
 {
     QPalette palette = widget->palette();
     if (qobject_cast<QAbstractButton *>(widget)) {
@@ -84,7 +84,7 @@ void paint(QWidget *widget, const QColor &background, const QColor &text, const 
     widget->setPalette(palette);
 }
 
-void centerOnScreen(QWidget *window)
+void CenterOnScreen(QWidget *window)
 {
     const QScreen *screen = window->screen();
     if (!screen)
@@ -94,7 +94,7 @@ void centerOnScreen(QWidget *window)
     window->move(frame.topLeft());
 }
 
-QIcon programIcon()
+QIcon ProgramIcon()
 {
     static const QIcon icon(QStringLiteral(":/icon/zelvane-32.png"));
     return icon;

@@ -16,24 +16,24 @@ class QWidget;
 namespace Layout {
 
 // 15 twips make one pixel at 96 dots per inch.
-constexpr int px(int twips)
+constexpr int Px(int twips)
 {
     return (twips + (twips >= 0 ? 7 : -7)) / 15;
 }
 
-inline QRect twips(int left, int top, int width, int height)
+inline QRect Twips(int left, int top, int width, int height)
 {
-    return QRect(px(left), px(top), px(width), px(height));
+    return QRect(Px(left), Px(top), Px(width), Px(height));
 }
 
 // Places a child at (left, top) with a given size, all in twips.
-void place(QWidget *widget, int left, int top, int width, int height);
+void Place(QWidget *widget, int left, int top, int width, int height);
 
 // A face with fallbacks that keep the metrics close where the face itself is missing.
-QFont font(const QString &face, double points, bool bold = false, bool underline = false);
-inline QFont verdana(double points, bool bold = false, bool underline = false)
+QFont Font(const QString &face, double points, bool bold = false, bool underline = false);
+inline QFont Verdana(double points, bool bold = false, bool underline = false)
 {
-    return font(QStringLiteral("Verdana"), points, bold, underline);
+    return Font(QStringLiteral("Verdana"), points, bold, underline);
 }
 
 // The caption of every window of the program.
@@ -63,15 +63,15 @@ Label *MakeLabel(QWidget *parent, const char *name, const QString &text = QStrin
 // button its button roles. Only those roles: what its children draw for themselves (text
 // boxes, lists, buttons on a page) keeps the system's colours whole. A valid link colour is
 // the colour of links shown in the widget's text.
-void paint(QWidget *widget, const QColor &background, const QColor &text,
+void Paint(QWidget *widget, const QColor &background, const QColor &text,
            const QColor &link = QColor());
-// Text written straight onto a background that a parent paints with paint().
-void setTextColor(QWidget *widget, const QColor &color);
+// Text written straight onto a background that a parent paints with Paint().
+void SetTextColor(QWidget *widget, const QColor &color);
 
 // Centres a window on the screen it will show on.
-void centerOnScreen(QWidget *window);
+void CenterOnScreen(QWidget *window);
 
 // The program icon (32 by 32 in the windows).
-QIcon programIcon();
+QIcon ProgramIcon();
 
 } // namespace Layout

@@ -31,9 +31,9 @@ LinkLabel *LinkLabel::promotion(QWidget *parent, const char *name, const QString
 {
     auto *label = Layout::MakeLabel<LinkLabel>(
         parent, name, QString(caption).replace(QStringLiteral("&&"), QStringLiteral("&")));
-    label->setFont(Layout::verdana(8.25, true, true));
+    label->setFont(Layout::Verdana(8.25, true, true));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    Layout::setTextColor(label, colour);
+    Layout::SetTextColor(label, colour);
     return label;
 }

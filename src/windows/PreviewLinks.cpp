@@ -57,7 +57,7 @@ bool PreviewLinks::eventFilter(QObject *, QEvent *event)
             const QString address =
                 WebLinks::OpenableAddress(QStringView(blockText).mid(link.start, link.length));
             if (!address.isEmpty())
-                desktop().openAddress(address);
+                Desktop::current().openAddress(address);
             break;
         }
     }

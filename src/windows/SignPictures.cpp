@@ -17,14 +17,14 @@ constexpr std::array<const char *, kCount> kNames{"aries",       "taurus",    "g
                                                   "sagittarius", "capricorn", "aquarius", "pisces"};
 }
 
-QString key(int number)
+QString Key(int number)
 {
     if (number < 1 || number > kCount)
         return QString();
     return QLatin1String(kNames[number - 1]) + QStringLiteral(".jpg");
 }
 
-QPixmap picture(int number)
+QPixmap Picture(int number)
 {
     if (number < 1 || number > kCount)
         return QPixmap();

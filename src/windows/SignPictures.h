@@ -11,8 +11,8 @@ inline constexpr int kCount = 12;
 inline constexpr int kSize = 200;
 
 // The key of picture 1 to 12; empty for any other number.
-QString key(int number);
+QString Key(int number);
 // Picture 1 to 12; a null pixmap for any other number.
-QPixmap picture(int number);
+QPixmap Picture(int number);
 
 } // namespace SignPictures

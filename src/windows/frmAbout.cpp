@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-using Layout::place;
+using Layout::Place;
 
 namespace {
 constexpr int kClientWidth = 7065;
@@ -17,7 +17,7 @@ constexpr int kClientHeight = 3045;
 // Every text of the box stands in white on red.
 void paintRed(QLabel *label)
 {
-    Layout::paint(label, Colours::kRed, Qt::white);
+    Layout::Paint(label, Colours::kRed, Qt::white);
 }
 
 template <typename Label = QLabel>
@@ -32,7 +32,7 @@ Label *makeText(QWidget *parent, const char *name, const QString &text, const QF
 // A label that takes the size of its text, its top-left corner at (left, top) in twips.
 void placeSized(QLabel *label, int left, int top)
 {
-    label->move(Layout::px(left), Layout::px(top));
+    label->move(Layout::Px(left), Layout::Px(top));
     label->adjustSize();
 }
 
@@ -41,7 +41,7 @@ void placeWrapped(QLabel *label, int left, int top, int width, int height)
 {
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(label, left, top, width, height);
+    Place(label, left, top, width, height);
 }
 } // namespace
 
@@ -51,47 +51,47 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     Layout::PrepareWindow(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
-    Layout::paint(this, Qt::white, Qt::black);
+    Layout::Paint(this, Qt::white, Qt::black);
 
     cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setFont(Layout::verdana(8.25));
+    cmdOK->setFont(Layout::Verdana(8.25));
     cmdOK->setDefault(true);
-    place(cmdOK, 5730, 2640, 1260, 345);
+    Place(cmdOK, 5730, 2640, 1260, 345);
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
 
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
-    picIcon->setPixmap(Layout::programIcon().pixmap(32, 32));
+    picIcon->setPixmap(Layout::ProgramIcon().pixmap(32, 32));
     picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Layout::paint(picIcon, Qt::white, Qt::black);
-    place(picIcon, 60, 60, 480, 480);
+    Layout::Paint(picIcon, Qt::white, Qt::black);
+    Place(picIcon, 60, 60, 480, 480);
 
     Label1 = makeText(this, "Label1",
                       tr("QV Zelvane brings astrology and homeopathy together for the "
                          "treatment of ailments. It associates a homeopathic medicine with the "
                          "sun sign under which a person was born, to help cure what that sign is "
                          "prone to. Copyright Larkspire Softwares. All rights reserved."),
-                      Layout::verdana(8.25));
+                      Layout::Verdana(8.25));
     placeWrapped(Label1, 720, 390, 6195, 855);
 
-    Label2 = makeText(this, "Label2", Layout::kWindowCaption, Layout::verdana(9.75, true));
+    Label2 = makeText(this, "Label2", Layout::kWindowCaption, Layout::Verdana(9.75, true));
     placeSized(Label2, 720, 60);
 
     lblCoBrand = makeText<LinkLabel>(this, "lblCoBrand", tr("Click here for more details"),
-                                     Layout::verdana(8.25, false, true));
+                                     Layout::Verdana(8.25, false, true));
     placeSized(lblCoBrand, 4650, 2115);
     connect(lblCoBrand, &LinkLabel::clicked, this, &frmAbout::lblCoBrand_Click);
 
     Label3 = makeText(this, "Label3",
                       tr("Home Business Opportunity. Start your own Internet business and make "
                          "money online. Get this software fully branded for your website."),
-                      Layout::verdana(8.25, true));
+                      Layout::Verdana(8.25, true));
     placeWrapped(Label3, 60, 1680, 6885, 435);
 
     lblHomePage =
         makeText<LinkLabel>(this, "lblHomePage", tr("Visit us at %1").arg(modHelp::HomeHostName()),
-                            Layout::verdana(8.25, false, true));
+                            Layout::Verdana(8.25, false, true));
     placeSized(lblHomePage, 2865, 1245);
     connect(lblHomePage, &LinkLabel::clicked, this, &frmAbout::lblHomePage_Click);
 
@@ -99,10 +99,10 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     Line2->setObjectName(QStringLiteral("Line2"));
     Line2->setFrameShape(QFrame::HLine);
     Line2->setFrameShadow(QFrame::Sunken);
-    Line2->setGeometry(Layout::px(-30), Layout::px(2550) - 1, Layout::px(7080 + 30), 2);
+    Line2->setGeometry(Layout::Px(-30), Layout::Px(2550) - 1, Layout::Px(7080 + 30), 2);
 
-    setFixedSize(Layout::px(kClientWidth), Layout::px(kClientHeight));
-    Layout::centerOnScreen(this);
+    setFixedSize(Layout::Px(kClientWidth), Layout::Px(kClientHeight));
+    Layout::CenterOnScreen(this);
     cmdOK->setFocus();
 }
 

@@ -14,7 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-using Layout::place;
+using Layout::Place;
 using modTellAFriend::Field;
 
 namespace {
@@ -29,8 +29,8 @@ QGroupBox *makeFrame(QWidget *parent, const char *name, const QString &caption)
 {
     auto *frame = new QGroupBox(caption, parent);
     frame->setObjectName(QLatin1String(name));
-    frame->setFont(Layout::verdana(9.75, true));
-    Layout::paint(frame, kNavy, Qt::white);
+    frame->setFont(Layout::Verdana(9.75, true));
+    Layout::Paint(frame, kNavy, Qt::white);
     return frame;
 }
 
@@ -51,28 +51,28 @@ frmExitScreen::frmExitScreen(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmExitScreen"));
     Layout::PrepareWindow(this);
-    Layout::paint(this, Qt::white, Qt::black);
+    Layout::Paint(this, Qt::white, Qt::black);
 
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setPixmap(Layout::programIcon().pixmap(32, 32));
+    Picture1->setPixmap(Layout::ProgramIcon().pixmap(32, 32));
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(Picture1, 360, 120, 480, 480);
+    Place(Picture1, 360, 120, 480, 480);
 
     Label1 = Layout::MakeLabel(this, "Label1", Layout::kWindowCaption);
-    Label1->setFont(Layout::font(QStringLiteral("MS Sans Serif"), 18));
-    place(Label1, 1080, 240, 4320, 435);
+    Label1->setFont(Layout::Font(QStringLiteral("MS Sans Serif"), 18));
+    Place(Label1, 1080, 240, 4320, 435);
 
     Label2 = Layout::MakeLabel(this, "Label2", Promotion::SupportMessage(1));
-    Label2->setFont(Layout::verdana(9.75, true));
+    Label2->setFont(Layout::Verdana(9.75, true));
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label2->setWordWrap(true);
-    place(Label2, 120, 840, 6975, 1095);
+    Place(Label2, 120, 840, 6975, 1095);
 
     cmdClose = new QPushButton(tr("E&xit"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setAccessibleName(tr("Exit"));
-    place(cmdClose, 6000, 2760, 1245, 375);
+    Place(cmdClose, 6000, 2760, 1245, 375);
     connect(cmdClose, &QPushButton::clicked, this, &frmExitScreen::cmdClose_Click);
 
     Check1 = new QPushButton(tr("Click Here To Visit %1 Now").arg(modHelp::HomeHostName()), this);
@@ -80,11 +80,11 @@ frmExitScreen::frmExitScreen(QWidget *parent) : QWidget(parent)
     Check1->setAccessibleName(tr("Visit %1").arg(modHelp::HomeHostName()));
     Check1->setCheckable(true);
     Check1->setChecked(false);
-    Check1->setFont(Layout::verdana(14.25));
+    Check1->setFont(Layout::Verdana(14.25));
     // A graphical check box: a button face, lettered in dark blue.
-    Layout::paint(Check1, Colours::kDialogFace, kDarkBlue);
+    Layout::Paint(Check1, Colours::kDialogFace, kDarkBlue);
     Check1->setCursor(Qt::PointingHandCursor);
-    place(Check1, 30, 2040, 7185, 555);
+    Place(Check1, 30, 2040, 7185, 555);
     condenseToFit(Check1);
     // Every change of the value runs the handler, the one it makes itself included.
     connect(Check1, &QPushButton::toggled, this, &frmExitScreen::Check1_Click);
@@ -101,8 +101,8 @@ frmExitScreen::frmExitScreen(QWidget *parent) : QWidget(parent)
     setTabOrder(txtFriendName, txtMessage);
     cmdClose->setFocus();
 
-    setFixedSize(Layout::px(kClientWidth), Layout::px(kClientHeight));
-    Layout::centerOnScreen(this);
+    setFixedSize(Layout::Px(kClientWidth), Layout::Px(kClientHeight));
+    Layout::CenterOnScreen(this);
 
     Form_Load();
 }
@@ -110,33 +110,33 @@ frmExitScreen::frmExitScreen(QWidget *parent) : QWidget(parent)
 void frmExitScreen::buildReferralForm()
 {
     Frame2 = makeFrame(this, "Frame2", tr("Refer A Friend"));
-    place(Frame2, 120, 3240, 7065, 1455);
+    Place(Frame2, 120, 3240, 7065, 1455);
 
     auto makeLine = [this](const char *name, const QString &description) {
         auto *box = new QLineEdit(Frame2);
         box->setObjectName(QLatin1String(name));
         box->setAccessibleName(description);
-        box->setFont(Layout::verdana(8.25));
+        box->setFont(Layout::Verdana(8.25));
         box->installEventFilter(this);
         return box;
     };
     txtName = makeLine("txtName", tr("Your name"));
-    place(txtName, 85, 360, 3375, 285);
+    Place(txtName, 85, 360, 3375, 285);
     txtEmail = makeLine("txtEmail", tr("Your email address"));
-    place(txtEmail, 3600, 360, 3375, 285);
+    Place(txtEmail, 3600, 360, 3375, 285);
 
     txtMessage = new QPlainTextEdit(Frame2);
     txtMessage->setObjectName(QStringLiteral("txtMessage"));
     txtMessage->setAccessibleName(tr("Your message"));
-    txtMessage->setFont(Layout::verdana(8.25));
+    txtMessage->setFont(Layout::Verdana(8.25));
     txtMessage->setTabChangesFocus(true);
     txtMessage->installEventFilter(this);
-    place(txtMessage, 4800, 3600, 1815, 495);
+    Place(txtMessage, 4800, 3600, 1815, 495);
 
     txtFriendName = makeLine("txtFriendName", tr("Friend's name"));
-    place(txtFriendName, 85, 720, 3375, 285);
+    Place(txtFriendName, 85, 720, 3375, 285);
     txtFriendEmail = makeLine("txtFriendEmail", tr("Friend's email address"));
-    place(txtFriendEmail, 3600, 720, 3375, 285);
+    Place(txtFriendEmail, 3600, 720, 3375, 285);
 
     for (int i = 0; i < modTellAFriend::kFieldCount; ++i) {
         const auto field = static_cast<Field>(i);
@@ -146,15 +146,15 @@ void frmExitScreen::buildReferralForm()
     cmdSubmit = new QPushButton(tr("Refer A Friend &Now"), Frame2);
     cmdSubmit->setObjectName(QStringLiteral("cmdSubmit"));
     cmdSubmit->setAccessibleName(tr("Refer a friend now"));
-    cmdSubmit->setFont(Layout::verdana(8.25, true));
-    place(cmdSubmit, 1920, 1080, 3375, 285);
+    cmdSubmit->setFont(Layout::Verdana(8.25, true));
+    Place(cmdSubmit, 1920, 1080, 3375, 285);
     connect(cmdSubmit, &QPushButton::clicked, this, &frmExitScreen::cmdSubmit_Click);
 }
 
 void frmExitScreen::buildDownloadFrame()
 {
     Frame6 = makeFrame(this, "Frame6", tr("Download Larkspire Softwares"));
-    place(Frame6, 7320, 120, 3735, 4575);
+    Place(Frame6, 7320, 120, 3735, 4575);
 
     Label3 = Layout::MakeLabel(
         Frame6, "Label3",
@@ -166,25 +166,25 @@ void frmExitScreen::buildDownloadFrame()
            "them and find out what they reveal for you. And if you like them as much as this one, "
            "please share them with your friends and family, so that they can enjoy them too. "
            "Thank you for your support!"));
-    Label3->setFont(Layout::verdana(9));
-    Layout::setTextColor(Label3, Qt::white);
+    Label3->setFont(Layout::Verdana(9));
+    Layout::SetTextColor(Label3, Qt::white);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label3->setWordWrap(true);
-    place(Label3, 120, 360, 3495, 3855);
+    Place(Label3, 120, 360, 3495, 3855);
 
     lblGoToHome = Layout::MakeLabel<LinkLabel>(Frame6, "lblGoToHome",
                                                tr("Click Here To Visit Larkspire Softwares"));
-    lblGoToHome->setFont(Layout::verdana(9, true, true));
-    Layout::setTextColor(lblGoToHome, kYellow);
-    place(lblGoToHome, 75, 4250, 3585, 210);
+    lblGoToHome->setFont(Layout::Verdana(9, true, true));
+    Layout::SetTextColor(lblGoToHome, kYellow);
+    Place(lblGoToHome, 75, 4250, 3585, 210);
     condenseToFit(lblGoToHome);
     connect(lblGoToHome, &LinkLabel::clicked, this, &frmExitScreen::lblGoToHome_Click);
 }
 
 void frmExitScreen::Form_Load()
 {
-    desktop().seedRandom();
-    const int k = Promotion::SupportMessageIndex(desktop().randomUnit());
+    Desktop::current().seedRandom();
+    const int k = Promotion::SupportMessageIndex(Desktop::current().randomUnit());
     if (k >= 0 && k < Promotion::kSupportMessageCount)
         Label2->setText(Promotion::SupportMessage(k));
     // Stays above the other windows and leaves the focus where the user has it.
@@ -276,8 +276,8 @@ bool frmExitScreen::eventFilter(QObject *watched, QEvent *event)
             // An e-mail address holds no spaces: the key is refused.
             if ((field == Field::ReferrerEmail || field == Field::FriendEmail) &&
                 static_cast<QKeyEvent *>(event)->text() == QStringLiteral(" ")) {
-                desktop().showMessage(this, tr("Email Address Cannot Contain Space"),
-                                      Desktop::Icon::Error);
+                Desktop::current().showMessage(this, tr("Email Address Cannot Contain Space"),
+                                               Desktop::Icon::Error);
                 fieldBox(field)->setFocus();
                 return true;
             }

@@ -37,7 +37,7 @@
 
 #include <algorithm>
 
-using Layout::place;
+using Layout::Place;
 
 namespace {
 constexpr int kClientWidth = 8085;
@@ -76,18 +76,18 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(Layout::px(kClientWidth), Layout::px(kClientHeight));
-    Layout::paint(client, Qt::white, Qt::black);
+    client->setFixedSize(Layout::Px(kClientWidth), Layout::Px(kClientHeight));
+    Layout::Paint(client, Qt::white, Qt::black);
     setCentralWidget(client);
 
     Label61 =
         LinkLabel::promotion(client, "Label61", Promotion::BoardAdvertisement(), Colours::kDarkRed);
-    place(Label61, 975, 0, 6135, 435);
+    Place(Label61, 975, 0, 6135, 435);
     connect(Label61, &LinkLabel::clicked, this, [] { modHelp::OpenHomeSite(); });
 
     pages = new QStackedWidget(client);
     pages->setObjectName(QStringLiteral("pages"));
-    place(pages, 53, 480, 8000, 5295);
+    Place(pages, 53, 480, 8000, 5295);
     fraMain = new QWidget;
     fraMain->setObjectName(QStringLiteral("fraMain"));
     fraResult = new QWidget;
@@ -98,15 +98,15 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     fraFullBrand = new QFrame(client);
     fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
     static_cast<QFrame *>(fraFullBrand)->setFrameShape(QFrame::Box);
-    Layout::paint(fraFullBrand, Qt::white, Qt::black);
-    place(fraFullBrand, 53, 5775, 8000, 850);
+    Layout::Paint(fraFullBrand, Qt::white, Qt::black);
+    Place(fraFullBrand, 53, 5775, 8000, 850);
     lblCobrand = LinkLabel::promotion(fraFullBrand, "lblCobrand", Promotion::CoBrandText(),
                                       Colours::kDarkRed);
     lblFullBrand = LinkLabel::promotion(fraFullBrand, "lblFullBrand", Promotion::FullBrandText(),
                                         Colours::kDarkRed);
     for (LinkLabel *label : {lblCobrand, lblFullBrand}) {
-        place(label, 120, 165, 7785, 645);
-        Layout::paint(label, Qt::white, Colours::kDarkRed); // opaque: only the one in front is seen
+        Place(label, 120, 165, 7785, 645);
+        Layout::Paint(label, Qt::white, Colours::kDarkRed); // opaque: only the one in front is seen
     }
     lblFullBrand->raise(); // the stored order; the start-up rotation may change it
     connect(lblCobrand, &LinkLabel::clicked, this, [] { modHelp::OpenCoBrandInfo(); });
@@ -115,7 +115,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     // Never shown: the File menu's Print entry runs its click handler.
     cmdPrint = new QPushButton(tr("&Print"), client);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    place(cmdPrint, 6120, 8685, 1005, 345);
+    Place(cmdPrint, 6120, 8685, 1005, 345);
     cmdPrint->hide();
     connect(cmdPrint, &QPushButton::clicked, this, &frmMain::cmdPrint_Click);
 
@@ -127,7 +127,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     adjustSize();
     setFixedSize(size());
-    Layout::centerOnScreen(this);
+    Layout::CenterOnScreen(this);
 
     Form_Load();
 }
@@ -139,21 +139,21 @@ void frmMain::buildInputPage()
                                      "treatment of ailments. Enter your date of birth below to "
                                      "learn which illnesses your sun sign may make you prone "
                                      "to, and the homeopathic medicine that can cure them."));
-    Label1[1]->setFont(Layout::verdana(8.25, true));
+    Label1[1]->setFont(Layout::Verdana(8.25, true));
     Label1[1]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1[1]->setWordWrap(true);
-    place(Label1[1], 945, 1080, 6195, 915);
+    Place(Label1[1], 945, 1080, 6195, 915);
     // A longer translation takes more lines, down into the free space above the name.
     Label1[1]->resize(Label1[1]->width(),
                       std::max(Label1[1]->height(), Label1[1]->heightForWidth(Label1[1]->width())));
 
     Label1[0] = Layout::MakeLabel(fraMain, "Label1(0)", tr("Name"));
-    place(Label1[0], 1905, 3360, 555, 195);
+    Place(Label1[0], 1905, 3360, 555, 195);
     Label2 = Layout::MakeLabel(fraMain, "Label2", tr("Birth Day"));
-    place(Label2, 1560, 3810, 900, 195);
+    Place(Label2, 1560, 3810, 900, 195);
     for (QLabel *label : {Label1[0], Label1[1], Label2}) {
-        label->setFont(Layout::verdana(8.25, true));
-        Layout::setTextColor(label, Colours::kDarkRed);
+        label->setFont(Layout::Verdana(8.25, true));
+        Layout::SetTextColor(label, Colours::kDarkRed);
     }
     // The captions may be wider in a fallback face or another language: they grow to the left,
     // keeping their right edges where they stand.
@@ -167,10 +167,10 @@ void frmMain::buildInputPage()
     txtName = new QLineEdit(fraMain);
     txtName->setObjectName(QStringLiteral("txtName"));
     txtName->setAccessibleName(tr("Name"));
-    place(txtName, 2595, 3285, 3585, 345);
+    Place(txtName, 2595, 3285, 3585, 345);
     Label1[0]->setBuddy(txtName);
 
-    const QFont listFont = Layout::verdana(9);
+    const QFont listFont = Layout::Verdana(9);
     auto makeList = [&](const char *name, const QString &description) {
         auto *list = new QComboBox(fraMain);
         list->setObjectName(QLatin1String(name));
@@ -183,14 +183,14 @@ void frmMain::buildInputPage()
     cboMonth = makeList("cboMonth", tr("Birth month"));
     cboDate = makeList("cboDate", tr("Birth day"));
     cboYear = makeList("cboYear", tr("Birth year"));
-    place(cboMonth, 2595, 3735, 1455, 330);
-    place(cboDate, 4080, 3735, 735, 330);
-    place(cboYear, 4845, 3735, 1335, 330);
+    Place(cboMonth, 2595, 3735, 1455, 330);
+    Place(cboDate, 4080, 3735, 735, 330);
+    Place(cboYear, 4845, 3735, 1335, 330);
 
     cmdProceed = new QPushButton(tr("&Get My Zelvane Reading"), fraMain);
     cmdProceed->setObjectName(QStringLiteral("cmdProceed"));
-    cmdProceed->setFont(Layout::verdana(8.25, true));
-    place(cmdProceed, 2595, 4320, 3585, 375);
+    cmdProceed->setFont(Layout::Verdana(8.25, true));
+    Place(cmdProceed, 2595, 4320, 3585, 375);
     cmdProceed->setDefault(true);
     connect(cmdProceed, &QPushButton::clicked, this, &frmMain::cmdProceed_Click);
 
@@ -219,12 +219,12 @@ void frmMain::buildResultPage()
     TS->addTab(tr("Associated Homeopathy Medicine"));
     TS->setExpanding(false);
     TS->setDrawBase(false);
-    place(TS, 0, 0, 8000, 375);
+    Place(TS, 0, 0, 8000, 375);
     connect(TS, &QTabBar::currentChanged, this, &frmMain::TS_Click);
 
     tabPages = new QStackedWidget(fraResult);
     tabPages->setObjectName(QStringLiteral("tabPages"));
-    place(tabPages, 0, 360, 8000, 4455);
+    Place(tabPages, 0, 360, 8000, 4455);
     for (int i = 0; i < 3; ++i) {
         fraTabs[i] = new QWidget;
         fraTabs[i]->setObjectName(QStringLiteral("fraTabs(%1)").arg(i));
@@ -233,16 +233,16 @@ void frmMain::buildResultPage()
 
     cmdBack = new QPushButton(tr("&Back"), fraResult);
     cmdBack->setObjectName(QStringLiteral("cmdBack"));
-    place(cmdBack, 6900, 4860, 1005, 345);
+    Place(cmdBack, 6900, 4860, 1005, 345);
     connect(cmdBack, &QPushButton::clicked, this, &frmMain::cmdBack_Click);
 
     // The rows of the first sub-page leave no line free under the sign: the cusp note stands in
     // the strip below the sub-page, beside Back, while that sub-page is in front.
     lblCusp = Layout::MakeLabel(fraResult, "lblCusp", QString());
-    lblCusp->setFont(Layout::verdana(8.25, false, false));
-    Layout::setTextColor(lblCusp, Colours::kDarkRed);
+    lblCusp->setFont(Layout::Verdana(8.25, false, false));
+    Layout::SetTextColor(lblCusp, Colours::kDarkRed);
     lblCusp->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    place(lblCusp, 120, 4860, 6660, 345);
+    Place(lblCusp, 120, 4860, 6660, 345);
     lblCusp->hide();
     connect(tabPages, &QStackedWidget::currentChanged, this, &frmMain::updateCuspNote);
 
@@ -255,9 +255,9 @@ QLabel *frmMain::addCaption(int index, QWidget *page, const QString &text, int l
 {
     QLabel *label = Layout::MakeLabel(page, "", text);
     label->setObjectName(QStringLiteral("lblCaption(%1)").arg(index));
-    label->setFont(Layout::verdana(8.25, true));
-    Layout::setTextColor(label, Colours::kDarkRed);
-    label->move(Layout::px(left), Layout::px(top));
+    label->setFont(Layout::Verdana(8.25, true));
+    Layout::SetTextColor(label, Colours::kDarkRed);
+    label->move(Layout::Px(left), Layout::Px(top));
     label->adjustSize();
     lblCaption[index] = label;
     return label;
@@ -267,8 +267,8 @@ QLabel *frmMain::addValue(int index, QWidget *page, int left, int top)
 {
     QLabel *label = Layout::MakeLabel(page, "", QString());
     label->setObjectName(QStringLiteral("lblResult(%1)").arg(index));
-    Layout::setTextColor(label, Colours::kRed);
-    label->move(Layout::px(left), Layout::px(top));
+    Layout::SetTextColor(label, Colours::kRed);
+    label->move(Layout::Px(left), Layout::Px(top));
     lblResult[index] = label;
     return label;
 }
@@ -286,18 +286,18 @@ void frmMain::buildSignPage()
     };
     // The values stand in one column right of the widest caption: at their stored place unless
     // a translated caption needs more room.
-    int valueLeft = Layout::px(1800);
+    int valueLeft = Layout::Px(1800);
     for (std::size_t row = 0; row < kSignFields.size(); ++row) {
         const QLabel *caption =
             addCaption(captionIndex(row), page, EngineText::FieldText(kSignFields[row].Caption),
                        120, tops[row]);
-        valueLeft = std::max(valueLeft, caption->geometry().right() + Layout::px(120));
+        valueLeft = std::max(valueLeft, caption->geometry().right() + Layout::Px(120));
     }
     for (std::size_t row = 0; row < kSignFields.size(); ++row)
-        addValue(valueIndex(row), page, 0, tops[row])->move(valueLeft, Layout::px(tops[row]));
+        addValue(valueIndex(row), page, 0, tops[row])->move(valueLeft, Layout::Px(tops[row]));
     QLabel *famous = lblResult[FamousPersonValue];
     famous->setWordWrap(true);
-    place(famous, 1800, 3135, 6100, 405);
+    Place(famous, 1800, 3135, 6100, 405);
     famous->setGeometry(famous->geometry().adjusted(valueLeft - famous->x(), 0, 0, 0));
     famous->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -311,16 +311,16 @@ void frmMain::buildSignPage()
         box->setReadOnly(true);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         box->setAccessibleName(caption);
-        Layout::paint(box, Qt::white, Colours::kRed);
+        Layout::Paint(box, Qt::white, Colours::kRed);
         ClipboardGuard::protect(box);
         txtTraits[i] = box;
     }
-    place(txtTraits[0], 120, 3810, 3750, 500);
-    place(txtTraits[1], 4140, 3810, 3750, 500);
+    Place(txtTraits[0], 120, 3810, 3750, 500);
+    Place(txtTraits[1], 4140, 3810, 3750, 500);
 
     picSunSign = new QLabel(page);
     picSunSign->setObjectName(QStringLiteral("picSunSign"));
-    place(picSunSign, 4935, 120, 3000, 3000);
+    Place(picSunSign, 4935, 120, 3000, 3000);
 }
 
 void frmMain::buildHealthPage()
@@ -331,7 +331,7 @@ void frmMain::buildHealthPage()
     QLabel *health = addValue(HealthValue, page, 120, 435);
     health->setWordWrap(true);
     health->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(health, 120, 435, 7725, 1995);
+    Place(health, 120, 435, 7725, 1995);
 }
 
 void frmMain::buildRemedyPage()
@@ -355,32 +355,32 @@ void frmMain::buildRemedyPage()
         addCaption(row.index, page, EngineText::FieldText(row.field.Caption), 240, row.captionTop);
         addValue(row.index, page, 240, row.valueTop);
     }
-    lblResult[MedicineNameValue]->setFont(Layout::verdana(8.25, true));
+    lblResult[MedicineNameValue]->setFont(Layout::Verdana(8.25, true));
     QLabel *sideEffects = lblResult[SideEffectsValue];
     sideEffects->setWordWrap(true);
     sideEffects->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(sideEffects, 240, 2445, 3525, 1095);
+    Place(sideEffects, 240, 2445, 3525, 1095);
 
     QLabel *symptomsCaption =
         addCaption(SymptomsValue, page, EngineText::FieldText(kSymptomsField.Caption), 5160, 240);
     symptomsCaption->setWordWrap(true);
     symptomsCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(symptomsCaption, 5160, 240, 2130, 435);
+    Place(symptomsCaption, 5160, 240, 2130, 435);
     QLabel *symptoms = addValue(SymptomsValue, page, 5160, 675);
     symptoms->setWordWrap(true);
     symptoms->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(symptoms, 5160, 675, 1845, kSymptomsHeight);
+    Place(symptoms, 5160, 675, 1845, kSymptomsHeight);
 
     // In the free space below the remedy's columns.
     lblHealthNotice = Layout::MakeLabel(page, "lblHealthNotice",
                                         EngineText::RulesText(modZelvane::kHealthNotice));
-    QFont noticeFont = Layout::verdana(8.25, true);
+    QFont noticeFont = Layout::Verdana(8.25, true);
     noticeFont.setItalic(true);
     lblHealthNotice->setFont(noticeFont);
-    Layout::setTextColor(lblHealthNotice, Colours::kDarkRed);
+    Layout::SetTextColor(lblHealthNotice, Colours::kDarkRed);
     lblHealthNotice->setWordWrap(true);
     lblHealthNotice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(lblHealthNotice, 240, 3690, 7500, 570);
+    Place(lblHealthNotice, 240, 3690, 7500, 570);
 }
 
 void frmMain::buildMenus()
@@ -451,7 +451,8 @@ bool frmMain::ValidateBirthDate()
     const auto icon = modZelvane::MessageIconOf(check) == modZelvane::MessageIcon::Error
                           ? Desktop::Icon::Error
                           : Desktop::Icon::Information;
-    desktop().showMessage(this, EngineText::RulesText(modZelvane::MessageText(check)), icon);
+    Desktop::current().showMessage(this, EngineText::RulesText(modZelvane::MessageText(check)),
+                                   icon);
     if (check == modZelvane::DateCheck::MissingName)
         txtName->setFocus();
     return false;
@@ -505,8 +506,8 @@ void frmMain::ShowReading(const QString &signName, const QString &remedyName)
         lblResult[FamousPersonValue]->setText(EngineText::SignText(sign.*kSignFields.back().Value));
         for (std::size_t i = 0; i < kSignTraits.size(); ++i)
             txtTraits[i]->setPlainText(EngineText::SignText(sign.*kSignTraits[i].Value));
-        picSunSign->setPixmap(SignPictures::picture(static_cast<int>(*row) + 1));
-        picSunSign->setProperty("pictureKey", SignPictures::key(static_cast<int>(*row) + 1));
+        picSunSign->setPixmap(SignPictures::Picture(static_cast<int>(*row) + 1));
+        picSunSign->setProperty("pictureKey", SignPictures::Key(static_cast<int>(*row) + 1));
         picSunSign->setAccessibleName(tr("%1 sign").arg(lblResult[SunSignValue]->text()));
     }
 
@@ -524,7 +525,7 @@ void frmMain::ShowReading(const QString &signName, const QString &remedyName)
                               .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         // A fallback face may need more lines than the stored box holds: grow downwards into
         // the free part of the page rather than clip a complaint.
-        symptoms->resize(symptoms->width(), std::max(Layout::px(kSymptomsHeight),
+        symptoms->resize(symptoms->width(), std::max(Layout::Px(kSymptomsHeight),
                                                      symptoms->heightForWidth(symptoms->width())));
         lblResult[SideEffectsValue]->setText(
             EngineText::RemedyText(remedy.*kSideEffectsField.Value));
@@ -560,7 +561,7 @@ void frmMain::mnuOpen_Click()
     dialog.nameFilters = {tr("Zelvane reading (%1)").arg(QStringLiteral("*.zod")),
                           tr("All files (%1)").arg(QStringLiteral("*"))};
     dialog.directory = lastFolder();
-    if (const std::optional<QString> path = desktop().askOpenPath(this, dialog))
+    if (const std::optional<QString> path = Desktop::current().askOpenPath(this, dialog))
         OpenReadingFile(*path);
 }
 
@@ -570,7 +571,7 @@ void frmMain::OpenReadingFile(const QString &path)
     if (!read.entry) {
         if (m_settings)
             RecentReadings::Remove(*m_settings, path);
-        desktop().showMessage(
+        Desktop::current().showMessage(
             this,
             tr("The file \"%1\" could not be opened as a Zelvane reading: %2.")
                 .arg(QDir::toNativeSeparators(NativePath::ForDisplay(path)), read.error),
@@ -588,7 +589,7 @@ void frmMain::OpenReadingFile(const QString &path)
     m_reading.savedRtf = read.savedRtf;
     rememberReading(path);
     if (!read.textError.isEmpty()) {
-        desktop().showMessage(
+        Desktop::current().showMessage(
             this,
             tr("The saved text of \"%1\" could not be read: %2. The reading of its "
                "birth details is shown instead.")

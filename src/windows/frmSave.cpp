@@ -23,7 +23,7 @@
 #include <QShortcut>
 #include <QTextEdit>
 
-using Layout::place;
+using Layout::Place;
 
 namespace {
 constexpr int kClientWidth = 7725;
@@ -40,21 +40,21 @@ frmSave::frmSave(const Reading &reading, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmSave"));
     Layout::PrepareWindow(this);
-    setFixedSize(Layout::px(kClientWidth), Layout::px(kClientHeight));
+    setFixedSize(Layout::Px(kClientWidth), Layout::Px(kClientHeight));
     // The blue links need the light face they were drawn on, whatever the theme.
-    Layout::paint(this, Colours::kDialogFace, Qt::black);
+    Layout::Paint(this, Colours::kDialogFace, Qt::black);
 
     fraFullBrand = new QFrame(this);
     fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
     fraFullBrand->setFrameShape(QFrame::Box);
-    place(fraFullBrand, 30, 7000, 7665, 855);
+    Place(fraFullBrand, 30, 7000, 7665, 855);
     lblCobrand = LinkLabel::promotion(fraFullBrand, "lblCobrand", Promotion::PreviewCoBrandText(),
                                       Colours::kBlue);
     lblFullBrand = LinkLabel::promotion(fraFullBrand, "lblFullBrand", Promotion::FullBrandText(),
                                         Colours::kBlue);
     for (LinkLabel *label : {lblCobrand, lblFullBrand}) {
-        place(label, 120, 165, 7425, 615);
-        Layout::paint(label, Colours::kDialogFace,
+        Place(label, 120, 165, 7425, 615);
+        Layout::Paint(label, Colours::kDialogFace,
                       Colours::kBlue); // opaque: only the one in front is seen
     }
     lblFullBrand->raise(); // always in front on this window
@@ -63,13 +63,13 @@ frmSave::frmSave(const Reading &reading, QWidget *parent)
 
     cmdSave = new QPushButton(tr("&Save"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdSave->setFont(Layout::font(QStringLiteral("MS Sans Serif"), 8.25));
-    place(cmdSave, 5400, 6660, 1125, 345);
+    cmdSave->setFont(Layout::Font(QStringLiteral("MS Sans Serif"), 8.25));
+    Place(cmdSave, 5400, 6660, 1125, 345);
     connect(cmdSave, &QPushButton::clicked, this, &frmSave::cmdSave_Click);
 
     cmdPrint = new QPushButton(tr("&Print"), this);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    place(cmdPrint, 6555, 6660, 1125, 345);
+    Place(cmdPrint, 6555, 6660, 1125, 345);
     connect(cmdPrint, &QPushButton::clicked, this, &frmSave::cmdPrint_Click);
     // Ctrl+S and Ctrl+P do what the buttons do; each button names its key.
     for (const auto &[button, key] : {std::pair{cmdSave, QKeySequence(QKeySequence::Save)},
@@ -85,15 +85,15 @@ frmSave::frmSave(const Reading &reading, QWidget *parent)
     RTB->setTabChangesFocus(true);
     RTB->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RTB->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    RTB->document()->setDefaultFont(Layout::verdana(9.75));
-    RTB->setFont(Layout::verdana(9.75));
+    RTB->document()->setDefaultFont(Layout::Verdana(9.75));
+    RTB->setFont(Layout::Verdana(9.75));
     // White paper, as printed: the reading's own colours and its links read on it.
-    Layout::paint(RTB, Qt::white, Qt::black, Colours::kBlue);
-    place(RTB, 30, 480, 7665, 6135);
+    Layout::Paint(RTB, Qt::white, Qt::black, Colours::kBlue);
+    Place(RTB, 30, 480, 7665, 6135);
 
     Label61 =
         LinkLabel::promotion(this, "Label61", Promotion::BoardAdvertisement(), Colours::kBlue);
-    place(Label61, 30, 0, 7665, 585);
+    Place(Label61, 30, 0, 7665, 585);
     connect(Label61, &LinkLabel::clicked, this, [] { modHelp::OpenHomeSite(); });
 
     setTabOrder(RTB, cmdPrint);
@@ -103,7 +103,7 @@ frmSave::frmSave(const Reading &reading, QWidget *parent)
     Form_Load();
     ClipboardGuard::protect(RTB); // after filling: the reading itself is no change
     LongWordWrap::protect(RTB);
-    Layout::centerOnScreen(this);
+    Layout::CenterOnScreen(this);
 }
 
 frmSave::~frmSave()
@@ -133,10 +133,10 @@ void frmSave::cmdPrint_Click()
     QTextCursor cursor = RTB->textCursor();
     cursor.clearSelection();
     RTB->setTextCursor(cursor);
-    const std::unique_ptr<QPrinter> printer = desktop().defaultPrinter();
+    const std::unique_ptr<QPrinter> printer = Desktop::current().defaultPrinter();
     if (!printer) {
         // Pressing Print and seeing nothing happen looks like a print gone somewhere.
-        const Desktop::Answer answer = desktop().showMessage(
+        const Desktop::Answer answer = Desktop::current().showMessage(
             this,
             tr("No printer is available. Do you want to save the reading as a PDF file instead?"),
             Desktop::Icon::Information, Desktop::Buttons::YesNo);
@@ -147,7 +147,7 @@ void frmSave::cmdPrint_Click()
     RTB->document()->print(printer.get());
     if (printer->printerState() == QPrinter::Error) {
         const QString name = printer->printerName();
-        desktop().showMessage(
+        Desktop::current().showMessage(
             this,
             name.isEmpty()
                 ? tr("The reading could not be printed: the print job did not start.")
@@ -165,9 +165,9 @@ void frmSave::cmdSave_Click()
 void frmSave::reject()
 {
     if (RTB->document()->isModified()) {
-        switch (desktop().showMessage(this, tr("Do you want to save the changes to this reading?"),
-                                      Desktop::Icon::Warning,
-                                      Desktop::Buttons::SaveDiscardCancel)) {
+        switch (Desktop::current().showMessage(
+            this, tr("Do you want to save the changes to this reading?"), Desktop::Icon::Warning,
+            Desktop::Buttons::SaveDiscardCancel)) {
         case Desktop::Answer::Save:
             if (!saveAs(kReadingFile))
                 return; // cancelled or failed: the text stays
@@ -195,7 +195,7 @@ bool frmSave::saveAs(int chosenType)
         ReadingFile::SuggestedName(m_reading.details, dialog.types.value(chosenType).suffix);
     dialog.suggestedPath =
         m_saveFolder.isEmpty() ? suggested : QDir(m_saveFolder).filePath(suggested);
-    const std::optional<Desktop::SaveChoice> choice = desktop().askSavePath(this, dialog);
+    const std::optional<Desktop::SaveChoice> choice = Desktop::current().askSavePath(this, dialog);
     if (!choice)
         return false;
     ReadingFile::WriteResult result{false, tr("the PDF could not be made")};
@@ -209,7 +209,7 @@ bool frmSave::saveAs(int chosenType)
             ReadingFile::WriteWholeFile(choice->path, ReadingFile::Content(rtf, m_reading.details));
     }
     if (!result.ok) {
-        desktop().showMessage(
+        Desktop::current().showMessage(
             this,
             tr("The reading could not be saved to \"%1\": %2").arg(choice->path, result.error),
             Desktop::Icon::Error);

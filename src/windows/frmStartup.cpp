@@ -31,7 +31,7 @@ void frmStartup::Form_Load(const QString &readingFile)
                       [this](const HandOver::Request &request) {
                           QTimer::singleShot(0, this, [this, request] { serveRequest(request); });
                       });
-    desktop().seedRandom();
+    Desktop::current().seedRandom();
     // The user's store of this program, named after its executable; a first run's entry is
     // written once the program runs, not before its window shows.
     m_settings = std::make_unique<SettingsStore>(
@@ -51,14 +51,15 @@ void frmStartup::refuseSecondCopy(const QString &readingFile)
 {
     if (readingFile.isEmpty()) {
         m_instance.handOver(QString(), kShowLimitMs); // the running copy comes to the front
-        desktop().showMessage(nullptr, tr("Application is already running"),
-                              Desktop::Icon::Information);
+        Desktop::current().showMessage(nullptr, tr("Application is already running"),
+                                       Desktop::Icon::Information);
     } else if (!m_instance.handOver(readingFile)) {
-        desktop().showMessage(nullptr,
-                              tr("The reading file \"%1\" could not be handed to the copy of "
-                                 "QV Zelvane that is already running, so it was not opened.")
-                                  .arg(readingFile),
-                              Desktop::Icon::Error);
+        Desktop::current().showMessage(
+            nullptr,
+            tr("The reading file \"%1\" could not be handed to the copy of "
+               "QV Zelvane that is already running, so it was not opened.")
+                .arg(readingFile),
+            Desktop::Icon::Error);
     } // else the running copy shows it
     modHelp::EndProgram();
 }
@@ -90,7 +91,7 @@ void frmStartup::serveRequest(const HandOver::Request &request)
 void frmStartup::CoBrand_Randomize()
 {
     intCoBrandRandomNumber =
-        static_cast<qint16>(Promotion::PromotionNumber(desktop().randomUnit()));
+        static_cast<qint16>(Promotion::PromotionNumber(Desktop::current().randomUnit()));
     if (m_main)
         m_main->BringOfferToFront(Promotion::FullBrandInFront(intCoBrandRandomNumber));
 }

@@ -153,7 +153,7 @@ QString codePageText()
 {
     QString text;
     for (int byte = 0; byte < 256; ++byte)
-        text.append(CodePage1252::toUnicode(static_cast<unsigned char>(byte)));
+        text.append(CodePage1252::ToUnicode(static_cast<unsigned char>(byte)));
     return text;
 }
 

@@ -84,13 +84,13 @@ void TestScrambler::codePageMatchesQtCodec()
         const char raw = static_cast<char>(byte);
         const QString decoded = decoder.decode(QByteArrayView(&raw, 1));
         QCOMPARE(decoded.size(), 1);
-        QCOMPARE(CodePage1252::toUnicode(static_cast<unsigned char>(byte)), decoded.at(0));
-        QCOMPARE(CodePage1252::fromUnicode(decoded.at(0)), static_cast<unsigned char>(byte));
+        QCOMPARE(CodePage1252::ToUnicode(static_cast<unsigned char>(byte)), decoded.at(0));
+        QCOMPARE(CodePage1252::FromUnicode(decoded.at(0)), static_cast<unsigned char>(byte));
     }
     // Qt's codec substitutes 0x1A for what it cannot hold; the platform's conversion gives '?'.
     for (char16_t code : {u'\u4e2d', u'\u0100', u'\u2603'}) {
         QCOMPARE(QByteArray(encoder.encode(QString(QChar(code)))).size(), 1);
-        QCOMPARE(CodePage1252::fromUnicode(QChar(code)), CodePage1252::kReplacement);
+        QCOMPARE(CodePage1252::FromUnicode(QChar(code)), CodePage1252::kReplacement);
     }
 }
 

@@ -139,6 +139,6 @@ inline FakeDesktop &installFakeDesktop()
 {
     auto fake = std::make_unique<FakeDesktop>();
     FakeDesktop &ref = *fake;
-    setDesktop(std::move(fake));
+    Desktop::install(std::move(fake));
     return ref;
 }

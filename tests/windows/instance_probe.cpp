@@ -74,7 +74,7 @@ int main(int argc, char *argv[])
     if (argc < 2)
         return 2;
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    setDesktop(std::make_unique<PrintingDesktop>());
+    Desktop::install(std::make_unique<PrintingDesktop>());
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeAt(1);
     const CommandLine::Decision decision = CommandLine::Decide(arguments);

@@ -332,7 +332,7 @@ void TestOpenReading::handedOverFileWaitsForModalWindow()
     std::atomic<bool> sent = false;
     bool taken = false;
     std::thread laterCopy([&] {
-        taken = HandOver::send(socket, path);
+        taken = HandOver::Send(socket, path);
         sent = true;
     });
     QTRY_VERIFY(sent.load());
