@@ -100,7 +100,7 @@ int main(int argc, char *argv[])
     const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
     QTemporaryDir scratch;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch.path());
-    FakeDesktop &desktop = installFakeDesktop();
+    FakeDesktop &desktop = InstallFakeDesktop();
     PaintWatch paints;
     watch = &paints;
     app.installEventFilter(&paints);

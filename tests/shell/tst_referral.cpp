@@ -50,7 +50,7 @@ private:
 
 void TestReferral::init()
 {
-    m_desktop = &installFakeDesktop();
+    m_desktop = &InstallFakeDesktop();
     for (QString *value : {&modTellAFriend::strReferrerName, &modTellAFriend::strReferrerEmail,
                            &modTellAFriend::strReferralMessage, &modTellAFriend::strFriendName,
                            &modTellAFriend::strFriendEmail, &modTellAFriend::strReferralURL})

@@ -43,7 +43,7 @@ const QString kStoredKey = QStringLiteral("Settings/") + Scrambler::ScrambleText
 class TestShell : public QObject {
     Q_OBJECT
 private slots:
-    void init() { m_desktop = &installFakeDesktop(); }
+    void init() { m_desktop = &InstallFakeDesktop(); }
 
     void openersOpenTheirAddressOnce_data();
     void openersOpenTheirAddressOnce();

@@ -135,7 +135,7 @@ private:
 };
 
 // Installs a fresh fake for the life of a test and hands it out.
-inline FakeDesktop &installFakeDesktop()
+inline FakeDesktop &InstallFakeDesktop()
 {
     auto fake = std::make_unique<FakeDesktop>();
     FakeDesktop &ref = *fake;

@@ -36,7 +36,7 @@ private:
 
 void TestAbout::init()
 {
-    m_desktop = &installFakeDesktop();
+    m_desktop = &InstallFakeDesktop();
 }
 
 void TestAbout::cleanup()

@@ -240,7 +240,7 @@ void TestColours::initTestCase()
 
 void TestColours::init()
 {
-    installFakeDesktop();
+    InstallFakeDesktop();
 }
 
 void TestColours::cleanup()

@@ -52,7 +52,7 @@ private:
 
 void TestExitScreen::init()
 {
-    m_desktop = &installFakeDesktop();
+    m_desktop = &InstallFakeDesktop();
 }
 
 void TestExitScreen::cleanup()

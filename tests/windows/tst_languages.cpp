@@ -169,7 +169,7 @@ void TestLanguages::initTestCase()
 
 void TestLanguages::init()
 {
-    installFakeDesktop();
+    InstallFakeDesktop();
 }
 
 void TestLanguages::noTextIsClipped_data()
@@ -224,7 +224,7 @@ void TestLanguages::windowsSpeakTheLanguage()
     QFETCH(QString, language);
     QFETCH(QStringList, texts);
     const Translations translations(languageList(language));
-    FakeDesktop &desktop = installFakeDesktop();
+    FakeDesktop &desktop = InstallFakeDesktop();
     frmExitScreen exitScreen;
     QCOMPARE(exitScreen.cmdClose->text(), texts.at(0));
     // The referral sends the user's own text under the same keys in every language; a box

@@ -76,7 +76,7 @@ void TestMainWindow::initTestCase()
 
 void TestMainWindow::init()
 {
-    m_desktop = &installFakeDesktop();
+    m_desktop = &InstallFakeDesktop();
     m_window = std::make_unique<frmMain>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));

@@ -111,7 +111,7 @@ private:
 
 void TestOpenReading::init()
 {
-    m_desktop = &installFakeDesktop();
+    m_desktop = &InstallFakeDesktop();
     m_window = std::make_unique<frmMain>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));

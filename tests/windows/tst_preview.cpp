@@ -132,7 +132,7 @@ private:
 
 void TestPreview::init()
 {
-    m_desktop = &installFakeDesktop();
+    m_desktop = &InstallFakeDesktop();
     m_reading = {};
 }
 

@@ -111,7 +111,7 @@ private:
 
 void TestSavedReading::init()
 {
-    m_desktop = &installFakeDesktop();
+    m_desktop = &InstallFakeDesktop();
     const QString file = path(QStringLiteral("zelvane.conf"));
     QFile::remove(file);
     m_settings = std::make_unique<SettingsStore>(file);
