@@ -1,6 +1,5 @@
 #include "EngineText.h"
 
-#include "ReadingFields.h"
 #include "SunSign.h"
 #include "Translations.h"
 
@@ -33,6 +32,19 @@ QString RulesText(std::string_view text)
 QString FieldText(std::string_view caption)
 {
     return Translate(modZelvane::kFieldContext, caption);
+}
+
+QString FieldValue(const modZelvane::SignProfile &sign, const modZelvane::SignField &field)
+{
+    return SignText(sign.*field.Value);
+}
+
+QString FieldValue(const modZelvane::RemedyProfile &remedy, const modZelvane::RemedyField &field)
+{
+    const std::string_view value = remedy.*field.Value;
+    if (field.Value == &modZelvane::RemedyProfile::LatinName)
+        return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+    return RemedyText(value);
 }
 
 QString CuspNoteText(std::string_view birthMonth, int birthDay)

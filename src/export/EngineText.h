@@ -3,6 +3,8 @@
 // ZELVANE_TR_NOOP and translated here, at the callers, under the same context.
 #pragma once
 
+#include "ReadingFields.h"
+
 #include <QString>
 
 #include <string_view>
@@ -18,6 +20,11 @@ QString SignText(std::string_view text);
 QString RemedyText(std::string_view text);
 QString RulesText(std::string_view text);
 QString FieldText(std::string_view caption);
+
+// The value a field of the reading shows, in the user's language; a remedy's Latin name is the
+// same in every language.
+QString FieldValue(const modZelvane::SignProfile &sign, const modZelvane::SignField &field);
+QString FieldValue(const modZelvane::RemedyProfile &remedy, const modZelvane::RemedyField &field);
 
 // The cusp note of a birth day with the signs' names in the user's language, or empty.
 QString CuspNoteText(std::string_view birthMonth, int birthDay);

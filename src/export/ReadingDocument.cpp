@@ -8,14 +8,11 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <span>
+
 namespace ReadingDocument {
 
 namespace {
-QString text(std::string_view view)
-{
-    return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
-}
-
 // The reading's own captions, translated under the context "ReadingDocument".
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(ReadingDocument)
@@ -107,6 +104,7 @@ void Fill(QTextDocument &document, const modZelvane::BirthDetails &details)
     const SignProfile &sign = SignTable[*signRow];
     const RemedyProfile &remedy = RemedyTable[*remedyRow];
 
+    using EngineText::FieldValue;
     const auto caption = [](const auto &field) { return EngineText::FieldText(field.Caption); };
     Writer out(document);
     // The name and the date in one pass: a typed name is text only, whatever it holds ("%1"
@@ -118,31 +116,25 @@ void Fill(QTextDocument &document, const modZelvane::BirthDetails &details)
                 12);
     out.gap();
     out.heading(Texts::tr("Sun Sign Characteristics"), 10);
-    for (const SignField &field : kSignFields) {
-        out.field(caption(field), EngineText::SignText(sign.*field.Value));
-        // The cusp note follows the sign's name.
-        if (&field == &kSignFields.front()) {
-            const QString cusp =
-                EngineText::CuspNoteText(details.strBirthMonth, details.intBirthDay);
-            if (!cusp.isEmpty())
-                out.note(cusp);
-        }
-    }
+    // The sign's name, its cusp note, then its other fields.
+    out.field(caption(kSignFields.front()), FieldValue(sign, kSignFields.front()));
+    const QString cusp = EngineText::CuspNoteText(details.strBirthMonth, details.intBirthDay);
+    if (!cusp.isEmpty())
+        out.note(cusp);
+    for (const SignField &field : std::span(kSignFields).subspan(1))
+        out.field(caption(field), FieldValue(sign, field));
     for (const SignField &field : kSignTraits)
-        out.block(caption(field), EngineText::SignText(sign.*field.Value));
+        out.block(caption(field), FieldValue(sign, field));
     out.gap();
     out.heading(caption(kHealthField), 10);
-    out.block(QString(), EngineText::SignText(sign.*kHealthField.Value));
+    out.block(QString(), FieldValue(sign, kHealthField));
     out.gap();
     out.heading(Texts::tr("Associated Homeopathy Medicine"), 10);
-    out.field(caption(kMedicineNameField), text(remedy.*kMedicineNameField.Value).toUpper(), true);
-    // The Latin name, first, is never translated.
-    for (std::size_t i = 0; i < kRemedyNames.size(); ++i) {
-        const std::string_view name = remedy.*kRemedyNames[i].Value;
-        out.field(caption(kRemedyNames[i]), i == 0 ? text(name) : EngineText::RemedyText(name));
-    }
-    out.block(caption(kSymptomsField), EngineText::RemedyText(remedy.*kSymptomsField.Value));
-    out.block(caption(kSideEffectsField), EngineText::RemedyText(remedy.*kSideEffectsField.Value));
+    out.field(caption(kMedicineNameField), FieldValue(remedy, kMedicineNameField).toUpper(), true);
+    for (const RemedyField &field : kRemedyNames)
+        out.field(caption(field), FieldValue(remedy, field));
+    out.block(caption(kSymptomsField), FieldValue(remedy, kSymptomsField));
+    out.block(caption(kSideEffectsField), FieldValue(remedy, kSideEffectsField));
     out.gap();
     out.note(EngineText::RulesText(kHealthNotice));
 }

@@ -44,11 +44,6 @@ constexpr int kClientWidth = 8085;
 constexpr int kClientHeight = 6660;
 constexpr int kSymptomsHeight = 2115;
 
-QString fromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 std::string toStd(const QString &text)
 {
     return text.toStdString();
@@ -273,6 +268,9 @@ QLabel *frmMain::addValue(int index, QWidget *page, int left, int top)
     return label;
 }
 
+static_assert(frmMain::signFieldValue(modZelvane::kSignFields.size() - 1) ==
+              frmMain::FamousPersonValue);
+
 void frmMain::buildSignPage()
 {
     using modZelvane::kSignFields;
@@ -281,9 +279,6 @@ void frmMain::buildSignPage()
     constexpr std::array<int, kSignFields.size()> tops{120,  450,  795,  1125, 1455,
                                                        1800, 2130, 2460, 2805, 3135};
     const auto captionIndex = [](std::size_t row) { return row == 0 ? 0 : 29 - int(row); };
-    const auto valueIndex = [](std::size_t row) {
-        return row == 0 ? SunSignValue : ElementValue + int(row) - 1;
-    };
     // The values stand in one column right of the widest caption: at their stored place unless
     // a translated caption needs more room.
     int valueLeft = Layout::Px(1800);
@@ -294,7 +289,7 @@ void frmMain::buildSignPage()
         valueLeft = std::max(valueLeft, caption->geometry().right() + Layout::Px(120));
     }
     for (std::size_t row = 0; row < kSignFields.size(); ++row)
-        addValue(valueIndex(row), page, 0, tops[row])->move(valueLeft, Layout::Px(tops[row]));
+        addValue(signFieldValue(row), page, 0, tops[row])->move(valueLeft, Layout::Px(tops[row]));
     QLabel *famous = lblResult[FamousPersonValue];
     famous->setWordWrap(true);
     Place(famous, 1800, 3135, 6100, 405);
@@ -490,22 +485,23 @@ void frmMain::ShowReading(const QString &signName, const QString &remedyName)
     if (!TS)
         buildResultPage(); // first reading: start-up does not pay for the result page
     using namespace modZelvane;
+    using EngineText::FieldValue;
     const auto setLine = [this](int index, const QString &text) {
         lblResult[index]->setText(text);
         lblResult[index]->adjustSize();
     };
-    setLine(SunSignValue, EngineText::SignText(toStd(signName)));
+    setLine(signFieldValue(0), EngineText::SignText(toStd(signName)));
     setLine(MedicineNameValue, remedyName.toUpper());
 
     if (const auto row = FindSign(toStd(signName))) {
         const SignProfile &sign = SignTable[*row];
-        lblResult[HealthValue]->setText(EngineText::SignText(sign.*kHealthField.Value));
+        lblResult[HealthValue]->setText(FieldValue(sign, kHealthField));
         // The sign's name is shown as given; the other fields follow it, the last one wrapping.
-        for (std::size_t i = 1; i + 1 < kSignFields.size(); ++i)
-            setLine(ElementValue + int(i) - 1, EngineText::SignText(sign.*kSignFields[i].Value));
-        lblResult[FamousPersonValue]->setText(EngineText::SignText(sign.*kSignFields.back().Value));
+        for (std::size_t row = 1; row + 1 < kSignFields.size(); ++row)
+            setLine(signFieldValue(row), FieldValue(sign, kSignFields[row]));
+        lblResult[FamousPersonValue]->setText(FieldValue(sign, kSignFields.back()));
         for (std::size_t i = 0; i < kSignTraits.size(); ++i)
-            txtTraits[i]->setPlainText(EngineText::SignText(sign.*kSignTraits[i].Value));
+            txtTraits[i]->setPlainText(FieldValue(sign, kSignTraits[i]));
         picSunSign->setPixmap(SignPictures::Picture(static_cast<int>(*row) + 1));
         picSunSign->setProperty("pictureKey", SignPictures::Key(static_cast<int>(*row) + 1));
         picSunSign->setAccessibleName(tr("%1 sign").arg(lblResult[SunSignValue]->text()));
@@ -513,22 +509,17 @@ void frmMain::ShowReading(const QString &signName, const QString &remedyName)
 
     if (const auto row = FindRemedy(toStd(remedyName))) {
         const RemedyProfile &remedy = RemedyTable[*row];
-        // The Latin name is never translated.
-        for (std::size_t i = 0; i < kRemedyNames.size(); ++i) {
-            const std::string_view name = remedy.*kRemedyNames[i].Value;
-            setLine(LatinNameValue + int(i),
-                    i == 0 ? fromView(name) : EngineText::RemedyText(name));
-        }
+        for (std::size_t i = 0; i < kRemedyNames.size(); ++i)
+            setLine(LatinNameValue + int(i), FieldValue(remedy, kRemedyNames[i]));
         // One complaint per line.
         QLabel *symptoms = lblResult[SymptomsValue];
-        symptoms->setText(EngineText::RemedyText(remedy.*kSymptomsField.Value)
+        symptoms->setText(FieldValue(remedy, kSymptomsField)
                               .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         // A fallback face may need more lines than the stored box holds: grow downwards into
         // the free part of the page rather than clip a complaint.
         symptoms->resize(symptoms->width(), std::max(Layout::Px(kSymptomsHeight),
                                                      symptoms->heightForWidth(symptoms->width())));
-        lblResult[SideEffectsValue]->setText(
-            EngineText::RemedyText(remedy.*kSideEffectsField.Value));
+        lblResult[SideEffectsValue]->setText(FieldValue(remedy, kSideEffectsField));
     }
 }
 

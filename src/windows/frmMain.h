@@ -81,6 +81,11 @@ public:
         ElementValue = 8, // then the sign's other fields of one line, in their order
         FamousPersonValue = 16,
     };
+    // The place of the value of the sign's field of one line in row `row` of the field table.
+    static constexpr int signFieldValue(std::size_t row)
+    {
+        return row == 0 ? SunSignValue : ElementValue + static_cast<int>(row) - 1;
+    }
     std::array<QPlainTextEdit *, 2> txtTraits{};
     QLabel *picSunSign = nullptr;
     QLabel *lblCusp = nullptr;         // the cusp note of a birth day on a sign's boundary
