@@ -102,8 +102,9 @@ protected:
     }
 };
 
-// Qt's own save dialog, refusing a read-only file at its Save button, before it would ask
-// whether to replace the file, and staying open for another name.
+// The save dialog, refusing a read-only file at its Save button. Qt's own dialog does so before
+// it would ask whether to replace the file, and stays open for another name; a desktop's own
+// dialog (GTK, KDE, the portal) asks first and has closed by then, so it is shown again.
 class SaveFileDialog : public QFileDialog {
 public:
     SaveFileDialog(QWidget *parent, const QString &title, bool refuseReadOnly, Desktop &desktop)
@@ -112,10 +113,23 @@ public:
         new PlainTextMessages(this);
     }
 
+    // Shows the dialog until a name is taken or the user cancels.
+    bool choose()
+    {
+        int result;
+        do {
+            m_refused = false;
+            result = exec();
+        } while (result != QDialog::Accepted && m_refused);
+        return result == QDialog::Accepted;
+    }
+
     void accept() override
     {
         const QStringList files = selectedFiles();
-        if (m_refuseReadOnly && !files.isEmpty() && ReadOnlyFile::IsReadOnly(files.constFirst())) {
+        m_refused =
+            m_refuseReadOnly && !files.isEmpty() && ReadOnlyFile::IsReadOnly(files.constFirst());
+        if (m_refused) {
             m_desktop.showMessage(this, ReadOnlyFile::Refusal(files.constFirst()),
                                   Desktop::Icon::Error);
             return;
@@ -123,8 +137,15 @@ public:
         QFileDialog::accept();
     }
 
+    void reject() override
+    {
+        m_refused = false; // cancelled after a refusal: no second showing
+        QFileDialog::reject();
+    }
+
 private:
     bool m_refuseReadOnly;
+    bool m_refused = false; // the last Save pressed was refused
     Desktop &m_desktop;
 };
 } // namespace
@@ -151,7 +172,7 @@ std::optional<Desktop::SaveChoice> QtDesktop::askSavePath(QWidget *parent,
         dialog.selectFile(options.suggestedPath);
     QObject::connect(&dialog, &QFileDialog::filterSelected,
                      [&](const QString &filter) { choose(filters.indexOf(filter)); });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (!dialog.choose() || dialog.selectedFiles().isEmpty())
         return std::nullopt;
 
     SaveChoice choice{dialog.selectedFiles().constFirst(),

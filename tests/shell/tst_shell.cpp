@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+
 namespace {
 // A window that counts its close handling and may call the end of the program from it.
 class CountingWindow : public QWidget {
@@ -66,6 +68,7 @@ private slots:
     void saveDialogFileTypes();
     void readOnlyFiles_data();
     void readOnlyFiles();
+    void saveDialogRefusesReadOnlyFile_data();
     void saveDialogRefusesReadOnlyFile();
     void messagesShowMarkupAsText_data();
     void messagesShowMarkupAsText();
@@ -420,8 +423,20 @@ void TestShell::readOnlyFiles()
 }
 
 // The real dialog stays open on a read-only file, says why, and never asks to replace it.
+// How the save dialog behaves once its Save button was pressed: Qt's own stays open; a
+// desktop's own (GTK, KDE, the portal) has closed, without a cancel.
+enum class SaveDialogKind { StaysOpen, EndsOnItsOwn };
+
+void TestShell::saveDialogRefusesReadOnlyFile_data()
+{
+    QTest::addColumn<SaveDialogKind>("kind");
+    QTest::newRow("Qt's own dialog stays open") << SaveDialogKind::StaysOpen;
+    QTest::newRow("a desktop's own dialog comes back") << SaveDialogKind::EndsOnItsOwn;
+}
+
 void TestShell::saveDialogRefusesReadOnlyFile()
 {
+    QFETCH(SaveDialogKind, kind);
     const QTemporaryDir dir;
     const QString kept = dir.filePath("kept.zod");
     QFile file(kept);
@@ -435,10 +450,17 @@ void TestShell::saveDialogRefusesReadOnlyFile()
 
     QStringList messages;
     bool stayedOpen = false;
-    QTimer::singleShot(0, [&] {
+    int showings = 0;
+    std::function<void()> answer;
+    answer = [&] {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         if (!dialog)
             return;
+        if (++showings > 1) { // shown again: another name is taken
+            dialog->selectFile(dir.filePath("other"));
+            static_cast<QDialog *>(dialog)->accept();
+            return;
+        }
         // The refusal is a modal message of its own; its text is read, then it is closed.
         QTimer::singleShot(0, [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -450,12 +472,27 @@ void TestShell::saveDialogRefusesReadOnlyFile()
         dialog->selectFile(dir.filePath("kept")); // the type's suffix is added
         static_cast<QDialog *>(dialog)->accept(); // as the Save button does
         stayedOpen = dialog->isVisible();
-        dialog->reject();
-    });
+        if (kind == SaveDialogKind::StaysOpen) {
+            dialog->reject();
+            return;
+        }
+        QTimer::singleShot(0, answer);
+        static_cast<QDialog *>(dialog)->done(
+            QDialog::Rejected); // as a desktop's dialog ends, with no reject()
+    };
+    QTimer::singleShot(0, answer);
     QtDesktop real;
-    QVERIFY(!real.askSavePath(nullptr, options));
-    QVERIFY(stayedOpen);
+    const std::optional<Desktop::SaveChoice> choice = real.askSavePath(nullptr, options);
     QCOMPARE(messages, QStringList{ReadOnlyFile::Refusal(kept)});
+    if (kind == SaveDialogKind::StaysOpen) {
+        QVERIFY(!choice);
+        QVERIFY(stayedOpen);
+        QCOMPARE(showings, 1);
+    } else {
+        QVERIFY(choice);
+        QCOMPARE(choice->path, dir.filePath("other.zod"));
+        QCOMPARE(showings, 2);
+    }
 }
 
 // What shows the box: the program itself, or the real save or open dialog.
