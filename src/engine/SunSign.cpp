@@ -187,7 +187,7 @@ std::int16_t ParseListNumber(std::string_view text) noexcept
 }
 
 DateCheck ValidateBirthDate(std::string_view nameText, int monthPosition, int dayPosition,
-                            std::string_view yearText) noexcept
+                            std::string_view yearText, LeapYearRule leapYears) noexcept
 {
     // A name of blanks and characters a name drops only is as good as none.
     bool blank = true;
@@ -199,7 +199,9 @@ DateCheck ValidateBirthDate(std::string_view nameText, int monthPosition, int da
     if (blank)
         return DateCheck::MissingName;
 
-    const bool leapYear = ParseListNumber(yearText) % 4 == 0;
+    const int year = ParseListNumber(yearText);
+    const bool leapYear = year % 4 == 0 && (leapYears == LeapYearRule::EveryFourthYear ||
+                                            year % 100 != 0 || year % 400 == 0);
     if (monthPosition == kFebruary) {
         const int firstRefusedPosition = leapYear ? 29 : 28;
         if (dayPosition >= firstRefusedPosition && dayPosition <= 30)

@@ -78,11 +78,17 @@ enum class DateCheck {
 std::string_view MessageText(DateCheck check) noexcept;
 MessageIcon MessageIconOf(DateCheck check) noexcept;
 
+// Which years have a 29 February. The calendar's: every fourth year, but of the centuries only
+// those divisible by 400 (1900 has none, 2000 has one). Versions of the program before counted
+// every fourth year, centuries included, and could save 29 February 1900: their reading files
+// are read by that rule, which differs from the calendar's in 1900 alone, so they still open.
+enum class LeapYearRule { Calendar, EveryFourthYear };
+
 // Checks in order: the trimmed name, then February days, then day 31 of a 30-day month.
 // Month and day are list positions (0-based); the year is the year list's text.
-// Every year divisible by 4 is a leap year, centuries included.
 DateCheck ValidateBirthDate(std::string_view nameText, int monthPosition, int dayPosition,
-                            std::string_view yearText) noexcept;
+                            std::string_view yearText,
+                            LeapYearRule leapYears = LeapYearRule::Calendar) noexcept;
 
 // What a proceed stores for an accepted input, from the name box's and the lists' texts: the
 // trimmed name, month, day and year, then the sign and remedy of the date.

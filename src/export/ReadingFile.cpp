@@ -115,7 +115,9 @@ ReadResult checkFields(const DetailsBlock &block)
         return refused(Texts::tr("its birth year is not a year from %1 to %2")
                            .arg(modZelvane::kFirstListYear)
                            .arg(modZelvane::kLastListYear));
-    switch (modZelvane::ValidateBirthDate(name.toStdString(), *monthPosition, *dayPosition, year)) {
+    // Earlier versions took 29 February 1900 and saved it: such a file opens as it did.
+    switch (modZelvane::ValidateBirthDate(name.toStdString(), *monthPosition, *dayPosition, year,
+                                          modZelvane::LeapYearRule::EveryFourthYear)) {
     case modZelvane::DateCheck::Accepted:
         break;
     case modZelvane::DateCheck::MissingName:

@@ -436,11 +436,11 @@ void frmMain::Form_Load()
     pages->setCurrentWidget(fraMain);
 }
 
-bool frmMain::ValidateBirthDate()
+bool frmMain::ValidateBirthDate(modZelvane::LeapYearRule leapYears)
 {
-    const auto check =
-        modZelvane::ValidateBirthDate(toStd(txtName->text()), cboMonth->currentIndex(),
-                                      cboDate->currentIndex(), toStd(cboYear->currentText()));
+    const auto check = modZelvane::ValidateBirthDate(
+        toStd(txtName->text()), cboMonth->currentIndex(), cboDate->currentIndex(),
+        toStd(cboYear->currentText()), leapYears);
     if (check == modZelvane::DateCheck::Accepted)
         return true;
     const auto icon = modZelvane::MessageIconOf(check) == modZelvane::MessageIcon::Error
@@ -455,7 +455,12 @@ bool frmMain::ValidateBirthDate()
 
 void frmMain::cmdProceed_Click()
 {
-    if (!ValidateBirthDate())
+    proceed(modZelvane::LeapYearRule::Calendar);
+}
+
+void frmMain::proceed(modZelvane::LeapYearRule leapYears)
+{
+    if (!ValidateBirthDate(leapYears))
         return;
     // A new reading starts with the text the program makes for it.
     m_reading = {modZelvane::AcceptBirthDetails(
@@ -570,12 +575,13 @@ void frmMain::OpenReadingFile(const QString &path)
         return;
     }
     // The details go where the user would have typed and picked them, and the proceed runs
-    // as if its button had been pressed.
+    // as if its button had been pressed, by the rule the file was read by: 29 February 1900,
+    // saved by earlier versions, opens as it did.
     txtName->setText(read.entry->name);
     cboMonth->setCurrentIndex(read.entry->monthPosition);
     cboDate->setCurrentIndex(read.entry->dayPosition);
     cboYear->setCurrentIndex(read.entry->yearPosition);
-    cmdProceed_Click();
+    proceed(modZelvane::LeapYearRule::EveryFourthYear);
     // The text saved with the details is the reading's text; the file stays as it is.
     m_reading.savedRtf = read.savedRtf;
     rememberReading(path);

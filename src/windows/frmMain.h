@@ -124,7 +124,9 @@ private:
     void Form_Load();
     void updateCuspNote();
     void Form_Unload();
-    bool ValidateBirthDate();
+    bool ValidateBirthDate(modZelvane::LeapYearRule leapYears);
+    // The proceed, by the date rule of where the input came from.
+    void proceed(modZelvane::LeapYearRule leapYears);
     void fillRecentMenu();
     void rememberReading(const QString &path);
     // The folder the dialogs start in: that of the reading used last, if any.

@@ -91,8 +91,13 @@ void TestCommandLine::printsAndEnds_data()
                        QString::fromUtf8("Ann\u2028\u0085 Lee\u2029")}
         << 0 << QByteArrayList{"Zelvane reading for Ann Lee, born March 21, 1980\n"}
         << QByteArray();
-    QTest::newRow("29 February 1900") << QStringList{"--reading", "1900-02-29"} << 0
-                                      << QByteArrayList{"Sun Sign: Pisces\n"} << QByteArray();
+    // The calendar's leap years: 1900 had no 29 February, 2000 had one.
+    QTest::newRow("29 February 1900")
+        << QStringList{"--reading", "1900-02-29"} << 2 << QByteArrayList()
+        << QByteArray("zelvane: Please Enter Correct Date Or Month!\n");
+    QTest::newRow("29 February 2000")
+        << QStringList{"--reading", "2000-02-29"} << 0
+        << QByteArrayList{"born February 29, 2000\n", "Sun Sign: Pisces\n"} << QByteArray();
     QTest::newRow("29 February 2001")
         << QStringList{"--reading", "2001-02-29"} << 2 << QByteArrayList()
         << QByteArray("zelvane: Please Enter Correct Date Or Month!\n");

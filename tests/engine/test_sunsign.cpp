@@ -107,6 +107,7 @@ TEST(ValidateBirthDate, RefusalsAndTheirMessages)
         int day;   // list position
         const char *year;
         DateCheck expected;
+        LeapYearRule leapYears = LeapYearRule::Calendar;
     };
     const Case cases[] = {
         {"", 0, 0, "1900", DateCheck::MissingName},
@@ -119,9 +120,15 @@ TEST(ValidateBirthDate, RefusalsAndTheirMessages)
         // The name check comes first, even for an impossible date.
         {"", 1, 30, "2001", DateCheck::MissingName},
         {" Ann ", 0, 0, "1900", DateCheck::Accepted},
-        // Every fourth year is a leap year, centuries included.
-        {"Ann", 1, 28, "1900", DateCheck::Accepted},
+        // The calendar's leap years: 1900, a century not divisible by 400, has no 29 February.
+        {"Ann", 1, 28, "1900", DateCheck::BadFebruaryDay},
+        {"Ann", 1, 27, "1900", DateCheck::Accepted},
         {"Ann", 1, 28, "2000", DateCheck::Accepted},
+        {"Ann", 1, 28, "1904", DateCheck::Accepted},
+        // Reading files of earlier versions: every fourth year, centuries included.
+        {"Ann", 1, 28, "1900", DateCheck::Accepted, LeapYearRule::EveryFourthYear},
+        {"Ann", 1, 28, "1901", DateCheck::BadFebruaryDay, LeapYearRule::EveryFourthYear},
+        {"Ann", 1, 29, "1900", DateCheck::BadFebruaryDay, LeapYearRule::EveryFourthYear},
         {"Ann", 1, 28, "2001", DateCheck::BadFebruaryDay},
         {"Ann", 1, 27, "2001", DateCheck::Accepted},
         {"Ann", 1, 29, "2000", DateCheck::BadFebruaryDay},
@@ -139,8 +146,9 @@ TEST(ValidateBirthDate, RefusalsAndTheirMessages)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string("'") + c.name + "' " + std::to_string(c.month) + "/" +
-                     std::to_string(c.day) + "/" + c.year);
-        EXPECT_EQ(ValidateBirthDate(c.name, c.month, c.day, c.year), c.expected);
+                     std::to_string(c.day) + "/" + c.year +
+                     (c.leapYears == LeapYearRule::EveryFourthYear ? " every fourth year" : ""));
+        EXPECT_EQ(ValidateBirthDate(c.name, c.month, c.day, c.year, c.leapYears), c.expected);
     }
 }
 

@@ -113,6 +113,12 @@ void TestReadingFile::writtenFileReadsBack_data()
                                   << "February"
                                   << "29"
                                   << "1904";
+    // Not a day of the calendar, but earlier versions saved it: their files still open.
+    QTest::newRow("29 February 1900") << "Ann"
+                                      << "Ann"
+                                      << "February"
+                                      << "29"
+                                      << "1900";
     // The scrambler has no room above 250: such letters are not stored.
     QTest::newRow("beyond the scrambler") << "Jÿrgen"
                                           << "Jrgen"

@@ -135,6 +135,8 @@ void TestMainWindow::refusedInputKeepsEverything_data()
     QTest::newRow("blank name") << "   " << 5 << 9 << 80 << "Please Enter Your Name" << true;
     QTest::newRow("29 Feb 2001") << "Ann" << 1 << 28 << 101 << "Please Enter Correct Date Or Month!"
                                  << false;
+    QTest::newRow("29 Feb 1900") << "Ann" << 1 << 28 << 0 << "Please Enter Correct Date Or Month!"
+                                 << false;
     QTest::newRow("30 Feb 2000") << "Ann" << 1 << 29 << 100 << "Please Enter Correct Date Or Month!"
                                  << false;
     QTest::newRow("31 Apr") << "Ann" << 3 << 30 << 80 << "Please Enter Correct Date Or Month !"

@@ -127,24 +127,26 @@ void TestOpenReading::openingShowsWhatAProceedShows_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("sign");
+    QTest::addColumn<bool>("typable"); // the date passes a proceed's check
     QTest::newRow("saved, CR LF") << saved("Ann Lee", "December", 25, 1980) << "Ann Lee"
-                                  << "Capricorn";
+                                  << "Capricorn" << true;
     QTest::newRow("saved, LF only") << LfOnly(saved("Ann Lee", "March", 21, 1980)) << "Ann Lee"
-                                    << "Aries";
+                                    << "Aries" << true;
     QTest::newRow("four lines alone, CR LF") << linesOnly("Bo", "August", 22, 2050) << "Bo"
-                                             << "Virgo";
+                                             << "Virgo" << true;
     QTest::newRow("four lines alone, LF only")
         << LfOnly(linesOnly("Bo", "August", 21, 1900)) << "Bo"
-        << "Leo";
+        << "Leo" << true;
     QTest::newRow("accents and RTF specials")
         << saved("Zoë {Ångström} \\par", "June", 21, 1975) << "Zoë {Ångström} \\par"
-        << "Cancer";
+        << "Cancer" << true;
+    // Saved by earlier versions, it opens as it did; typed, it is refused: the day never was.
     QTest::newRow("29 February 1900") << linesOnly("Ann", "February", 29, 1900) << "Ann"
-                                      << "Pisces";
+                                      << "Pisces" << false;
     // Written before names were cleaned of control characters: they are dropped again.
     QTest::newRow("control characters in the name")
         << linesOnly("Ann\x01 Lee\x7f", "May", 5, 1980) << "Ann Lee"
-        << "Taurus";
+        << "Taurus" << true;
 }
 
 // The file's details land in the name box and the lists, and the window then shows exactly
@@ -154,6 +156,7 @@ void TestOpenReading::openingShowsWhatAProceedShows()
     QFETCH(QByteArray, content);
     QFETCH(QString, name);
     QFETCH(QString, sign);
+    QFETCH(bool, typable);
     frmMain &w = *m_window;
     // Another reading first, with its third sub-page in front.
     w.txtName->setText(QStringLiteral("Someone Else"));
@@ -171,7 +174,14 @@ void TestOpenReading::openingShowsWhatAProceedShows()
     frmMain typed;
     Proceed(typed, name, w.cboMonth->currentIndex(), w.cboDate->currentIndex(),
             w.cboYear->currentIndex());
-    QCOMPARE(opened, shownReading(typed));
+    if (typable) {
+        QCOMPARE(opened, shownReading(typed));
+    } else {
+        QCOMPARE(typed.pages->currentWidget(), typed.fraMain);
+        QCOMPARE(m_desktop->messages.size(), 1);
+        QCOMPARE(m_desktop->messages.constFirst().text,
+                 QStringLiteral("Please Enter Correct Date Or Month!"));
+    }
 }
 
 // Each reason the reader can give is tested with the reader; here, what the window does with
