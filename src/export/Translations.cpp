@@ -9,7 +9,31 @@ QLocale &installedLocale()
     static QLocale locale = QLocale::c();
     return locale;
 }
+
+// Qt reads a tag it does not know ("xx") as C, the program's own English.
+bool namesALanguage(const QString &tag)
+{
+    return QLocale(tag).language() != QLocale::C || tag == u"C" || tag.startsWith(u"C.") ||
+           tag == u"POSIX";
+}
 } // namespace
+
+QStringList Translations::userLanguages()
+{
+    QStringList languages;
+    for (const QString &tag : qEnvironmentVariable("LANGUAGE").split(u':', Qt::SkipEmptyParts)) {
+        if (namesALanguage(tag))
+            languages.append(tag);
+    }
+    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString locale = qEnvironmentVariable(variable);
+        if (!locale.isEmpty()) {
+            languages.append(locale);
+            break;
+        }
+    }
+    return languages;
+}
 
 Translations::Translations(const QStringList &uiLanguages)
 {

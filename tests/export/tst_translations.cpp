@@ -11,12 +11,14 @@
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QXmlStreamReader>
 
 #include <memory>
+#include <optional>
 
 // The translations: the catalogues are complete, the language is chosen from the user's list,
 // a reading comes out in that language and its file stays English, and English stays the
@@ -30,6 +32,8 @@ private slots:
     void everyEngineTextIsTranslated();
     void languageComesFromTheUsersList_data();
     void languageComesFromTheUsersList();
+    void languageVariablesFallBack_data();
+    void languageVariablesFallBack();
     void readingInTheUsersLanguage_data();
     void readingInTheUsersLanguage();
     void readingFileStaysEnglish();
@@ -235,6 +239,46 @@ void TestTranslations::languageComesFromTheUsersList()
     QCOMPARE(Translations::textLocale(), QLocale::c());
 }
 
+void TestTranslations::languageVariablesFallBack_data()
+{
+    QTest::addColumn<QStringList>("variables"); // LANGUAGE, LC_ALL, LC_MESSAGES, LANG
+    QTest::addColumn<QString>("taurus");
+    const QString german = QStringLiteral("de_DE.UTF-8");
+    const QString spanish = QStringLiteral("es_ES.UTF-8");
+    QTest::newRow("unknown, then German") << QStringList{"xx:de", "", "", spanish} << "Stier";
+    QTest::newRow("unknown alone: the locale's") << QStringList{"xx", "", "", spanish} << "Tauro";
+    QTest::newRow("untranslated, then Spanish")
+        << QStringList{"fr_FR:es", "", "", german} << "Tauro";
+    QTest::newRow("untranslated alone: the locale's")
+        << QStringList{"fr", "", "", german} << "Stier";
+    QTest::newRow("English before German") << QStringList{"xx:en:de", "", "", german} << "Taurus";
+    QTest::newRow("LC_ALL before LC_MESSAGES")
+        << QStringList{"", spanish, german, german} << "Tauro";
+    QTest::newRow("LC_MESSAGES before LANG") << QStringList{"xx", "", german, spanish} << "Stier";
+    QTest::newRow("C") << QStringList{"xx", "C.UTF-8", german, spanish} << "Taurus";
+}
+
+// The user's languages as the environment names them: a language in LANGUAGE that is unknown,
+// or that the program lacks, gives way to the next one, and to the locale after them.
+void TestTranslations::languageVariablesFallBack()
+{
+    QFETCH(QStringList, variables);
+    QFETCH(QString, taurus);
+    const char *const names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    QList<std::pair<const char *, std::optional<QByteArray>>> saved;
+    for (const char *name : names)
+        saved.append(
+            {name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
+    const auto restored = qScopeGuard([&] {
+        for (const auto &[name, value] : saved)
+            value ? qputenv(name, *value) : qunsetenv(name);
+    });
+    for (int i = 0; i < 4; ++i)
+        qputenv(names[i], variables.at(i).toUtf8());
+    const Translations translations(Translations::userLanguages());
+    QCOMPARE(EngineText::SignText("Taurus"), taurus);
+}
+
 void TestTranslations::readingInTheUsersLanguage_data()
 {
     QTest::addColumn<QString>("language");
@@ -324,6 +368,8 @@ void TestTranslations::englishOutputIsTheProgramsOwn()
     QCOMPARE(readingUnder({{"LANG", "en_US.UTF-8"}}), c);
     QCOMPARE(readingUnder({{"LC_ALL", "en_GB.UTF-8"}}), c);
     QCOMPARE(readingUnder({{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "en:de"}}), c);
+    QVERIFY(readingUnder({{"LANG", "es_ES.UTF-8"}, {"LANGUAGE", "xx:de"}})
+                .startsWith("Zelvane-Deutung für Ann %1"));
     QVERIFY(readingUnder({{"LANG", "de_DE.UTF-8"}}).startsWith("Zelvane-Deutung für Ann %1"));
 }
 
