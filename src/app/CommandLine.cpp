@@ -4,6 +4,7 @@
 #include "NativePath.h"
 #include "ReadingDocument.h"
 #include "ReadingFile.h"
+#include "StandardStreams.h"
 #include "SunSign.h"
 
 #include <QCommandLineParser>
@@ -11,13 +12,13 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QTextDocument>
-#include <QTextStream>
 
 #include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include <unistd.h>
 
@@ -106,52 +107,68 @@ Decision usageError(const QString &error)
     return decision;
 }
 
-// An error, as command-line programs write them: the program's name first.
-QTextStream &error()
+// Writes the whole text to a standard stream, or says why not: a stream closed when the
+// program started, or the system's reason (a full device).
+std::optional<QString> writeAll(FILE *stream, int descriptor, const QString &text)
 {
-    static QTextStream err(stderr);
-    return err << QCoreApplication::applicationName() << ": ";
+    if (StandardStreams::WasClosed(descriptor))
+        return Texts::tr("it is closed");
+    const QByteArray bytes = text.toUtf8();
+    errno = 0;
+    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size()) &&
+        std::fflush(stream) == 0)
+        return std::nullopt;
+    const int cause = errno;
+    return cause ? QString::fromLocal8Bit(std::strerror(cause)) : QString();
 }
 
-// Writes the text and a line break to standard output; a closed or full output is a failure
-// the caller must hear of (status 1), not a reading printed.
+// An error, as command-line programs write them: the program's name first, one line. Whether
+// it reached standard error.
+bool sayError(const QString &message)
+{
+    return !writeAll(stderr, STDERR_FILENO,
+                     QCoreApplication::applicationName() + QStringLiteral(": ") + message + u'\n');
+}
+
+// What the user asked for, on standard output. What cannot be written there (a closed output,
+// a full device) is a failure the caller must hear of, status 1, with the reason. what: the
+// error's text, "the reading could not be written to standard output".
+int print(const QString &text, const QString &what)
+{
+    const std::optional<QString> failure = writeAll(stdout, STDOUT_FILENO, text);
+    if (!failure)
+        return 0;
+    sayError(failure->isEmpty() ? what : what + QStringLiteral(": ") + *failure);
+    return 1;
+}
+
+// A reading as plain text and a line break.
 int printText(const QString &text)
 {
-    const QByteArray bytes = (text + u'\n').toUtf8();
-    errno = 0;
-    const bool written =
-        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size()) &&
-        std::fflush(stdout) == 0;
-    if (written)
-        return 0;
-    const int cause = errno;
-    error() << Texts::tr("the reading could not be written to standard output")
-            << (cause ? QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(cause))
-                      : QString())
-            << Qt::endl;
-    return 1;
+    return print(text + u'\n', Texts::tr("the reading could not be written to standard output"));
 }
 
 int printSavedText(const QString &path)
 {
     const ReadingFile::ReadResult read = ReadingFile::Read(path);
     if (!read.entry) {
-        error() << Texts::tr("%1 is not a Zelvane reading: %2").arg(path, read.error) << Qt::endl;
+        sayError(Texts::tr("%1 is not a Zelvane reading: %2").arg(path, read.error));
         return 2;
     }
-    if (!read.textError.isEmpty()) {
-        error() << Texts::tr("the saved text of %1 could not be read (%2); the reading of "
-                             "its birth details follows")
-                       .arg(path, read.textError)
-                << Qt::endl;
-    }
+    // Without this word the reading of the details would pass for the saved text.
+    const bool warned =
+        read.textError.isEmpty() ||
+        sayError(Texts::tr("the saved text of %1 could not be read (%2); the reading of "
+                           "its birth details follows")
+                     .arg(path, read.textError));
     const modZelvane::BirthDetails details = modZelvane::AcceptBirthDetails(
         read.entry->name.toStdString(), modZelvane::kMonthNames[read.entry->monthPosition],
         std::to_string(read.entry->dayPosition + 1),
         std::to_string(modZelvane::kFirstListYear + read.entry->yearPosition));
     QTextDocument document;
     ReadingDocument::FillText(document, Reading{details, read.savedRtf});
-    return printText(document.toPlainText());
+    const int status = printText(document.toPlainText());
+    return status == 0 && !warned ? 1 : status;
 }
 
 int printReading(const Decision &decision)
@@ -163,11 +180,10 @@ int printReading(const Decision &decision)
     const int day = match.hasMatch() ? match.captured(3).toInt() : 0;
     const std::string yearText = match.captured(1).toStdString();
     if (month < 1 || month > 12 || day < 1 || day > 31 || !modZelvane::YearPosition(yearText)) {
-        error() << Texts::tr("the birth date must be YYYY-MM-DD, from %1-01-01 to %2-12-31: %3")
-                       .arg(modZelvane::kFirstListYear)
-                       .arg(modZelvane::kLastListYear)
-                       .arg(decision.date)
-                << Qt::endl;
+        sayError(Texts::tr("the birth date must be YYYY-MM-DD, from %1-01-01 to %2-12-31: %3")
+                     .arg(modZelvane::kFirstListYear)
+                     .arg(modZelvane::kLastListYear)
+                     .arg(decision.date));
         return 2;
     }
     // The same checks and the same record as a proceed on the main window.
@@ -175,7 +191,7 @@ int printReading(const Decision &decision)
         (decision.name.isNull() ? Texts::tr(kNoName) : decision.name).toStdString();
     const auto check = modZelvane::ValidateBirthDate(name, month - 1, day - 1, yearText);
     if (check != modZelvane::DateCheck::Accepted) {
-        error() << EngineText::RulesText(modZelvane::MessageText(check)) << Qt::endl;
+        sayError(EngineText::RulesText(modZelvane::MessageText(check)));
         return 2;
     }
     const modZelvane::BirthDetails details = modZelvane::AcceptBirthDetails(
@@ -259,12 +275,11 @@ int RunWithoutWindow(const Decision &decision)
 {
     switch (decision.run) {
     case Run::Help:
-        QTextStream(stdout) << helpText();
-        return 0;
+        return print(helpText(), Texts::tr("the help could not be written to standard output"));
     case Run::Version:
-        QTextStream(stdout) << QCoreApplication::applicationName() << ' '
-                            << QCoreApplication::applicationVersion() << '\n';
-        return 0;
+        return print(QCoreApplication::applicationName() + u' ' +
+                         QCoreApplication::applicationVersion() + u'\n',
+                     Texts::tr("the version could not be written to standard output"));
     case Run::Reading:
         return printReading(decision);
     case Run::Text:
@@ -280,10 +295,9 @@ int RunWithoutWindow(const Decision &decision)
             parser.parse(decision.given);
             message = parser.errorText();
         }
-        error() << message << '\n'
-                << Texts::tr("Try '%1 --help' for more information.")
-                       .arg(QCoreApplication::applicationName())
-                << Qt::endl;
+        sayError(message + u'\n' +
+                 Texts::tr("Try '%1 --help' for more information.")
+                     .arg(QCoreApplication::applicationName()));
         return 2;
     }
     case Run::Window:

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "DesktopIdentity.h"
+#include "StandardStreams.h"
 #include "Translations.h"
 #include "frmStartup.h"
 
@@ -7,6 +8,8 @@
 
 int main(int argc, char *argv[])
 {
+    // First of all: a closed standard stream must not be taken by the next file opened.
+    StandardStreams::Claim();
     QCoreApplication::setApplicationVersion(QStringLiteral(ZELVANE_VERSION));
     // Decided before any application object: the runs that only print need no display.
     const CommandLine::Decision decision = CommandLine::Decide(CommandLine::Arguments(argc, argv));

@@ -57,6 +57,22 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArra
 {
     return WriteTestFile(dir.filePath(name), content);
 }
+
+// The program started by the shell, with this much of its command line in the shell's words:
+// `exec "$0" "$@" >&-` starts it with its standard output closed.
+Run runFromShell(const QString &script, const QStringList &arguments)
+{
+    return run(QStringList{QStringLiteral("-c"), script, QStringLiteral(ZELVANE_BINARY)} +
+                   arguments,
+               headless(), QStringLiteral("/bin/sh"));
+}
+
+// The four lines alone, for Bo.
+QByteArray bareReading()
+{
+    return ReadingFile::BirthDetailsBlock(
+        modZelvane::AcceptBirthDetails("Bo", "August", "1", "1990"));
+}
 } // namespace
 
 void TestCommandLine::printsAndEnds_data()
@@ -142,9 +158,7 @@ void TestCommandLine::printsAndEnds_data()
         << QByteArrayList{"Zelvane reading for Ann Lee, born March 25, 1980\n", "Sun Sign: Aries\n",
                           "\nFor Ann, with love: Zoë\n"}
         << QByteArray();
-    const QString bare = writeFile(m_dir, QStringLiteral("bare.zod"),
-                                   ReadingFile::BirthDetailsBlock(modZelvane::AcceptBirthDetails(
-                                       "Bo", "August", "1", "1990")));
+    const QString bare = writeFile(m_dir, QStringLiteral("bare.zod"), bareReading());
     QTest::newRow("text of the four lines alone")
         << QStringList{"--text", bare} << 0
         << QByteArrayList{"Zelvane reading for Bo, born August 1, 1990\n", "Sun Sign: Leo\n",
@@ -184,32 +198,53 @@ void TestCommandLine::printsAndEnds()
 void TestCommandLine::outputThatCannotBeWrittenFails_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<bool>("closed"); // standard output closed, or a full device
-    const QString bare = writeFile(m_dir, QStringLiteral("full.zod"),
-                                   ReadingFile::BirthDetailsBlock(modZelvane::AcceptBirthDetails(
-                                       "Bo", "August", "1", "1990")));
-    for (const bool closed : {false, true}) {
-        const char *where = closed ? "closed output" : "full device";
-        QTest::addRow("--reading, %s", where) << QStringList{"--reading", "1980-03-25"} << closed;
-        QTest::addRow("--text, %s", where) << QStringList{"--text", bare} << closed;
+    QTest::addColumn<QString>("shell"); // how the shell starts the program
+    QTest::addColumn<QByteArray>("err");
+    QTest::addColumn<bool>("printed"); // whether standard output holds the reading
+    const QString bare = writeFile(m_dir, QStringLiteral("full.zod"), bareReading());
+    const QString unreadableText =
+        writeFile(m_dir, QStringLiteral("unreadable.zod"), "{\\rtf1 {\r\n" + bareReading());
+    struct Mode {
+        const char *name;
+        QStringList arguments;
+        const char *what;
+    };
+    const Mode modes[] = {
+        {"--help", {"--help"}, "help"},
+        {"--version", {"--version"}, "version"},
+        {"--reading", {"--reading", "1980-03-25"}, "reading"},
+        {"--text", {"--text", bare}, "reading"},
+    };
+    for (const Mode &mode : modes) {
+        const QByteArray start =
+            QByteArray("zelvane: the ") + mode.what + " could not be written to standard output: ";
+        QTest::addRow("%s, full device", mode.name)
+            << mode.arguments << "exec \"$0\" \"$@\" >/dev/full"
+            << start + "No space left on device\n"
+            << false;
+        QTest::addRow("%s, closed output", mode.name)
+            << mode.arguments << "exec \"$0\" \"$@\" >&-" << start + "it is closed\n"
+            << false;
     }
+    // The reading printed, but not the word that it stands in for the saved text.
+    QTest::newRow("--text, its warning to a closed error output")
+        << QStringList{"--text", unreadableText} << "exec \"$0\" \"$@\" 2>&-" << QByteArray()
+        << true;
 }
 
-// A reading that did not reach its output is a failure, never status 0.
+// Output that did not reach its place is a failure, never status 0, and the message names the
+// cause: the system's reason, or a standard output closed before the program started (found
+// before anything else could take its number).
 void TestCommandLine::outputThatCannotBeWrittenFails()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(bool, closed);
-    const Run result =
-        closed ? run(QStringList{QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$@\" >&-"),
-                                 QStringLiteral(ZELVANE_BINARY)} +
-                         arguments,
-                     headless(), QStringLiteral("/bin/sh"))
-               : run(arguments, headless(), QStringLiteral(ZELVANE_BINARY),
-                     QStringLiteral("/dev/full"));
+    QFETCH(QString, shell);
+    QFETCH(QByteArray, err);
+    QFETCH(bool, printed);
+    const Run result = runFromShell(shell, arguments);
     QCOMPARE(result.status, 1);
-    QVERIFY2(result.err.startsWith("zelvane: the reading could not be written to standard output"),
-             result.err.constData());
+    QCOMPARE(result.err, err);
+    QCOMPARE(result.out.contains("Zelvane reading for Bo"), printed);
 }
 
 // zelvane FILE beside a running copy: the file goes over, and the new copy ends with 0 and
