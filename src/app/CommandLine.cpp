@@ -6,6 +6,7 @@
 #include "ReadingFile.h"
 #include "StandardStreams.h"
 #include "SunSign.h"
+#include "TerminalText.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -99,6 +100,12 @@ QString workingFolder()
     return NativePath::FromNative(name.data());
 }
 
+// A name given on the command line as a path from the working folder.
+QString absolutePath(const QString &file)
+{
+    return QDir::cleanPath(QDir::isAbsolutePath(file) ? file : workingFolder() + u'/' + file);
+}
+
 Decision usageError(const QString &error)
 {
     Decision decision;
@@ -122,20 +129,23 @@ std::optional<QString> writeAll(FILE *stream, int descriptor, const QString &tex
     return cause ? QString::fromLocal8Bit(std::strerror(cause)) : QString();
 }
 
-// An error, as command-line programs write them: the program's name first, one line. Whether
-// it reached standard error.
+// An error, as command-line programs write them: the program's name first (the name it was
+// started by, so escaped as well), one line. Whether it reached standard error.
 bool sayError(const QString &message)
 {
     return !writeAll(stderr, STDERR_FILENO,
-                     QCoreApplication::applicationName() + QStringLiteral(": ") + message + u'\n');
+                     TerminalText::Body(QCoreApplication::applicationName() + QStringLiteral(": ") +
+                                        message + u'\n'));
 }
 
-// What the user asked for, on standard output. What cannot be written there (a closed output,
-// a full device) is a failure the caller must hear of, status 1, with the reason. what: the
-// error's text, "the reading could not be written to standard output".
+// What the user asked for, on standard output: to a terminal with its control characters
+// escaped, to a pipe or a file as it is. What cannot be written there (a closed output, a full
+// device) is a failure the caller must hear of, status 1, with the reason. what: the error's
+// text, "the reading could not be written to standard output".
 int print(const QString &text, const QString &what)
 {
-    const std::optional<QString> failure = writeAll(stdout, STDOUT_FILENO, text);
+    const std::optional<QString> failure =
+        writeAll(stdout, STDOUT_FILENO, ::isatty(STDOUT_FILENO) ? TerminalText::Body(text) : text);
     if (!failure)
         return 0;
     sayError(failure->isEmpty() ? what : what + QStringLiteral(": ") + *failure);
@@ -151,8 +161,9 @@ int printText(const QString &text)
 int printSavedText(const QString &path)
 {
     const ReadingFile::ReadResult read = ReadingFile::Read(path);
+    const QString shownPath = TerminalText::Name(path);
     if (!read.entry) {
-        sayError(Texts::tr("%1 is not a Zelvane reading: %2").arg(path, read.error));
+        sayError(Texts::tr("%1 is not a Zelvane reading: %2").arg(shownPath, read.error));
         return 2;
     }
     // Without this word the reading of the details would pass for the saved text.
@@ -160,7 +171,7 @@ int printSavedText(const QString &path)
         read.textError.isEmpty() ||
         sayError(Texts::tr("the saved text of %1 could not be read (%2); the reading of "
                            "its birth details follows")
-                     .arg(path, read.textError));
+                     .arg(shownPath, read.textError));
     const modZelvane::BirthDetails details = modZelvane::AcceptBirthDetails(
         read.entry->name.toStdString(), modZelvane::kMonthNames[read.entry->monthPosition],
         std::to_string(read.entry->dayPosition + 1),
@@ -183,7 +194,7 @@ int printReading(const Decision &decision)
         sayError(Texts::tr("the birth date must be YYYY-MM-DD, from %1-01-01 to %2-12-31: %3")
                      .arg(modZelvane::kFirstListYear)
                      .arg(modZelvane::kLastListYear)
-                     .arg(decision.date));
+                     .arg(TerminalText::Name(decision.date)));
         return 2;
     }
     // The same checks and the same record as a proceed on the main window.
@@ -240,7 +251,7 @@ Decision Decide(const QStringList &arguments)
                 "CommandLine", "--text prints one saved reading; it takes no other reading, "
                                "name or file.")));
         decision.run = Run::Text;
-        decision.file = QFileInfo(parser.value(options.text)).absoluteFilePath();
+        decision.file = absolutePath(parser.value(options.text));
         return decision;
     }
     if (parser.isSet(options.reading)) {
@@ -263,11 +274,8 @@ Decision Decide(const QStringList &arguments)
     if (files.size() > 1)
         return usageError(QString::fromLatin1(
             QT_TRANSLATE_NOOP("CommandLine", "Only one reading file can be opened at a time.")));
-    if (!files.isEmpty()) {
-        const QString &file = files.constFirst();
-        decision.file =
-            QDir::cleanPath(QDir::isAbsolutePath(file) ? file : workingFolder() + u'/' + file);
-    }
+    if (!files.isEmpty())
+        decision.file = absolutePath(files.constFirst());
     return decision;
 }
 
@@ -293,7 +301,8 @@ int RunWithoutWindow(const Decision &decision)
             Options options;
             configure(parser, options);
             parser.parse(decision.given);
-            message = parser.errorText();
+            // It quotes the wrong argument as given.
+            message = TerminalText::Name(parser.errorText());
         }
         sayError(message + u'\n' +
                  Texts::tr("Try '%1 --help' for more information.")

@@ -35,13 +35,16 @@ qsizetype sequenceLength(QByteArrayView bytes, qsizetype at)
     return 0;
 }
 
-bool isKeptByte(const QString &text, qsizetype i)
-{
-    const char16_t unit = text.at(i).unicode();
-    return unit >= kFirstKeptByte && unit <= kFirstKeptByte + 0x7F &&
-           !(i > 0 && text.at(i - 1).isHighSurrogate());
-}
 } // namespace
+
+std::optional<unsigned char> KeptByte(const QString &path, qsizetype at)
+{
+    const char16_t unit = path.at(at).unicode();
+    if (unit < kFirstKeptByte || unit > kFirstKeptByte + 0x7F ||
+        (at > 0 && path.at(at - 1).isHighSurrogate()))
+        return std::nullopt;
+    return static_cast<unsigned char>(unit - kFirstKeptByte + 0x80);
+}
 
 QString FromNative(QByteArrayView native)
 {
@@ -67,10 +70,11 @@ QByteArray ToNative(const QString &path)
     native.reserve(path.size());
     qsizetype plain = 0;
     for (qsizetype i = 0; i < path.size(); ++i) {
-        if (!isKeptByte(path, i))
+        const std::optional<unsigned char> kept = KeptByte(path, i);
+        if (!kept)
             continue;
         native += QStringView(path).sliced(plain, i - plain).toUtf8();
-        native += static_cast<char>(path.at(i).unicode() - kFirstKeptByte + 0x80);
+        native += static_cast<char>(*kept);
         plain = i + 1;
     }
     native += QStringView(path).sliced(plain).toUtf8();
@@ -81,7 +85,7 @@ QString ForDisplay(const QString &path)
 {
     QString shown = path;
     for (qsizetype i = 0; i < shown.size(); ++i) {
-        if (isKeptByte(path, i))
+        if (KeptByte(path, i))
             shown[i] = QChar::ReplacementCharacter;
     }
     return shown;

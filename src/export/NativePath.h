@@ -9,6 +9,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <optional>
+
 namespace NativePath {
 
 // Bytes of the system (a name, an argument) as text that keeps them all.
@@ -17,5 +19,7 @@ QString FromNative(QByteArrayView native);
 QByteArray ToNative(const QString &path);
 // The name as the user is shown it: a kept byte shows as U+FFFD.
 QString ForDisplay(const QString &path);
+// The byte that the text's unit at `at` keeps, or nothing when it is a character of its own.
+std::optional<unsigned char> KeptByte(const QString &path, qsizetype at);
 
 } // namespace NativePath

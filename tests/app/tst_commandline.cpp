@@ -1,11 +1,23 @@
 #include "BirthDetailsBuilders.h"
+#include "NativePath.h"
 #include "ReadingFile.h"
 #include "SavedReadings.h"
+#include "TerminalText.h"
 #include "TestFiles.h"
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <array>
+#include <vector>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // The program's command line, run as the user runs it: the runs that print need no display.
 class TestCommandLine : public QObject {
@@ -15,6 +27,11 @@ private slots:
     void printsAndEnds();
     void outputThatCannotBeWrittenFails_data();
     void outputThatCannotBeWrittenFails();
+    void namesAsTheShellGaveThem_data();
+    void namesAsTheShellGaveThem();
+    void controlCharactersAreEscaped_data();
+    void controlCharactersAreEscaped();
+    void terminalGetsNoControlCharacters();
     void fileGoesToTheRunningCopy();
 
 private:
@@ -66,6 +83,63 @@ Run runFromShell(const QString &script, const QStringList &arguments)
                    arguments,
                headless(), QStringLiteral("/bin/sh"));
 }
+
+// What a terminal receives from the program run with it (a pseudo-terminal) as its standard
+// output and error.
+QByteArray runOnTerminal(const QString &program, const QStringList &arguments)
+{
+    QByteArrayList kept{QFile::encodeName(program)};
+    for (const QString &argument : arguments)
+        kept.append(argument.toUtf8());
+    std::vector<char *> argv;
+    for (QByteArray &argument : kept)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    QByteArrayList variables;
+    const QProcessEnvironment environment = headless();
+    for (const QString &name : environment.keys())
+        variables.append((name + u'=' + environment.value(name)).toUtf8());
+    std::vector<char *> envp;
+    for (QByteArray &variable : variables)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+
+    int terminal = -1;
+    const pid_t child = ::forkpty(&terminal, nullptr, nullptr, nullptr);
+    if (child == 0) {
+        ::execve(argv.front(), argv.data(), envp.data());
+        ::_exit(127);
+    }
+    QByteArray received;
+    if (child < 0)
+        return received;
+    std::array<char, 4096> buffer{};
+    for (;;) {
+        const ssize_t got = ::read(terminal, buffer.data(), buffer.size());
+        if (got > 0)
+            received.append(buffer.data(), got);
+        else if (!(got < 0 && errno == EINTR))
+            break; // the program's end closes the terminal: EIO
+    }
+    ::close(terminal);
+    ::waitpid(child, nullptr, 0);
+    return received;
+}
+
+// Bytes as printf(1) writes them back: any bytes pass the shell's arguments, which QProcess
+// would take for UTF-8.
+QString printfForm(const QByteArray &bytes)
+{
+    QString form;
+    for (const char byte : bytes)
+        form +=
+            QStringLiteral("\\%1").arg(static_cast<unsigned char>(byte), 3, 8, QLatin1Char('0'));
+    return form;
+}
+
+// "Renée.zod" in Latin-1.
+const QByteArray kLatin1Name("Ren\xe9"
+                             "e.zod");
 
 // The four lines alone, for Bo.
 QByteArray bareReading()
@@ -132,11 +206,17 @@ void TestCommandLine::printsAndEnds_data()
     QTest::newRow("not a date") << QStringList{"--reading", "25.3.1980"} << 2 << QByteArrayList()
                                 << badDate + "25.3.1980\n";
     QTest::newRow("date and a line break") << QStringList{"--reading", "1980-03-21\n"} << 2
-                                           << QByteArrayList() << badDate + "1980-03-21\n\n";
+                                           << QByteArrayList() << badDate + "1980-03-21\\x0a\n";
+    // What the user gave is quoted with its control characters escaped.
+    QTest::newRow("date that recolours") << QStringList{"--reading", "\x1b[31m1980-03-21"} << 2
+                                         << QByteArrayList() << badDate + "\\x1b[31m1980-03-21\n";
     // A usage error: one line, and where to find the usage.
     const QByteArray tryHelp("\nTry 'zelvane --help' for more information.\n");
     QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << QByteArrayList()
                                     << "zelvane: Unknown option 'bogus'." + tryHelp;
+    QTest::newRow("unknown option that retitles")
+        << QStringList{"--\x1b]0;owned\x07"} << 2 << QByteArrayList()
+        << "zelvane: Unknown option '\\x1b]0;owned\\x07'." + tryHelp;
     QTest::newRow("reading without its date")
         << QStringList{"--reading"} << 2 << QByteArrayList()
         << "zelvane: Missing value after '--reading'." + tryHelp;
@@ -245,6 +325,122 @@ void TestCommandLine::outputThatCannotBeWrittenFails()
     QCOMPARE(result.status, 1);
     QCOMPARE(result.err, err);
     QCOMPARE(result.out.contains("Zelvane reading for Bo"), printed);
+}
+
+void TestCommandLine::namesAsTheShellGaveThem_data()
+{
+    QTest::addColumn<QByteArray>("folder");  // the working folder, in the test's folder
+    QTest::addColumn<QByteArray>("name");    // the file's name, relative to it
+    QTest::addColumn<QByteArray>("content"); // null: no such file
+    QTest::addColumn<bool>("absolute");      // the name given with the folder's path
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("shown"); // the output's first line, or the error after the
+                                           // test's folder
+    const QByteArray reading =
+        SavedReading(modZelvane::AcceptBirthDetails("Renée", "May", "5", "1980"));
+    const QByteArray heading = "Zelvane reading for Renée, born May 5, 1980";
+    QTest::newRow("relative, UTF-8")
+        << QByteArray("w1") << QByteArray("Renée.zod") << reading << false << 0 << heading;
+    QTest::newRow("relative, Latin-1")
+        << QByteArray("w2") << kLatin1Name << reading << false << 0 << heading;
+    QTest::newRow("relative, in a Latin-1 folder")
+        << QByteArray("d\xe9j\xe0") << kLatin1Name << reading << false << 0 << heading;
+    QTest::newRow("absolute, Latin-1")
+        << QByteArray("w3") << kLatin1Name << reading << true << 0 << heading;
+    // The message shows the bytes that are not UTF-8 as they are, and never the raw controls
+    // (a title, a colour, a bell, C1's OSC, a line break) that would act on the terminal.
+    QTest::newRow("Latin-1 name of no reading")
+        << QByteArray("w4") << QByteArray("not\xe9.zod") << QByteArray("shopping list\n") << false
+        << 2
+        << QByteArray("/w4/not\\xe9.zod is not a Zelvane reading: it holds no birth details "
+                      "at its end");
+    QTest::newRow("controls in a name")
+        << QByteArray("d\xe9j\xe0") << QByteArray("\x1b]0;owned\x07\x1b[31m\xc2\x9d\nx.zod")
+        << QByteArray() << false << 2
+        << QByteArray("/d\\xe9j\\xe0/\\x1b]0;owned\\x07\\x1b[31m\\x9d\\x0ax.zod is not a "
+                      "Zelvane reading: it does not exist");
+}
+
+// A file name reaches --text as the shell gave it, relative or not, UTF-8 or not.
+void TestCommandLine::namesAsTheShellGaveThem()
+{
+    QFETCH(QByteArray, folder);
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, absolute);
+    QFETCH(int, status);
+    QFETCH(QByteArray, shown);
+    const QByteArray workingFolder = QFile::encodeName(m_dir.path()) + '/' + folder;
+    const QByteArray file = workingFolder + '/' + name;
+    QVERIFY(::mkdir(workingFolder.constData(), 0700) == 0 || errno == EEXIST);
+    // Qt cannot name what is not UTF-8, so the temporary folder could not remove it.
+    const auto removed = qScopeGuard([&] {
+        ::unlink(file.constData());
+        ::rmdir(workingFolder.constData());
+    });
+    if (!content.isNull()) {
+        const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        QVERIFY(fd >= 0);
+        const bool written = ::write(fd, content.constData(), content.size()) == content.size();
+        ::close(fd);
+        QVERIFY(written);
+    }
+    const Run result = runFromShell(
+        QStringLiteral("cd \"$(printf \"$1\")\" && exec \"$0\" --text \"$(printf \"$2\")\""),
+        {printfForm(workingFolder), printfForm(absolute ? file : name)});
+    QCOMPARE(result.status, status);
+    if (status == 0) {
+        QCOMPARE(result.err, QByteArray());
+        QVERIFY2(result.out.startsWith(shown + '\n'), result.out.constData());
+    } else {
+        QCOMPARE(result.err, "zelvane: " + QFile::encodeName(m_dir.path()) + shown + '\n');
+    }
+}
+
+void TestCommandLine::controlCharactersAreEscaped_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name"); // TerminalText::Name
+    QTest::addColumn<QString>("body"); // TerminalText::Body
+    QTest::newRow("plain") << QStringLiteral("Zo\u00eb \U0001F319 \\x.zod")
+                           << QStringLiteral("Zo\u00eb \U0001F319 \\x.zod")
+                           << QStringLiteral("Zo\u00eb \U0001F319 \\x.zod");
+    QTest::newRow("C0, DEL, C1") << QStringLiteral("a\x1b[31m\x07\x7f\u009d\rb")
+                                 << QStringLiteral("a\\x1b[31m\\x07\\x7f\\x9d\\x0db")
+                                 << QStringLiteral("a\\x1b[31m\\x07\\x7f\\x9d\\x0db");
+    QTest::newRow("lines and tabs")
+        << QStringLiteral("a\tb\nc\u2028d") << QStringLiteral("a\\x09b\\x0ac\\u2028d")
+        << QStringLiteral("a\tb\nc\u2028d");
+    QTest::newRow("direction controls")
+        << QStringLiteral("a\u202edoz.exe\u2066") << QStringLiteral("a\\u202edoz.exe\\u2066")
+        << QStringLiteral("a\u202edoz.exe\u2066");
+    // A byte a name keeps (NativePath) shows as the byte; a character of its own as itself.
+    const QString kept = NativePath::FromNative(kLatin1Name + " \U0001F319");
+    QTest::newRow("kept byte") << kept << QStringLiteral("Ren\\xe9e.zod \U0001F319") << kept;
+}
+
+// What may reach a terminal: names always escaped, texts of lines with their line feeds and tabs.
+void TestCommandLine::controlCharactersAreEscaped()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, name);
+    QFETCH(QString, body);
+    QCOMPARE(TerminalText::Name(text), name);
+    QCOMPARE(TerminalText::Body(text), body);
+}
+
+// The program's output, to a terminal with its control characters escaped, to a pipe as it is.
+// The saved text and the name of a reading hold none (the reader and the name's check drop
+// them), so the program's own name carries them here: a link to it named with a title change.
+void TestCommandLine::terminalGetsNoControlCharacters()
+{
+    const QString link = m_dir.filePath(QStringLiteral("ze\x1b]0;owned\x07lv"));
+    QVERIFY(QFile::link(QStringLiteral(ZELVANE_BINARY), link));
+    const QByteArray received = runOnTerminal(link, {QStringLiteral("--version")});
+    QVERIFY2(received.contains("ze\\x1b]0;owned\\x07lv 1.0"), received.constData());
+    QVERIFY(!received.contains('\x1b') && !received.contains('\x07'));
+    QCOMPARE(run({QStringLiteral("--version")}, headless(), link).out,
+             QByteArray("ze\x1b]0;owned\x07lv 1.0\n"));
 }
 
 // zelvane FILE beside a running copy: the file goes over, and the new copy ends with 0 and

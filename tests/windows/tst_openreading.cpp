@@ -4,6 +4,7 @@
 #include "FileKinds.h"
 #include "HandOver.h"
 #include "MainWindowInput.h"
+#include "NativePath.h"
 #include "ReadingFile.h"
 #include "SavedReadings.h"
 #include "SunSign.h"
@@ -260,6 +261,15 @@ void TestOpenReading::nameThatIsNotUtf8Opens()
         QCOMPARE(decision.run, CommandLine::Run::Window);
         w.OpenReadingFile(decision.file);
     }
+    // Given relative to the working folder, as the shell gives it.
+    const QString workingFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    char relative[] = "Ren\xe9"
+                      "e.zod";
+    char *argv[] = {program, relative};
+    const QString fromRelative = CommandLine::Decide(CommandLine::Arguments(2, argv)).file;
+    QVERIFY(QDir::setCurrent(workingFolder));
+    QCOMPARE(NativePath::ToNative(fromRelative), reading);
     QCOMPARE(w.txtName->text(), QStringLiteral("Renée"));
     QCOMPARE(w.lblResult[0]->text(), QStringLiteral("Taurus"));
     // Dropped from a file manager, as an address with the name's bytes percent-encoded.
