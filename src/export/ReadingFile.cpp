@@ -5,10 +5,10 @@
 #include "NativePath.h"
 #include "RtfReader.h"
 #include "Scrambler.h"
+#include "WholeFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 
 #include <array>
 #include <cerrno>
@@ -263,23 +263,8 @@ QByteArray Content(const QByteArray &rtf, const modZelvane::BirthDetails &detail
 
 WriteResult WriteWholeFile(const QString &path, const QByteArray &content)
 {
-    QSaveFile file(path);
-    // Unbuffered, so that a full disk or a size limit shows in the write itself and cannot be
-    // lost in a buffer that is only flushed while the file is being committed.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return {false, file.errorString()};
-    // A short write reports no reason; writing the rest again brings the system's reason.
-    for (qsizetype done = 0; done < content.size();) {
-        const qint64 written = file.write(content.constData() + done, content.size() - done);
-        if (written <= 0) {
-            const QString error = file.errorString();
-            file.cancelWriting();
-            return {false, error};
-        }
-        done += written;
-    }
-    if (!file.commit())
-        return {false, file.errorString()};
+    if (const std::optional<QString> failure = WholeFile::Write(path, content))
+        return {false, *failure};
     return {true, QString()};
 }
 

@@ -22,8 +22,10 @@ QString SuggestedName(const modZelvane::BirthDetails &details,
                       const QString &suffix = QStringLiteral("zod"));
 QByteArray Content(const QByteArray &rtf, const modZelvane::BirthDetails &details);
 
-// Writes the whole file or nothing: on failure the earlier file stays as it was and the
-// result names what failed.
+// Writes the whole file or nothing (WholeFile::Write): on failure the earlier file stays as it
+// was and the result names what failed. Only a regular file is replaced: through a link, the
+// file it leads to (the link stays); a folder, device, pipe or socket, or a link that leads
+// nowhere, is refused (SaveTarget::Find).
 struct WriteResult {
     bool ok = false;
     QString error;

@@ -33,6 +33,8 @@ public:
         QString title;
         QList<FileType> types; // offered in this order
         int chosenType = 0;    // the type chosen when the dialog opens
+        // Before an existing file is replaced, the dialog asks (ReplaceQuestion::For), naming
+        // the file that changes: through a link, the file it leads to. No keeps it open.
         bool confirmOverwrite = true;
         // A read-only file (ReadOnlyFile::IsReadOnly) is never chosen: the dialog names it in an
         // error message (ReadOnlyFile::Refusal) and stays open, with the type chosen, for another

@@ -1,6 +1,7 @@
 #include "QtDesktop.h"
 
 #include "ReadOnlyFile.h"
+#include "ReplaceQuestion.h"
 
 #include <QChildEvent>
 #include <QClipboard>
@@ -102,15 +103,18 @@ protected:
     }
 };
 
-// The save dialog, refusing a read-only file at its Save button. Qt's own dialog does so before
-// it would ask whether to replace the file, and stays open for another name; a desktop's own
-// dialog (GTK, KDE, the portal) asks first and has closed by then, so it is shown again.
+// The save dialog, refusing a read-only file at its Save button and asking before a file is
+// replaced. Qt's own dialog does both before it would ask its own question (which names a
+// link, not the file that changes, so it is never asked), and stays open for another name; a
+// desktop's own dialog (GTK, KDE, the portal) has closed by then, so it is shown again.
 class SaveFileDialog : public QFileDialog {
 public:
-    SaveFileDialog(QWidget *parent, const QString &title, bool refuseReadOnly, Desktop &desktop)
-        : QFileDialog(parent, title), m_refuseReadOnly(refuseReadOnly), m_desktop(desktop)
+    SaveFileDialog(QWidget *parent, const Desktop::SaveDialog &options, Desktop &desktop)
+        : QFileDialog(parent, options.title), m_refuseReadOnly(options.refuseReadOnly),
+          m_confirmReplace(options.confirmOverwrite), m_desktop(desktop)
     {
         new PlainTextMessages(this);
+        setOption(QFileDialog::DontConfirmOverwrite);
     }
 
     // Shows the dialog until a name is taken or the user cancels.
@@ -118,34 +122,50 @@ public:
     {
         int result;
         do {
-            m_refused = false;
+            m_declined = false;
             result = exec();
-        } while (result != QDialog::Accepted && m_refused);
+        } while (result != QDialog::Accepted && m_declined);
         return result == QDialog::Accepted;
     }
 
     void accept() override
     {
         const QStringList files = selectedFiles();
-        m_refused =
-            m_refuseReadOnly && !files.isEmpty() && ReadOnlyFile::IsReadOnly(files.constFirst());
-        if (m_refused) {
-            m_desktop.showMessage(this, ReadOnlyFile::Refusal(files.constFirst()),
-                                  Desktop::Icon::Error);
-            return;
-        }
-        QFileDialog::accept();
+        m_declined = !files.isEmpty() && !takes(files.constFirst());
+        if (!m_declined)
+            QFileDialog::accept();
     }
 
     void reject() override
     {
-        m_refused = false; // cancelled after a refusal: no second showing
+        m_declined = false; // cancelled after a name was declined: no second showing
         QFileDialog::reject();
     }
 
 private:
+    // Whether the name chosen is taken: not a read-only file (when refused), and not an
+    // existing one the user would rather keep.
+    bool takes(const QString &file)
+    {
+        if (m_refuseReadOnly && ReadOnlyFile::IsReadOnly(file)) {
+            m_desktop.showMessage(this, ReadOnlyFile::Refusal(file), Desktop::Icon::Error);
+            return false;
+        }
+        const std::optional<QString> question =
+            m_confirmReplace ? ReplaceQuestion::For(file) : std::nullopt;
+        if (!question)
+            return true;
+        // As the toolkit asks: a warning, titled as the dialog, No the default.
+        QMessageBox box(QMessageBox::Warning, windowTitle(), *question,
+                        QMessageBox::Yes | QMessageBox::No, this);
+        box.setTextFormat(Qt::PlainText);
+        box.setDefaultButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
+    }
+
     bool m_refuseReadOnly;
-    bool m_refused = false; // the last Save pressed was refused
+    bool m_confirmReplace;
+    bool m_declined = false; // the last Save pressed did not take its name
     Desktop &m_desktop;
 };
 } // namespace
@@ -153,10 +173,9 @@ private:
 std::optional<Desktop::SaveChoice> QtDesktop::askSavePath(QWidget *parent,
                                                           const SaveDialog &options)
 {
-    SaveFileDialog dialog(parent, options.title, options.refuseReadOnly, *this);
+    SaveFileDialog dialog(parent, options, *this);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.confirmOverwrite);
     QStringList filters;
     for (const FileType &type : options.types)
         filters << type.name + QStringLiteral(" (") + type.patterns.join(u' ') + u')';

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QSet>
 #include <QTemporaryDir>
@@ -36,6 +37,7 @@ private slots:
     void failedWriteKeepsOlderFile_data();
     void failedWriteKeepsOlderFile();
     void writeReplacesOlderFile();
+    void pipeSwappedInIsNeverReplaced();
     void controlCharactersCannotBreakTheDetailsBlock();
     void writtenFileReadsBack_data();
     void writtenFileReadsBack();
@@ -432,11 +434,59 @@ void TestReadingFile::writeReplacesOlderFile()
     QTemporaryDir folder;
     const QString path = folder.filePath("reading.zod");
     WriteTestFile(path, QByteArray(50'000, 'x'));
+    const auto permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                             QFileDevice::ReadGroup | QFileDevice::ReadUser |
+                             QFileDevice::WriteUser;
+    QVERIFY(QFile::setPermissions(path, permissions));
 
     const ReadingFile::WriteResult result = ReadingFile::WriteWholeFile(path, content());
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(FileContent(path), content());
+    QCOMPARE(QFile::permissions(path), permissions); // the new file has the old one's
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"reading.zod"});
+}
+
+// The name is a file one moment and a link to a named pipe the next, as another program may
+// make it between the writer's look and its write: the pipe is never replaced, and every
+// write either replaces the file or is refused.
+void TestReadingFile::pipeSwappedInIsNeverReplaced()
+{
+    QTemporaryDir folder;
+    const QByteArray pipe = QFile::encodeName(folder.filePath("pipe"));
+    const QByteArray next = QFile::encodeName(folder.filePath("next"));
+    const QString path = folder.filePath("reading.zod");
+    QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+    struct stat before {};
+    QCOMPARE(::lstat(pipe.constData(), &before), 0);
+
+    std::atomic<bool> done = false;
+    std::thread swapper([&] {
+        for (int i = 0; !done; ++i) {
+            ::unlink(next.constData());
+            const int made = i % 2 ? ::symlink("pipe", next.constData())
+                                   : ::close(::open(next.constData(), O_WRONLY | O_CREAT, 0600));
+            if (made == 0)
+                ::rename(next.constData(), QFile::encodeName(path).constData());
+        }
+    });
+    QSet<QString> answers;
+    QElapsedTimer running;
+    running.start();
+    while (running.elapsed() < 1000) {
+        const ReadingFile::WriteResult result = ReadingFile::WriteWholeFile(path, content());
+        answers.insert(result.ok ? QStringLiteral("written") : result.error);
+    }
+    done = true;
+    swapper.join();
+
+    struct stat after {};
+    QCOMPARE(::lstat(pipe.constData(), &after), 0);
+    QVERIFY(S_ISFIFO(after.st_mode));
+    QCOMPARE(after.st_ino, before.st_ino);
+    const QString canonical = QFileInfo(folder.path()).canonicalFilePath();
+    answers -= {QStringLiteral("written"), QStringLiteral("it changed while it was being saved"),
+                "it is a link to \"" + canonical + "/pipe\", a named pipe, not a regular file"};
+    QVERIFY2(answers.isEmpty(), qPrintable(answers.values().join(u'|')));
 }
 
 // A pasted name may carry characters that scramble into CR or LF; the accepted name does not.

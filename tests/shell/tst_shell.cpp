@@ -1,4 +1,5 @@
 #include "FakeDesktop.h"
+#include "FileKinds.h"
 #include "HandOver.h"
 #include "Promotion.h"
 #include "QtDesktop.h"
@@ -13,8 +14,10 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -70,6 +73,8 @@ private slots:
     void readOnlyFiles();
     void saveDialogRefusesReadOnlyFile_data();
     void saveDialogRefusesReadOnlyFile();
+    void saveDialogAsksOnceNamingTheFileThatChanges_data();
+    void saveDialogAsksOnceNamingTheFileThatChanges();
     void messagesShowMarkupAsText_data();
     void messagesShowMarkupAsText();
 
@@ -493,6 +498,78 @@ void TestShell::saveDialogRefusesReadOnlyFile()
         QCOMPARE(choice->path, dir.filePath("other.zod"));
         QCOMPARE(showings, 2);
     }
+}
+
+void TestShell::saveDialogAsksOnceNamingTheFileThatChanges_data()
+{
+    QTest::addColumn<FileKind>("kind");
+    QTest::addColumn<bool>("replace");     // the answer
+    QTest::addColumn<QString>("question"); // %1: the file name; %2: where it leads; empty: none
+    const QString plain = QStringLiteral("%1 already exists.\nDo you want to replace it?");
+    QTest::newRow("a file, replaced") << FileKind::Content << true << plain;
+    QTest::newRow("a file, kept") << FileKind::Content << false << plain;
+    QTest::newRow("a link to a file")
+        << FileKind::LinkToFile << true
+        << "%1 is a link to \"%2\", which already exists.\nDo you want to replace \"%2\"?";
+    // Nothing to replace: the save refuses it, and says so, once the name is taken.
+    QTest::newRow("a link to a device") << FileKind::LinkToNullDevice << true << QString();
+}
+
+// The real dialog asks once before a file is replaced, naming the file that changes (the
+// toolkit's own question, which names a link, never comes), No being the default; a No keeps
+// the dialog open.
+void TestShell::saveDialogAsksOnceNamingTheFileThatChanges()
+{
+    QFETCH(FileKind, kind);
+    QFETCH(bool, replace);
+    QFETCH(QString, question);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("x.zod"));
+    QVERIFY(MakeFileKind(kind, path, "older"));
+    const QString target = kind == FileKind::LinkToFile
+                               ? LinkedPath(QFileInfo(dir.path()).canonicalFilePath() + "/x.zod")
+                               : path;
+    Desktop::SaveDialog options;
+    options.title = QStringLiteral("Save it");
+    options.types = {{QStringLiteral("Rich Text Format"), {"*.zod"}, QStringLiteral("zod")}};
+
+    QObject thisTest; // what is still waiting to answer ends with the test
+    QStringList asked;
+    bool noByDefault = true;
+    bool stayedOpen = false;
+    std::function<void()> answer; // every box that shows, so a second question would be seen
+    answer = [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        asked << box->text();
+        noByDefault = noByDefault && box->defaultButton() == box->button(QMessageBox::No);
+        QTimer::singleShot(0, &thisTest, answer);
+        box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+    };
+    QTimer::singleShot(0, &thisTest, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        QTimer::singleShot(0, &thisTest, answer);
+        dialog->selectFile(path);
+        static_cast<QDialog *>(dialog)->accept(); // as the Save button does
+        stayedOpen = dialog->isVisible();
+        if (stayedOpen)
+            dialog->reject();
+    });
+    QtDesktop real;
+    const std::optional<Desktop::SaveChoice> choice = real.askSavePath(nullptr, options);
+
+    QStringList expected;
+    if (!question.isEmpty())
+        expected << question.replace("%1", "x.zod").replace("%2", target);
+    QCOMPARE(asked, expected);
+    QVERIFY(noByDefault);
+    QCOMPARE(stayedOpen, !replace);
+    QCOMPARE(choice.has_value(), replace);
+    if (choice)
+        QCOMPARE(choice->path, path);
 }
 
 // What shows the box: the program itself, or the real save or open dialog.

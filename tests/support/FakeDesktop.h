@@ -3,6 +3,7 @@
 
 #include "Desktop.h"
 #include "ReadOnlyFile.h"
+#include "ReplaceQuestion.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -94,8 +95,10 @@ public:
             return answers.dequeue();
         return buttons == Buttons::YesNo ? Answer::Yes : Answer::Save;
     }
-    // Keeps the seam's promise as the real dialog does: a read-only file is refused by name and
-    // the dialog is shown again, with the type chosen, for the next answer.
+    // Keeps the seam's promises as the real dialog does: a read-only file is refused by name,
+    // and replacing an existing file is asked first (a warning titled as the dialog, answered
+    // from `answers`); after a refusal or a No the dialog is shown again, with the type chosen,
+    // for the next choice.
     std::optional<SaveChoice> askSavePath(QWidget *parent, const SaveDialog &dialog) override
     {
         SaveDialog shown = dialog;
@@ -103,11 +106,19 @@ public:
             saveDialogs.append(shown);
             std::optional<SaveChoice> choice =
                 saveChoices.isEmpty() ? std::nullopt : saveChoices.dequeue();
-            if (!choice || !shown.refuseReadOnly || !ReadOnlyFile::IsReadOnly(choice->path))
+            if (!choice)
                 return choice;
-            showMessage(parent, ReadOnlyFile::Refusal(choice->path), Icon::Error, Buttons::Ok,
-                        kApplicationTitle);
             shown.chosenType = choice->type;
+            if (shown.refuseReadOnly && ReadOnlyFile::IsReadOnly(choice->path)) {
+                showMessage(parent, ReadOnlyFile::Refusal(choice->path), Icon::Error, Buttons::Ok,
+                            kApplicationTitle);
+                continue;
+            }
+            const std::optional<QString> question =
+                shown.confirmOverwrite ? ReplaceQuestion::For(choice->path) : std::nullopt;
+            if (!question || showMessage(parent, *question, Icon::Warning, Buttons::YesNo,
+                                         shown.title) == Answer::Yes)
+                return choice;
         }
     }
     std::optional<QString> askOpenPath(QWidget *, const OpenDialog &dialog) override

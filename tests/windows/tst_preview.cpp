@@ -1,8 +1,10 @@
 #include "BirthDetailsBuilders.h"
 #include "FakeDesktop.h"
+#include "FileKinds.h"
 #include "LinkLabel.h"
 #include "LongWordWrap.h"
 #include "PreviewLinks.h"
+#include "ReadingFile.h"
 #include "Scrambler.h"
 #include "SunSign.h"
 #include "TestFiles.h"
@@ -28,6 +30,8 @@
 #include <algorithm>
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 // The save dialog's file types.
 constexpr int kReadingFile = 0;
@@ -46,6 +50,36 @@ QString runTool(const QString &program, const QStringList &arguments)
     process.start(program, arguments);
     process.waitForFinished(30000);
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// What stands at a name, as far as a save could change it: the name itself and where it
+// leads (kind, node, size, device; a folder's or file's time of change and a file's content).
+// Nothing is opened but a regular file.
+QString fileState(const QString &path)
+{
+    QString state;
+    const QByteArray native = QFile::encodeName(path);
+    for (const bool follow : {false, true}) {
+        struct stat status {};
+        if ((follow ? ::stat : ::lstat)(native.constData(), &status) != 0) {
+            state += QStringLiteral("none; ");
+            continue;
+        }
+        state += QStringLiteral("mode %1 node %2 size %3 device %4")
+                     .arg(status.st_mode, 0, 8)
+                     .arg(status.st_ino)
+                     .arg(status.st_size)
+                     .arg(status.st_rdev);
+        // The system's own devices and pipes change times as others use them.
+        if (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode))
+            state += QStringLiteral(" changed %1.%2")
+                         .arg(status.st_mtim.tv_sec)
+                         .arg(status.st_mtim.tv_nsec);
+        if (follow && S_ISREG(status.st_mode))
+            state += QStringLiteral(" content ") + QString::fromLatin1(FileContent(path).toHex());
+        state += QStringLiteral("; ");
+    }
+    return state;
 }
 
 // What the user does with the preview before the clipboard is looked at.
@@ -106,7 +140,8 @@ private slots:
     void saveWritesRichTextAndBirthDetails();
     void saveBeforeAnyReading();
     void saveCancelledWritesNothing();
-    void failedSaveKeepsTargetAndSaysSo();
+    void saveChangesOnlyARegularFile_data();
+    void saveChangesOnlyARegularFile();
     void failedSaveKeepsOlderFile_data();
     void failedSaveKeepsOlderFile();
     void readOnlyFileIsRefused_data();
@@ -426,7 +461,9 @@ void TestPreview::saveWritesRichTextAndBirthDetails()
     QCOMPARE(dialog.types.at(kPdf).suffix, QStringLiteral("pdf"));
     QCOMPARE(dialog.chosenType, kReadingFile);
     QVERIFY(dialog.confirmOverwrite);
-    QVERIFY(m_desktop->messages.isEmpty());
+    // Only the question whether to replace the earlier file, answered Yes.
+    QCOMPARE(m_desktop->messages.size(), 1);
+    QCOMPARE(m_desktop->messages.constFirst().buttons, Desktop::Buttons::YesNo);
 
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -486,20 +523,106 @@ void TestPreview::saveCancelledWritesNothing()
     QVERIFY(m_desktop->messages.isEmpty());
 }
 
-void TestPreview::failedSaveKeepsTargetAndSaysSo()
+void TestPreview::saveChangesOnlyARegularFile_data()
 {
+    // %1: the file name chosen; %2: the real path of where it leads.
+    QTest::addColumn<FileKind>("kind");
+    QTest::addColumn<QString>("leadsTo");  // empty: the name itself
+    QTest::addColumn<QString>("question"); // empty: none asked
+    QTest::addColumn<QString>("refusal");  // empty: saved
+    const QString beside = LinkedPath(QString());
+    QTest::newRow("new file") << FileKind::Missing << QString() << QString() << QString();
+    QTest::newRow("existing file") << FileKind::Content << QString()
+                                   << "%1 already exists.\nDo you want to replace it?" << QString();
+    QTest::newRow("link to a file")
+        << FileKind::LinkToFile << beside
+        << "%1 is a link to \"%2\", which already exists.\nDo you want to replace \"%2\"?"
+        << QString();
+    QTest::newRow("link to a device") << FileKind::LinkToNullDevice << "/dev/null" << QString()
+                                      << "it is a link to \"%2\", a device, not a regular file";
+    QTest::newRow("link to a named pipe")
+        << FileKind::LinkToPipe << beside << QString()
+        << "it is a link to \"%2\", a named pipe, not a regular file";
+    QTest::newRow("named pipe") << FileKind::Pipe << QString() << QString()
+                                << "it is a named pipe, not a regular file";
+    QTest::newRow("folder") << FileKind::Folder << QString() << QString()
+                            << "it is a folder, not a regular file";
+    QTest::newRow("link to nothing") << FileKind::LinkToNothing << beside << QString()
+                                     << "it is a link to \"%2\", which does not exist";
+    QTest::newRow("links in a loop") << FileKind::LinksInALoop << QString() << QString()
+                                     << "its symbolic links lead round in a loop";
+}
+
+// Whatever stands at the name chosen, a save replaces a regular file and nothing else, through
+// its links; what it refuses it names, leaving the name and the user's text as they were.
+void TestPreview::saveChangesOnlyARegularFile()
+{
+    QFETCH(FileKind, kind);
+    QFETCH(QString, leadsTo);
+    QFETCH(QString, question);
+    QFETCH(QString, refusal);
     m_reading = capricornReading();
     frmSave preview(m_reading);
-    // A folder stands where the file should go: nothing can replace it.
-    const QString path = m_dir.filePath(QStringLiteral("taken.zod"));
-    QVERIFY(QDir().mkpath(path + QStringLiteral("/inside")));
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("x.zod"));
+    QVERIFY(MakeFileKind(kind, path, "an older file"));
+    if (kind == FileKind::Folder)
+        WriteTestFile(path + QStringLiteral("/inside"), "kept");
+    const QString real = QFileInfo(folder.path()).canonicalFilePath() + QStringLiteral("/x.zod");
+    const QString target = leadsTo.isEmpty()         ? path
+                           : leadsTo.startsWith('/') ? leadsTo
+                                                     : real + leadsTo;
+    const auto stateOfAll = [&] {
+        QStringList states;
+        for (const QString &name :
+             QDir(folder.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            states << name + QStringLiteral(": ") + fileState(folder.filePath(name));
+        return states << fileState(path + QStringLiteral("/inside"));
+    };
+    const QStringList before = stateOfAll();
+    preview.RTB->moveCursor(QTextCursor::End);
+    QTest::keyClicks(preview.RTB, QStringLiteral("My own words"));
+    const QString text = preview.RTB->toPlainText();
     m_desktop->saveChoices.enqueue(Desktop::SaveChoice{path, kReadingFile});
+
     QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
-    QVERIFY(QFileInfo(path + QStringLiteral("/inside")).isDir());
-    QCOMPARE(m_desktop->messages.size(), 1);
-    QCOMPARE(m_desktop->messages.constFirst().icon, Desktop::Icon::Error);
-    QVERIFY(m_desktop->messages.constFirst().text.contains(path));
-    QCOMPARE(m_desktop->messages.constFirst().title, QStringLiteral("QV Zelvane"));
+
+    const auto filledIn = [&](QString pattern) {
+        return pattern.replace(QStringLiteral("%1"), QStringLiteral("x.zod"))
+            .replace(QStringLiteral("%2"), target);
+    };
+    QList<ShownMessage> expected;
+    if (!question.isEmpty()) {
+        expected.append({filledIn(question), Desktop::Icon::Warning, Desktop::Buttons::YesNo,
+                         QStringLiteral("Save Your Zodiac Signs Result ....")});
+    }
+    if (!refusal.isEmpty()) {
+        expected.append({QStringLiteral("The reading could not be saved to \"%1\": %2")
+                             .arg(path, filledIn(refusal)),
+                         Desktop::Icon::Error, Desktop::Buttons::Ok, QStringLiteral("QV Zelvane")});
+    }
+    QCOMPARE(m_desktop->messages.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QCOMPARE(m_desktop->messages.at(i).text, expected.at(i).text);
+        QCOMPARE(m_desktop->messages.at(i).icon, expected.at(i).icon);
+        QCOMPARE(m_desktop->messages.at(i).buttons, expected.at(i).buttons);
+        QCOMPARE(m_desktop->messages.at(i).title, expected.at(i).title);
+    }
+    // The text is the user's still, saved or not.
+    QCOMPARE(preview.RTB->toPlainText(), text);
+    QCOMPARE(preview.RTB->document()->isModified(), !refusal.isEmpty());
+    if (!refusal.isEmpty()) {
+        QCOMPARE(stateOfAll(), before);
+        return;
+    }
+    // Saved where the name leads; a link stays the link it was.
+    const ReadingFile::ReadResult saved = ReadingFile::Read(target);
+    QVERIFY2(saved.entry, qPrintable(saved.error));
+    QVERIFY(saved.savedRtf.contains("My own words"));
+    QCOMPARE(QFileInfo(path).isSymLink(), kind == FileKind::LinkToFile);
+    if (kind == FileKind::LinkToFile)
+        QCOMPARE(QFile::symLinkTarget(path), target);
 }
 
 void TestPreview::failedSaveKeepsOlderFile_data()
@@ -523,9 +646,10 @@ void TestPreview::failedSaveKeepsOlderFile()
     WriteTestFile(path, older);
     m_desktop->saveChoices.enqueue(Desktop::SaveChoice{path, type});
     QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
-    QCOMPARE(m_desktop->messages.size(), 1);
-    QCOMPARE(m_desktop->messages.constFirst().icon, Desktop::Icon::Error);
-    QVERIFY(m_desktop->messages.constFirst().text.contains(path));
+    // Asked whether to replace it (Yes), then told why it was not.
+    QCOMPARE(m_desktop->messages.size(), 2);
+    QCOMPARE(m_desktop->messages.constLast().icon, Desktop::Icon::Error);
+    QVERIFY(m_desktop->messages.constLast().text.contains(path));
     QCOMPARE(FileContent(path), older);
 }
 

@@ -1,0 +1,166 @@
+#include "WholeFile.h"
+
+#include "NativePath.h"
+#include "SaveTarget.h"
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace WholeFile {
+
+namespace {
+// The reasons are shown after "The reading could not be saved to "NAME":".
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(WholeFile)
+};
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString changedMeanwhile()
+{
+    return Texts::tr("it changed while it was being saved");
+}
+
+// A descriptor closed when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : m_descriptor(descriptor) {}
+    ~Descriptor()
+    {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int get() const { return m_descriptor; }
+
+private:
+    int m_descriptor;
+};
+
+// Makes a new file of this mode beside `name` in the folder, under a free name ("NAME.XXXXXX",
+// as QTemporaryFile names one): its descriptor, or -1 with errno set.
+int createBeside(int folder, const QByteArray &name, QByteArray &temporary, mode_t mode)
+{
+    static constexpr char kLetters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int tries = 0; tries < 100; ++tries) {
+        temporary = name + '.';
+        for (int i = 0; i < 6; ++i)
+            temporary += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
+        const int descriptor = ::openat(folder, temporary.constData(),
+                                        O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (descriptor >= 0 || errno != EEXIST)
+            return descriptor;
+    }
+    return -1;
+}
+
+// The whole content, or false with errno set (a full disk shows here, not later).
+bool writeAll(int descriptor, const QByteArray &content)
+{
+    for (qsizetype done = 0; done < content.size();) {
+        const ssize_t written = ::write(descriptor, content.constData() + done,
+                                        static_cast<size_t>(content.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+// Puts the new file in the name's place. Whatever is there is swapped out in the same step and
+// deleted only when it is a regular file; anything else goes back. With no file there, the new
+// one never goes over one that comes meanwhile. Nothing when done; otherwise why not, and the
+// new file is gone.
+std::optional<QString> putInPlace(int folder, const QByteArray &temporary, const QByteArray &name)
+{
+    const char *from = temporary.constData();
+    const char *to = name.constData();
+    const auto failed = [&](const QString &reason) {
+        ::unlinkat(folder, from, 0);
+        return reason;
+    };
+    for (int tries = 0; tries < 10; ++tries) {
+        if (::renameat2(folder, from, folder, to, RENAME_EXCHANGE) == 0) {
+            struct stat old {};
+            if (::fstatat(folder, from, &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode)) {
+                ::unlinkat(folder, from, 0);
+                return std::nullopt;
+            }
+            if (::renameat2(folder, from, folder, to, RENAME_EXCHANGE) != 0)
+                return systemReason(errno); // what came is kept, under the new file's name
+            return failed(changedMeanwhile());
+        }
+        if (errno == ENOENT) { // nothing there
+            if (::renameat2(folder, from, folder, to, RENAME_NOREPLACE) == 0)
+                return std::nullopt;
+            if (errno == EEXIST) // something came meanwhile: swapped as above
+                continue;
+        }
+        if (errno != EINVAL)
+            return failed(systemReason(errno));
+        // A file system that cannot swap: the last look decides.
+        struct stat now {};
+        if (::fstatat(folder, to, &now, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(now.st_mode))
+            return failed(changedMeanwhile());
+        if (::renameat(folder, from, folder, to) == 0)
+            return std::nullopt;
+        return failed(systemReason(errno));
+    }
+    return failed(changedMeanwhile());
+}
+} // namespace
+
+std::optional<QString> Write(const QString &path, const QByteArray &content)
+{
+    const SaveTarget::Target target = SaveTarget::Find(path);
+    if (!target.refusal.isEmpty())
+        return target.refusal;
+    const QByteArray native = NativePath::ToNative(target.path);
+    const qsizetype slash = native.lastIndexOf('/');
+    const QByteArray name = native.sliced(slash + 1);
+    // Held open, so the folder cannot change under the steps below.
+    const Descriptor folder(::open(slash < 0    ? "."
+                                   : slash == 0 ? "/"
+                                                : native.first(slash).constData(),
+                                   O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() < 0)
+        return systemReason(errno);
+    struct stat old {};
+    const bool replaces =
+        ::fstatat(folder.get(), name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(old.st_mode);
+    // A file this process may not write is not replaced behind its back, though the folder
+    // would allow it.
+    if (replaces && ::faccessat(folder.get(), name.constData(), W_OK, AT_EACCESS) != 0)
+        return systemReason(errno);
+    // Until it takes the old file's place, only its owner may read the new one; then it has the
+    // old one's permissions.
+    QByteArray temporary;
+    const Descriptor file(createBeside(folder.get(), name, temporary, replaces ? 0600 : 0666));
+    if (file.get() < 0)
+        return systemReason(errno);
+    if (!writeAll(file.get(), content) ||
+        (replaces && ::fchmod(file.get(), old.st_mode & 0777) != 0) || ::fsync(file.get()) != 0) {
+        const int error = errno;
+        ::unlinkat(folder.get(), temporary.constData(), 0);
+        return systemReason(error);
+    }
+    return putInPlace(folder.get(), temporary, name);
+}
+
+} // namespace WholeFile
