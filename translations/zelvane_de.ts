@@ -95,6 +95,18 @@
         <source>YYYY-MM-DD</source>
         <translation>JJJJ-MM-TT</translation>
     </message>
+    <message>
+        <source>it is closed</source>
+        <translation>sie ist geschlossen</translation>
+    </message>
+    <message>
+        <source>the help could not be written to standard output</source>
+        <translation>die Hilfe konnte nicht auf die Standardausgabe geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the version could not be written to standard output</source>
+        <translation>die Versionsangabe konnte nicht auf die Standardausgabe geschrieben werden</translation>
+    </message>
 </context>
 <context>
     <name>Promotion</name>
@@ -605,6 +617,21 @@ Ekzeme</translation>
     </message>
 </context>
 <context>
+    <name>ReplaceQuestion</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.
+Soll die Datei ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>%1 is a link to &quot;%2&quot;, which already exists.
+Do you want to replace &quot;%2&quot;?</source>
+        <translation>%1 ist eine Verknüpfung auf „%2“, und diese Datei existiert bereits.
+Soll „%2“ ersetzt werden?</translation>
+    </message>
+</context>
+<context>
     <name>RtfReader</name>
     <message>
         <source>it is not RTF</source>
@@ -621,6 +648,41 @@ Ekzeme</translation>
     <message>
         <source>it ends before all its groups are closed</source>
         <translation>er endet, bevor alle seine Gruppen geschlossen sind</translation>
+    </message>
+</context>
+<context>
+    <name>SaveTarget</name>
+    <message>
+        <source>its symbolic links lead round in a loop</source>
+        <translation>ihre symbolischen Verknüpfungen führen im Kreis</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which does not exist</source>
+        <translation>das ist eine Verknüpfung auf „%1“, und dieses Ziel gibt es nicht</translation>
+    </message>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <translation>das ist %1, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, %2, not a regular file</source>
+        <translation>das ist eine Verknüpfung auf „%1“, %2, keine gewöhnliche Datei</translation>
     </message>
 </context>
 <context>
@@ -1211,6 +1273,13 @@ Ekzeme</translation>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
         <translation>Bitte geben Sie einen gültigen Tag oder Monat ein!</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>it changed while it was being saved</source>
+        <translation>die Datei wurde während des Speicherns verändert</translation>
     </message>
 </context>
 <context>

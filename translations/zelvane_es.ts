@@ -95,6 +95,18 @@
         <source>YYYY-MM-DD</source>
         <translation>AAAA-MM-DD</translation>
     </message>
+    <message>
+        <source>it is closed</source>
+        <translation>está cerrada</translation>
+    </message>
+    <message>
+        <source>the help could not be written to standard output</source>
+        <translation>no se pudo escribir la ayuda en la salida estándar</translation>
+    </message>
+    <message>
+        <source>the version could not be written to standard output</source>
+        <translation>no se pudo escribir la versión en la salida estándar</translation>
+    </message>
 </context>
 <context>
     <name>Promotion</name>
@@ -605,6 +617,21 @@ Eccema</translation>
     </message>
 </context>
 <context>
+    <name>ReplaceQuestion</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Quieres reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>%1 is a link to &quot;%2&quot;, which already exists.
+Do you want to replace &quot;%2&quot;?</source>
+        <translation>%1 es un enlace a «%2», que ya existe.
+¿Quieres reemplazar «%2»?</translation>
+    </message>
+</context>
+<context>
     <name>RtfReader</name>
     <message>
         <source>it is not RTF</source>
@@ -621,6 +648,41 @@ Eccema</translation>
     <message>
         <source>it ends before all its groups are closed</source>
         <translation>termina antes de cerrarse todos sus grupos</translation>
+    </message>
+</context>
+<context>
+    <name>SaveTarget</name>
+    <message>
+        <source>its symbolic links lead round in a loop</source>
+        <translation>sus enlaces simbólicos forman un bucle</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>una tubería con nombre</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which does not exist</source>
+        <translation>es un enlace a «%1», que no existe</translation>
+    </message>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <translation>es %1, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, %2, not a regular file</source>
+        <translation>es un enlace a «%1», %2, no un archivo normal</translation>
     </message>
 </context>
 <context>
@@ -1211,6 +1273,13 @@ Eccema</translation>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
         <translation>¡Elige un día o un mes correctos!</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>it changed while it was being saved</source>
+        <translation>cambió mientras se guardaba</translation>
     </message>
 </context>
 <context>
