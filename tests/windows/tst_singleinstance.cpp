@@ -440,6 +440,10 @@ void TestSingleInstance::descriptorsUsedUpPauseAccepting()
     start(first, lockFolder());
     QCOMPARE(outcome(first), Start::Runs);
     QTRY_VERIFY(QFile::exists(socket()));
+    // The first run's settings written and their files closed: the descriptors counted below
+    // are the ones the copy keeps.
+    QTRY_VERIFY(FileContent(settingsFile()).contains("[Settings]") &&
+                !QFile::exists(settingsFile() + ".lock"));
     const pid_t pid = pid_t(first.processId());
 
     // The limit at the lowest free descriptor: every new one fails with EMFILE.
