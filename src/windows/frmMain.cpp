@@ -606,12 +606,15 @@ QString frmMain::lastFolder() const
 void frmMain::fillRecentMenu()
 {
     mnuRecent->clear();
+    if (m_settings)
+        m_settings->refresh(); // another copy may have listed readings since
     const QStringList recent = m_settings ? RecentReadings::Load(*m_settings) : QStringList();
     for (qsizetype i = 0; i < recent.size(); ++i) {
         const QString &path = recent.at(i);
         // "&1 Ann Lee - Aries.zod (/home/ann)"; ampersands in names are shown as themselves.
-        QString label = QFileInfo(path).fileName() + QStringLiteral("  (") +
-                        QDir::toNativeSeparators(QFileInfo(path).absolutePath()) + u')';
+        QString label =
+            NativePath::ForDisplay(QFileInfo(path).fileName() + QStringLiteral("  (") +
+                                   QDir::toNativeSeparators(QFileInfo(path).absolutePath()) + u')');
         label.replace(u'&', QStringLiteral("&&"));
         QAction *entry = mnuRecent->addAction(QStringLiteral("&%1 ").arg(i + 1) + label);
         entry->setObjectName(QStringLiteral("mnuRecent(%1)").arg(i));

@@ -3,6 +3,7 @@
 // are at hand.
 #include "FakeDesktop.h"
 #include "MainWindowInput.h"
+#include "NativePath.h"
 #include "ReadingDocument.h"
 #include "ReadingFile.h"
 #include "RecentReadings.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -26,6 +28,9 @@
 
 #include <functional>
 #include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 constexpr int kReadingFile = 0;
@@ -96,6 +101,8 @@ private slots:
     void closingAsksAboutChanges_data();
     void closingAsksAboutChanges();
     void recentReadings();
+    void recentReadingKeepsNameBytes_data();
+    void recentReadingKeepsNameBytes();
     void saveSuggestsNameAndFolder();
 
 private:
@@ -342,6 +349,55 @@ void TestSavedReading::recentReadings()
     clear->trigger();
     QVERIFY(recentMenuPaths(*w).isEmpty());
     QVERIFY(!w->mnuRecent->findChild<QAction *>(QStringLiteral("mnuRecentClear"))->isEnabled());
+}
+
+// The list keeps a name's bytes: one that is not UTF-8 is listed, shown as well as its bytes
+// allow, and opens its file in the next run; a UTF-8 one stays stored as text, as earlier
+// versions wrote and read it.
+void TestSavedReading::recentReadingKeepsNameBytes_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("storedAsText");
+    QTest::newRow("UTF-8") << QByteArray("Ren\xc3\xa9"
+                                         "e.zod")
+                           << u"&1 Ren\u00e9e.zod"_qs << true;
+    QTest::newRow("Latin-1") << QByteArray("Ren\xe9"
+                                           "e.zod")
+                             << u"&1 Ren\uFFFDe.zod"_qs << false;
+}
+
+void TestSavedReading::recentReadingKeepsNameBytes()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, label);
+    QFETCH(bool, storedAsText);
+    const QByteArray native = QFile::encodeName(m_dir.path()) + '/' + name;
+    const QByteArray content = ReadingFile::BirthDetailsBlock(
+        modZelvane::AcceptBirthDetails("Ren\u00e9e", "May", "5", "1980"));
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    QVERIFY(fd >= 0);
+    // Qt's removal of the test's folder would not find it by its decoded name.
+    const auto remove = qScopeGuard([&] { ::unlink(native.constData()); });
+    const bool written = ::write(fd, content.constData(), content.size()) == content.size();
+    ::close(fd);
+    QVERIFY(written);
+    const QString file = NativePath::FromNative(native);
+    newWindow()->OpenReadingFile(file);
+    QVERIFY(m_desktop->messages.isEmpty());
+    QVERIFY(m_settings->write());
+    QCOMPARE(FileContent(m_settings->fileName()).contains(name), storedAsText);
+
+    // The next run.
+    m_settings = std::make_unique<SettingsStore>(m_settings->fileName());
+    auto w = newWindow();
+    QAction *entry = recentMenuEntry(*w, file);
+    QVERIFY(entry);
+    QVERIFY2(entry->text().startsWith(label), qPrintable(entry->text()));
+    entry->trigger();
+    QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.value(0).text));
+    QCOMPARE(w->txtName->text(), u"Ren\u00e9e"_qs);
+    QCOMPARE(recentMenuPaths(*w), QStringList{file});
 }
 
 void TestSavedReading::saveSuggestsNameAndFolder()
