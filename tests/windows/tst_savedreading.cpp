@@ -6,6 +6,7 @@
 #include "NativePath.h"
 #include "ReadingDocument.h"
 #include "ReadingFile.h"
+#include "RecentMenuText.h"
 #include "RecentReadings.h"
 #include "RtfWriter.h"
 #include "SettingsStore.h"
@@ -23,6 +24,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -103,6 +105,8 @@ private slots:
     void recentReadings();
     void recentReadingKeepsNameBytes_data();
     void recentReadingKeepsNameBytes();
+    void recentMenuLabels_data();
+    void recentMenuLabels();
     void saveSuggestsNameAndFolder();
 
 private:
@@ -398,6 +402,70 @@ void TestSavedReading::recentReadingKeepsNameBytes()
     QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.value(0).text));
     QCOMPARE(w->txtName->text(), u"Ren\u00e9e"_qs);
     QCOMPARE(recentMenuPaths(*w), QStringList{file});
+}
+
+// An entry's label keeps to its line and to a bounded width whatever the name, and is made
+// without laying out a megabyte; its tool tip shows the whole path (up to the longest the system
+// opens). Control characters show as spaces: a tab would start the shortcut column.
+void TestSavedReading::recentMenuLabels_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("labelStart");
+    QTest::addColumn<QString>("labelEnd"); // empty: the label is labelStart, not shortened
+    QTest::addColumn<QString>("toolTip");  // empty: shortened in the middle
+    QTest::newRow("ordinary") << "/home/ann/Ann Lee - Aries.zod"
+                              << "&1 Ann Lee - Aries.zod  (/home/ann)" << QString()
+                              << "/home/ann/Ann Lee - Aries.zod";
+    QTest::newRow("tab") << "/home/ann/a\tb.zod"
+                         << "&1 a b.zod  (/home/ann)" << QString() << "/home/ann/a b.zod";
+    QTest::newRow("line break, escape, bell")
+        << "/home/ann/a\nb\x1b]0;c\x07.zod"
+        << "&1 a b ]0;c .zod  (/home/ann)" << QString() << "/home/ann/a b ]0;c .zod";
+    const QString folder = '/' + QString(300, u'f');
+    QTest::newRow("long folder") << folder + "/Ann.zod"
+                                 << "&1 Ann.zod  (/fff"
+                                 << "fff)" << folder + "/Ann.zod";
+    QTest::newRow("a megabyte") << '/' + QString(1 << 20, u'a') + ".zod"
+                                << "&1 aaa"
+                                << "a.zod  (/)" << QString();
+}
+
+void TestSavedReading::recentMenuLabels()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, labelStart);
+    QFETCH(QString, labelEnd);
+    QFETCH(QString, toolTip);
+    RecentReadings::Add(*m_settings, path);
+    m_settings->write(); // not timed below (a megabyte's list is too large for the file)
+    auto w = newWindow();
+    QElapsedTimer took;
+    took.start();
+    w->mnuRecent->popup(w->mapToGlobal(QPoint())); // filled as it shows, and laid out
+    QVERIFY(QTest::qWaitForWindowExposed(w->mnuRecent));
+    QVERIFY2(took.elapsed() < 500, qPrintable(QString::number(took.elapsed())));
+    const QAction *entry = w->mnuRecent->actions().constFirst();
+    QCOMPARE(entry->data().toString(), path);
+
+    const QString label = entry->text();
+    if (labelEnd.isEmpty()) {
+        QCOMPARE(label, labelStart);
+    } else {
+        QVERIFY2(label.startsWith(labelStart) && label.endsWith(labelEnd) &&
+                     label.contains(QChar(0x2026)),
+                 qPrintable(label));
+        QVERIFY(w->mnuRecent->fontMetrics().horizontalAdvance(label.mid(3)) <=
+                RecentMenuText::kLabelWidthChars * w->mnuRecent->fontMetrics().averageCharWidth());
+    }
+    QTextDocument shown;
+    shown.setHtml(entry->toolTip());
+    if (toolTip.isEmpty()) {
+        QVERIFY(shown.toPlainText().size() <= RecentMenuText::kMaxToolTipChars);
+        QVERIFY(shown.toPlainText().contains(QChar(0x2026)));
+    } else {
+        QCOMPARE(shown.toPlainText(), toolTip);
+    }
+    w->mnuRecent->close();
 }
 
 void TestSavedReading::saveSuggestsNameAndFolder()
