@@ -1,73 +1,22 @@
 #include "SettingsStore.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
 
-#include <cerrno>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-namespace {
-
-enum class Kind { Missing, Regular, Other };
-
-// What a name leads to (links followed), found without opening it: opening a FIFO waits for a
-// writer, and opening a device can do things. A dangling link or an unsearchable folder is
-// Other, not Missing: nothing is made through it.
-Kind kindOf(const QString &path)
-{
-    const QByteArray native = QFile::encodeName(path);
-    struct stat info {};
-    if (::stat(native.constData(), &info) == 0)
-        return S_ISREG(info.st_mode) ? Kind::Regular : Kind::Other;
-    if (errno != ENOENT)
-        return Kind::Other;
-    return ::lstat(native.constData(), &info) != 0 && errno == ENOENT ? Kind::Missing : Kind::Other;
-}
-
-// Opened without waiting, it is still a regular file, and this user may read it.
-bool isReadableRegularFile(const QString &path)
-{
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat info {};
-    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    ::close(fd);
-    return regular;
-}
-
-} // namespace
+#include <algorithm>
 
 SettingsStore::SettingsStore(const QString &filePath, QObject *parent)
     : QObject(parent), m_path(QFileInfo(filePath).absoluteFilePath())
 {
     m_writeTimer.setSingleShot(true);
     connect(&m_writeTimer, &QTimer::timeout, this, &SettingsStore::write);
-    switch (kindOf(m_path)) {
-    case Kind::Missing:
-        return;
-    case Kind::Regular:
-        m_usable = isReadableRegularFile(m_path);
-        break;
-    case Kind::Other:
+    if (std::optional<SettingsFile::Contents> read = SettingsFile::Read(m_path)) {
+        m_values = std::move(read->values);
+        m_stamp = read->stamp;
+    } else {
         m_usable = false;
-        break;
     }
-    if (!m_usable)
-        return;
-    const QSettings settings(m_path, QSettings::NativeFormat);
-    if (settings.status() == QSettings::AccessError) {
-        m_usable = false;
-        return;
-    }
-    for (const QString &key : settings.allKeys())
-        m_values.insert(key, settings.value(key));
 }
 
 SettingsStore::~SettingsStore()
@@ -90,9 +39,33 @@ QVariant SettingsStore::value(const QString &key, const QVariant &defaultValue) 
 
 void SettingsStore::setValue(const QString &key, const QVariant &value)
 {
-    m_values.insert(key, value);
-    m_pending.insert(key, value);
+    // What this copy changed in the key before no longer matters.
+    dropPendingChanges(key);
+    change(key, [value](const QVariant &) { return value; });
+}
+
+void SettingsStore::change(const QString &key, Change change)
+{
+    m_values.insert(key, change(m_values.value(key)));
+    m_pending.append({key, std::move(change)});
+    // A store that cannot write for long (a read-only folder) keeps a bounded list.
+    if (std::count_if(m_pending.cbegin(), m_pending.cend(), [&](const PendingChange &pending) {
+            return pending.key == key;
+        }) > kMaxPendingChanges)
+        setValue(key, m_values.value(key));
     m_writeTimer.start(0);
+}
+
+void SettingsStore::dropPendingChanges(const QString &key)
+{
+    m_pending.removeIf([&](const PendingChange &pending) { return pending.key == key; });
+}
+
+QVariantMap SettingsStore::withPendingChanges(QVariantMap values) const
+{
+    for (const PendingChange &pending : m_pending)
+        values.insert(pending.key, pending.change(values.value(pending.key)));
+    return values;
 }
 
 bool SettingsStore::write()
@@ -113,27 +86,44 @@ bool SettingsStore::write()
     return false;
 }
 
-SettingsStore::Outcome SettingsStore::tryWrite() const
+void SettingsStore::refresh()
 {
-    // Only a regular file (or a link to one) is replaced, and only one whose values were read.
-    if (!m_usable || kindOf(m_path) == Kind::Other)
+    if (!m_usable || SettingsFile::StampOf(m_path) == m_stamp)
+        return;
+    if (std::optional<SettingsFile::Contents> read = SettingsFile::Read(m_path)) {
+        m_values = withPendingChanges(std::move(read->values));
+        m_stamp = read->stamp;
+    }
+}
+
+SettingsStore::Outcome SettingsStore::tryWrite()
+{
+    // Only a file whose values were read is replaced.
+    if (!m_usable)
+        return Outcome::Refused;
+    // Qt's lock goes into the file's folder, which a first run in a new home does not have.
+    if (!SettingsFile::MakeFolder(QFileInfo(m_path).path()))
         return Outcome::Refused;
     // Qt's lock and the lock on removing a stale one must be files: a folder never goes, and
     // reading a FIFO to judge it would wait.
     const QString lockPath = m_path + QStringLiteral(".lock");
-    if (kindOf(lockPath) == Kind::Other ||
-        kindOf(lockPath + QStringLiteral(".rmlock")) == Kind::Other)
+    if (SettingsFile::KindOf(lockPath) == SettingsFile::Kind::Other ||
+        SettingsFile::KindOf(lockPath + QStringLiteral(".rmlock")) == SettingsFile::Kind::Other)
         return Outcome::Refused;
-    {
-        // Taken and given back at once: Qt's lock is then free, and its wait for it ends at once.
-        // A stale one (a holder gone, or older than Qt's half minute) is removed as Qt would.
-        QLockFile lock(lockPath);
-        if (!lock.tryLock(0))
-            return lock.error() == QLockFile::LockFailedError ? Outcome::Busy : Outcome::Refused;
-    }
-    QSettings settings(m_path, QSettings::NativeFormat);
-    for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it)
-        settings.setValue(it.key(), it.value());
-    settings.sync();
-    return settings.status() == QSettings::NoError ? Outcome::Written : Outcome::Refused;
+    // Taken without waiting (a stale one, its holder gone or older than Qt's half minute, is
+    // removed as Qt would) and held while the file is read again and replaced, so no other
+    // copy, nor a QSettings of any program, writes in between.
+    QLockFile lock(lockPath);
+    if (!lock.tryLock(0))
+        return lock.error() == QLockFile::LockFailedError ? Outcome::Busy : Outcome::Refused;
+    const std::optional<SettingsFile::Contents> current = SettingsFile::Read(m_path);
+    if (!current)
+        return Outcome::Refused;
+    QVariantMap values = withPendingChanges(current->values);
+    const std::optional<SettingsFile::Stamp> stamp = SettingsFile::Write(m_path, values);
+    if (!stamp)
+        return Outcome::Refused;
+    m_values = std::move(values);
+    m_stamp = *stamp;
+    return Outcome::Written;
 }

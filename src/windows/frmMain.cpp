@@ -9,6 +9,7 @@
 #include "Promotion.h"
 #include "ReadingFields.h"
 #include "ReadingFile.h"
+#include "RecentMenuText.h"
 #include "RecentReadings.h"
 #include "SignPictures.h"
 #include "SunSign.h"
@@ -395,6 +396,7 @@ void frmMain::buildMenus()
     // Read when shown: the list may have changed in another copy's run, and start-up need not
     // read it.
     connect(mnuRecent, &QMenu::aboutToShow, this, &frmMain::fillRecentMenu);
+    mnuRecent->setToolTipsVisible(true); // the whole path of a shortened entry
     mnuPrint = add(file, "mnuPrint", tr("&Print"), [this] { cmdPrint_Click(); });
     mnuBack = add(file, "mnuBack", tr("&Back"), [this] { cmdBack_Click(); });
     file->addSeparator();
@@ -612,14 +614,14 @@ QString frmMain::lastFolder() const
 void frmMain::fillRecentMenu()
 {
     mnuRecent->clear();
+    if (m_settings)
+        m_settings->refresh(); // another copy may have listed readings since
     const QStringList recent = m_settings ? RecentReadings::Load(*m_settings) : QStringList();
     for (qsizetype i = 0; i < recent.size(); ++i) {
         const QString &path = recent.at(i);
-        // "&1 Ann Lee - Aries.zod (/home/ann)"; ampersands in names are shown as themselves.
-        QString label = QFileInfo(path).fileName() + QStringLiteral("  (") +
-                        QDir::toNativeSeparators(QFileInfo(path).absolutePath()) + u')';
-        label.replace(u'&', QStringLiteral("&&"));
-        QAction *entry = mnuRecent->addAction(QStringLiteral("&%1 ").arg(i + 1) + label);
+        QAction *entry =
+            mnuRecent->addAction(RecentMenuText::Label(i + 1, path, mnuRecent->fontMetrics()));
+        entry->setToolTip(RecentMenuText::ToolTip(path));
         entry->setObjectName(QStringLiteral("mnuRecent(%1)").arg(i));
         entry->setData(path);
         connect(entry, &QAction::triggered, this, [this, path] { OpenReadingFile(path); });

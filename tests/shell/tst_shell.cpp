@@ -4,6 +4,7 @@
 #include "Promotion.h"
 #include "QtDesktop.h"
 #include "ReadOnlyFile.h"
+#include "RecentReadings.h"
 #include "Scrambler.h"
 #include "SettingsStore.h"
 #include "TestFiles.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -60,6 +62,10 @@ private slots:
     void updateReminderYesStoresThenOpens();
     void updateReminderLeavesUnreadableValue();
     void settingsStoreNeverWaitsForALock();
+    void settingsFileSizeLimit_data();
+    void settingsFileSizeLimit();
+    void recentListsOfTwoCopiesMerge_data();
+    void recentListsOfTwoCopiesMerge();
 
     void handOverMessages_data();
     void handOverMessages();
@@ -259,6 +265,109 @@ void TestShell::settingsStoreNeverWaitsForALock()
         held.unlock();
     }
     QCOMPARE(SettingsStore(file).value(key).toStringList(), files);
+}
+
+// A settings file over 1 MiB is no settings file of the program's: it is not read (a hundred
+// megabytes took seconds to start with and as long at every write) and never written over.
+void TestShell::settingsFileSizeLimit_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("1 MiB") << SettingsFile::kMaxBytes << true;
+    QTest::newRow("1 MiB and a byte") << SettingsFile::kMaxBytes + 1 << false;
+    QTest::newRow("100 MB") << qint64(100'000'000) << false;
+}
+
+void TestShell::settingsFileSizeLimit()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, usable);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("zelvane.conf"));
+    // A value that fills the file, the rest of it a hole.
+    const QByteArray start("[General]\nkept=");
+    WriteTestFile(file,
+                  start + QByteArray(qMin(size, SettingsFile::kMaxBytes) - start.size() - 1, 'a') +
+                      '\n');
+    QVERIFY(QFile::resize(file, size));
+    const QByteArray before = QCryptographicHash::hash(FileContent(file), QCryptographicHash::Md5);
+
+    QElapsedTimer took;
+    took.start();
+    SettingsStore store(file);
+    QVERIFY2(took.elapsed() < 500, qPrintable(QString::number(took.elapsed())));
+    QCOMPARE(store.isUsable(), usable);
+    QCOMPARE(store.value(QStringLiteral("kept")).toString().size(),
+             usable ? SettingsFile::kMaxBytes - start.size() - 1 : 0);
+    store.setValue(QStringLiteral("kept"), QStringLiteral("short"));
+    QCOMPARE(store.write(), usable);
+    if (!usable) {
+        QCOMPARE(QFileInfo(file).size(), size);
+        QCOMPARE(QCryptographicHash::hash(FileContent(file), QCryptographicHash::Md5), before);
+    }
+}
+
+// Two copies of the program share the user's settings (another display, another login), each
+// with its own store read at its start. Each copy's change to the recent list is made to the
+// list the file holds when it writes, so neither loses the other's readings; the other keys stay.
+// Steps: "1+a" copy 1 lists a, "2-a" copy 2 removes a, "1x" copy 1 clears the list; each copy
+// writes after each step, as the program does once the event is handled.
+void TestShell::recentListsOfTwoCopiesMerge_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("each lists its own")
+        << QStringList() << "1+a 2+b 1+c" << QStringList{"c", "b", "a"};
+    QTest::newRow("listed again moves up")
+        << QStringList{"a", "b"} << "2+c 1+b" << QStringList{"b", "c", "a"};
+    QTest::newRow("eight at most, newest first")
+        << QStringList() << "1+a 1+b 1+c 1+d 1+e 2+f 2+g 2+h 2+i 2+j"
+        << QStringList{"j", "i", "h", "g", "f", "e", "d", "c"};
+    QTest::newRow("a removal stays made")
+        << QStringList{"a", "b"} << "1-a 2+c" << QStringList{"c", "b"};
+    QTest::newRow("a clear stays made") << QStringList{"a"} << "2+b 1x" << QStringList();
+    QTest::newRow("listed after the other's clear")
+        << QStringList{"a"} << "1x 2+c" << QStringList{"c"};
+}
+
+void TestShell::recentListsOfTwoCopiesMerge()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, steps);
+    QFETCH(QStringList, after);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("zelvane.conf"));
+    const auto paths = [&](QStringList names) {
+        for (QString &name : names)
+            name = dir.filePath(name + QStringLiteral(".zod"));
+        return names;
+    };
+    {
+        SettingsStore first(file);
+        first.setValue(kStoredKey, QStringLiteral("kept"));
+        first.setValue(QStringLiteral("Recent/Readings"), paths(before));
+    }
+    SettingsStore first(file);
+    SettingsStore second(file);
+    for (const QString &step : steps.split(u' ')) {
+        SettingsStore &copy = step.at(0) == u'1' ? first : second;
+        const QString path = paths({step.mid(2)}).constFirst();
+        if (step.at(1) == u'+')
+            RecentReadings::Add(copy, path);
+        else if (step.at(1) == u'-')
+            RecentReadings::Remove(copy, path);
+        else
+            RecentReadings::Clear(copy);
+        QVERIFY(copy.write());
+    }
+    QCOMPARE(RecentReadings::Load(SettingsStore(file)), paths(after));
+    QCOMPARE(SettingsStore(file).value(kStoredKey).toString(), QStringLiteral("kept"));
+    // Each copy's menu shows the list as the file holds it.
+    for (SettingsStore *copy : {&first, &second}) {
+        copy->refresh();
+        QCOMPARE(RecentReadings::Load(*copy), paths(after));
+    }
 }
 
 // The message of a later copy: a lone NUL calls the running copy to the front; otherwise an

@@ -3,8 +3,10 @@
 // are at hand.
 #include "FakeDesktop.h"
 #include "MainWindowInput.h"
+#include "NativePath.h"
 #include "ReadingDocument.h"
 #include "ReadingFile.h"
+#include "RecentMenuText.h"
 #include "RecentReadings.h"
 #include "RtfWriter.h"
 #include "SettingsStore.h"
@@ -19,13 +21,18 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 constexpr int kReadingFile = 0;
@@ -96,6 +103,10 @@ private slots:
     void closingAsksAboutChanges_data();
     void closingAsksAboutChanges();
     void recentReadings();
+    void recentReadingKeepsNameBytes_data();
+    void recentReadingKeepsNameBytes();
+    void recentMenuLabels_data();
+    void recentMenuLabels();
     void saveSuggestsNameAndFolder();
 
 private:
@@ -342,6 +353,119 @@ void TestSavedReading::recentReadings()
     clear->trigger();
     QVERIFY(recentMenuPaths(*w).isEmpty());
     QVERIFY(!w->mnuRecent->findChild<QAction *>(QStringLiteral("mnuRecentClear"))->isEnabled());
+}
+
+// The list keeps a name's bytes: one that is not UTF-8 is listed, shown as well as its bytes
+// allow, and opens its file in the next run; a UTF-8 one stays stored as text, as earlier
+// versions wrote and read it.
+void TestSavedReading::recentReadingKeepsNameBytes_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("storedAsText");
+    QTest::newRow("UTF-8") << QByteArray("Ren\xc3\xa9"
+                                         "e.zod")
+                           << u"&1 Ren\u00e9e.zod"_qs << true;
+    QTest::newRow("Latin-1") << QByteArray("Ren\xe9"
+                                           "e.zod")
+                             << u"&1 Ren\uFFFDe.zod"_qs << false;
+}
+
+void TestSavedReading::recentReadingKeepsNameBytes()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, label);
+    QFETCH(bool, storedAsText);
+    const QByteArray native = QFile::encodeName(m_dir.path()) + '/' + name;
+    const QByteArray content = ReadingFile::BirthDetailsBlock(
+        modZelvane::AcceptBirthDetails("Ren\u00e9e", "May", "5", "1980"));
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    QVERIFY(fd >= 0);
+    // Qt's removal of the test's folder would not find it by its decoded name.
+    const auto remove = qScopeGuard([&] { ::unlink(native.constData()); });
+    const bool written = ::write(fd, content.constData(), content.size()) == content.size();
+    ::close(fd);
+    QVERIFY(written);
+    const QString file = NativePath::FromNative(native);
+    newWindow()->OpenReadingFile(file);
+    QVERIFY(m_desktop->messages.isEmpty());
+    QVERIFY(m_settings->write());
+    QCOMPARE(FileContent(m_settings->fileName()).contains(name), storedAsText);
+
+    // The next run.
+    m_settings = std::make_unique<SettingsStore>(m_settings->fileName());
+    auto w = newWindow();
+    QAction *entry = recentMenuEntry(*w, file);
+    QVERIFY(entry);
+    QVERIFY2(entry->text().startsWith(label), qPrintable(entry->text()));
+    entry->trigger();
+    QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.value(0).text));
+    QCOMPARE(w->txtName->text(), u"Ren\u00e9e"_qs);
+    QCOMPARE(recentMenuPaths(*w), QStringList{file});
+}
+
+// An entry's label keeps to its line and to a bounded width whatever the name, and is made
+// without laying out a megabyte; its tool tip shows the whole path (up to the longest the system
+// opens). Control characters show as spaces: a tab would start the shortcut column.
+void TestSavedReading::recentMenuLabels_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("labelStart");
+    QTest::addColumn<QString>("labelEnd"); // empty: the label is labelStart, not shortened
+    QTest::addColumn<QString>("toolTip");  // empty: shortened in the middle
+    QTest::newRow("ordinary") << "/home/ann/Ann Lee - Aries.zod"
+                              << "&1 Ann Lee - Aries.zod  (/home/ann)" << QString()
+                              << "/home/ann/Ann Lee - Aries.zod";
+    QTest::newRow("tab") << "/home/ann/a\tb.zod"
+                         << "&1 a b.zod  (/home/ann)" << QString() << "/home/ann/a b.zod";
+    QTest::newRow("line break, escape, bell")
+        << "/home/ann/a\nb\x1b]0;c\x07.zod"
+        << "&1 a b ]0;c .zod  (/home/ann)" << QString() << "/home/ann/a b ]0;c .zod";
+    const QString folder = '/' + QString(300, u'f');
+    QTest::newRow("long folder") << folder + "/Ann.zod"
+                                 << "&1 Ann.zod  (/fff"
+                                 << "fff)" << folder + "/Ann.zod";
+    QTest::newRow("a megabyte") << '/' + QString(1 << 20, u'a') + ".zod"
+                                << "&1 aaa"
+                                << "a.zod  (/)" << QString();
+}
+
+void TestSavedReading::recentMenuLabels()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, labelStart);
+    QFETCH(QString, labelEnd);
+    QFETCH(QString, toolTip);
+    RecentReadings::Add(*m_settings, path);
+    m_settings->write(); // not timed below (a megabyte's list is too large for the file)
+    auto w = newWindow();
+    QElapsedTimer took;
+    took.start();
+    w->mnuRecent->popup(w->mapToGlobal(QPoint())); // filled as it shows, and laid out
+    QVERIFY(QTest::qWaitForWindowExposed(w->mnuRecent));
+    QVERIFY2(took.elapsed() < 500, qPrintable(QString::number(took.elapsed())));
+    const QAction *entry = w->mnuRecent->actions().constFirst();
+    QCOMPARE(entry->data().toString(), path);
+
+    const QString label = entry->text();
+    if (labelEnd.isEmpty()) {
+        QCOMPARE(label, labelStart);
+    } else {
+        QVERIFY2(label.startsWith(labelStart) && label.endsWith(labelEnd) &&
+                     label.contains(QChar(0x2026)),
+                 qPrintable(label));
+        QVERIFY(w->mnuRecent->fontMetrics().horizontalAdvance(label.mid(3)) <=
+                RecentMenuText::kLabelWidthChars * w->mnuRecent->fontMetrics().averageCharWidth());
+    }
+    QTextDocument shown;
+    shown.setHtml(entry->toolTip());
+    if (toolTip.isEmpty()) {
+        QVERIFY(shown.toPlainText().size() <= RecentMenuText::kMaxToolTipChars);
+        QVERIFY(shown.toPlainText().contains(QChar(0x2026)));
+    } else {
+        QCOMPARE(shown.toPlainText(), toolTip);
+    }
+    w->mnuRecent->close();
 }
 
 void TestSavedReading::saveSuggestsNameAndFolder()

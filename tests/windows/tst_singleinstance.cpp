@@ -1,7 +1,10 @@
 #include "BirthDetailsBuilders.h"
 #include "ReadingFile.h"
+#include "RecentReadings.h"
+#include "SettingsStore.h"
 #include "TestFiles.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
@@ -41,6 +44,7 @@ private slots:
     void descriptorsUsedUpPauseAccepting();
     void settingsHoldNothingUp_data();
     void settingsHoldNothingUp();
+    void twoCopiesKeepEachOthersReadings();
 
 private:
     enum class Start { Runs, Refused };
@@ -50,7 +54,8 @@ private:
     QString cacheFolder() const { return m_root->path() + "/cache/instance_probe"; }
     QString socket(const QString &folder) const { return folder + "/instance_probe.socket"; }
     QString socket() const { return socket(lockFolder()); }
-    QString configFolder() const { return m_root->path() + "/config"; }
+    QString home() const { return m_root->path() + "/home"; }
+    QString configFolder() const { return home() + "/.config"; }
     QString settingsFile() const { return configFolder() + "/instance_probe.conf"; }
     void start(QProcess &process, const QString &folder, const QStringList &more = {});
     QString writeReading(const QString &fileName, const char *month) const;
@@ -64,13 +69,16 @@ void TestSingleInstance::init()
 {
     m_root = std::make_unique<QTemporaryDir>();
     QVERIFY(QDir().mkdir(lockFolder()));
+    QVERIFY(QDir().mkdir(home()));
 }
 
 void TestSingleInstance::start(QProcess &process, const QString &folder, const QStringList &more)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CACHE_HOME", m_root->path() + "/cache");
-    environment.insert("XDG_CONFIG_HOME", configFolder());
+    // The settings in the home's own folder, as where no XDG_CONFIG_HOME is set.
+    environment.insert("HOME", home());
+    environment.remove("XDG_CONFIG_HOME");
     process.setProcessEnvironment(environment);
     process.setChildProcessModifier([] {
         // Root passes over permissions only by these two capabilities; without them in the
@@ -440,6 +448,10 @@ void TestSingleInstance::descriptorsUsedUpPauseAccepting()
     start(first, lockFolder());
     QCOMPARE(outcome(first), Start::Runs);
     QTRY_VERIFY(QFile::exists(socket()));
+    // The first run's settings written and their files closed: the descriptors counted below
+    // are the ones the copy keeps.
+    QTRY_VERIFY(FileContent(settingsFile()).contains("[Settings]") &&
+                !QFile::exists(settingsFile() + ".lock"));
     const pid_t pid = pid_t(first.processId());
 
     // The limit at the lowest free descriptor: every new one fails with EMFILE.
@@ -474,6 +486,8 @@ void TestSingleInstance::descriptorsUsedUpPauseAccepting()
 namespace {
 enum class SettingsFault {
     None,
+    NoConfigFolder,
+    FileOverSize,
     FileIsFifo,
     FileIsFolder,
     FileUnreadable,
@@ -492,7 +506,7 @@ Q_DECLARE_METATYPE(SettingsFault)
 
 namespace {
 // What a name is, without opening anything but a regular file: type, link target, the target's
-// type, permissions and content.
+// type, permissions and content (a large one's digest).
 QByteArray describe(const QString &path)
 {
     const QByteArray native = QFile::encodeName(path);
@@ -506,9 +520,13 @@ QByteArray describe(const QString &path)
             text += ' ' + QByteArray::number(info.st_mode, 8);
     }
     QFile file(path);
-    if (S_ISREG(info.st_mode) && file.open(QIODevice::ReadOnly))
-        text += ' ' + file.readAll();
-    return text;
+    if (!S_ISREG(info.st_mode) || !file.open(QIODevice::ReadOnly))
+        return text;
+    if (file.size() <= 4096)
+        return text + ' ' + file.readAll();
+    QCryptographicHash content(QCryptographicHash::Md5);
+    content.addData(&file);
+    return text + " md5 " + content.result().toHex();
 }
 } // namespace
 
@@ -520,6 +538,8 @@ void TestSingleInstance::settingsHoldNothingUp_data()
     QTest::addColumn<SettingsFault>("fault");
     QTest::addColumn<bool>("stored"); // the first run's date is in the (linked) regular file
     QTest::newRow("no fault") << SettingsFault::None << true;
+    QTest::newRow("home without ~/.config") << SettingsFault::NoConfigFolder << true;
+    QTest::newRow("file of 100 MB") << SettingsFault::FileOverSize << false;
     QTest::newRow("file is a FIFO") << SettingsFault::FileIsFifo << false;
     QTest::newRow("file is a folder") << SettingsFault::FileIsFolder << false;
     QTest::newRow("file unreadable") << SettingsFault::FileUnreadable << false;
@@ -539,13 +559,19 @@ void TestSingleInstance::settingsHoldNothingUp()
 {
     QFETCH(SettingsFault, fault);
     QFETCH(bool, stored);
-    QVERIFY(QDir().mkdir(configFolder()));
+    if (fault != SettingsFault::NoConfigFolder)
+        QVERIFY(QDir().mkdir(configFolder()));
     const QString file = settingsFile();
     const QString lock = file + ".lock";
     const QByteArray fileName = QFile::encodeName(file);
     const QString target = m_root->path() + "/target";
     switch (fault) {
     case SettingsFault::None:
+    case SettingsFault::NoConfigFolder:
+        break;
+    case SettingsFault::FileOverSize:
+        writeFile(file, "[General]\nkept=1\n", 0);
+        QVERIFY(QFile::resize(file, 100'000'000));
         break;
     case SettingsFault::FileIsFifo:
         QCOMPARE(::mkfifo(fileName.constData(), 0600), 0);
@@ -612,13 +638,19 @@ void TestSingleInstance::settingsHoldNothingUp()
                                 .arg(run)
                                 .arg(answered ? "answered" : "no answer")
                                 .arg(shown.elapsed())));
-        if (stored) {
+        if (stored) { // the reminder's date and the reading opened
             const QString holder = fault == SettingsFault::LinkToFile ? target : file;
-            QTRY_VERIFY(describe(holder).contains("[Settings]"));
+            QTRY_VERIFY(describe(holder).contains("[Settings]") &&
+                        describe(holder).contains("handed.zod"));
         }
         copy.kill();
         copy.waitForFinished();
         QFile::remove(socket()); // so that the next run's is seen as it comes
+    }
+    if (fault == SettingsFault::NoConfigFolder) { // made for this user alone
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(configFolder()).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 0777, mode_t(0700));
     }
     if (fault == SettingsFault::LinkToFile) { // written through the link, which stays
         QCOMPARE(QFile::symLinkTarget(file), target);
@@ -628,6 +660,36 @@ void TestSingleInstance::settingsHoldNothingUp()
         QCOMPARE(describe(target), targetBefore);
     }
     QFile::setPermissions(configFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// Copies of one user's on another display or after another login (each with its own lock
+// folder) share the settings: each keeps the readings the others opened, newest first.
+void TestSingleInstance::twoCopiesKeepEachOthersReadings()
+{
+    const QString otherFolder = m_root->path() + "/other-locks";
+    QVERIFY(QDir().mkdir(otherFolder));
+    QProcess first;
+    start(first, lockFolder());
+    QCOMPARE(outcome(first), Start::Runs);
+    QProcess second;
+    start(second, otherFolder);
+    QCOMPARE(outcome(second), Start::Runs);
+    QTRY_VERIFY(QFile::exists(socket()) && QFile::exists(socket(otherFolder)));
+    // Both have read the settings at their start; now each opens readings in turn.
+    const auto recent = [&] { return RecentReadings::Load(SettingsStore(settingsFile())); };
+    const QString a = writeReading("a.zod", "July");
+    const QString b = writeReading("b.zod", "December");
+    const QString c = writeReading("c.zod", "May");
+    QVERIFY(answers(socket(), a));
+    QTRY_COMPARE(recent(), QStringList{a});
+    QVERIFY(answers(socket(otherFolder), b));
+    QTRY_COMPARE(recent(), (QStringList{b, a}));
+    QVERIFY(answers(socket(), c));
+    QTRY_COMPARE(recent(), (QStringList{c, b, a}));
+    for (QProcess *copy : {&first, &second}) {
+        copy->kill();
+        copy->waitForFinished();
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)

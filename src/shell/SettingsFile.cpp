@@ -1,0 +1,171 @@
+#include "SettingsFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QSet>
+#include <QSettings>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace SettingsFile {
+
+namespace {
+
+Stamp stampOf(const struct stat &info)
+{
+    return Stamp{info.st_dev, info.st_ino, info.st_size,
+                 qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
+// Up to `limit` bytes from the descriptor; nothing when reading fails.
+std::optional<QByteArray> readUpTo(int descriptor, qsizetype limit)
+{
+    QByteArray bytes;
+    char piece[16 * 1024];
+    while (bytes.size() < limit) {
+        const ssize_t got =
+            ::read(descriptor, piece, std::min<qsizetype>(sizeof piece, limit - bytes.size()));
+        if (got == 0)
+            break;
+        if (got < 0 && errno != EINTR)
+            return std::nullopt;
+        if (got > 0)
+            bytes.append(piece, got);
+    }
+    return bytes;
+}
+
+// True from the second time it is asked about a name in this process.
+bool askedBefore(const QString &path)
+{
+    static QMutex mutex;
+    static QSet<QString> asked;
+    const QMutexLocker lock(&mutex);
+    if (asked.contains(path))
+        return true;
+    asked.insert(path);
+    return false;
+}
+
+QVariantMap parse(const QByteArray &bytes, const QString &path)
+{
+    if (bytes.isEmpty())
+        return {};
+    // Qt keeps every settings file it has read, by name, for the whole process and reads it
+    // again only when its size or time differs, so another copy's write of the same size within
+    // the same clock tick would go unseen. The first reading (at start-up) is Qt's own; a later
+    // one reads a private copy, by a new name each time.
+    std::optional<QTemporaryFile> copy;
+    if (askedBefore(path)) {
+        copy.emplace();
+        if (!copy->open() || copy->write(bytes) != bytes.size() || !copy->flush())
+            copy.reset();
+    }
+    const QSettings settings(copy ? copy->fileName() : path, QSettings::NativeFormat);
+    QVariantMap values;
+    for (const QString &key : settings.allKeys())
+        values.insert(key, settings.value(key));
+    return values;
+}
+
+} // namespace
+
+Kind KindOf(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(native.constData(), &info) == 0)
+        return S_ISREG(info.st_mode) ? Kind::Regular : Kind::Other;
+    if (errno != ENOENT)
+        return Kind::Other;
+    return ::lstat(native.constData(), &info) != 0 && errno == ENOENT ? Kind::Missing : Kind::Other;
+}
+
+Stamp StampOf(const QString &path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? stampOf(info) : Stamp{};
+}
+
+std::optional<Contents> Read(const QString &path)
+{
+    switch (KindOf(path)) {
+    case Kind::Missing:
+        return Contents{};
+    case Kind::Other:
+        return std::nullopt;
+    case Kind::Regular:
+        break;
+    }
+    // Opened without waiting; then it must still be a regular file, now checked on the very
+    // file that is read.
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return std::nullopt;
+    struct stat info {};
+    const bool regular =
+        ::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kMaxBytes;
+    // A byte past the limit tells a file that has grown since.
+    const std::optional<QByteArray> bytes =
+        regular ? readUpTo(descriptor, kMaxBytes + 1) : std::nullopt;
+    ::close(descriptor);
+    if (!bytes || bytes->size() > kMaxBytes)
+        return std::nullopt;
+    return Contents{parse(*bytes, path), stampOf(info)};
+}
+
+bool MakeFolder(const QString &folder)
+{
+    const QByteArray native = QFile::encodeName(folder);
+    if (::mkdir(native.constData(), 0700) == 0 || errno == EEXIST)
+        return true;
+    const QString parent = QFileInfo(folder).path();
+    return errno == ENOENT && parent != folder && MakeFolder(parent) &&
+           (::mkdir(native.constData(), 0700) == 0 || errno == EEXIST);
+}
+
+std::optional<Stamp> Write(const QString &path, const QVariantMap &values)
+{
+    QString target = path;
+    struct stat old {};
+    const bool exists = ::stat(QFile::encodeName(path).constData(), &old) == 0;
+    if (exists) {
+        if (!S_ISREG(old.st_mode))
+            return std::nullopt;
+        target = QFileInfo(path).canonicalFilePath();
+        if (target.isEmpty())
+            return std::nullopt;
+    }
+    // Written in full beside the file, then renamed over it: a reader sees the old file or
+    // the new one, never a part. Qt writes it, so it is in Qt's own format.
+    QTemporaryFile fresh(target + QStringLiteral(".XXXXXX"));
+    if (!fresh.open())
+        return std::nullopt;
+    fresh.close();
+    {
+        QSettings settings(fresh.fileName(), QSettings::NativeFormat);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            settings.setValue(it.key(), it.value());
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            return std::nullopt;
+    }
+    const QByteArray freshName = QFile::encodeName(fresh.fileName());
+    struct stat written {};
+    if (::stat(freshName.constData(), &written) != 0 || written.st_size > kMaxBytes ||
+        ::chmod(freshName.constData(), exists ? old.st_mode & 07777 : 0600) != 0 ||
+        ::rename(freshName.constData(), QFile::encodeName(target).constData()) != 0)
+        return std::nullopt;
+    fresh.setAutoRemove(false); // its name is gone
+    return StampOf(path);
+}
+
+} // namespace SettingsFile
