@@ -33,9 +33,11 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 using Layout::Place;
 
@@ -533,16 +535,38 @@ void frmMain::cmdBack_Click()
     pages->setCurrentWidget(fraMain);
 }
 
+frmMain::~frmMain() = default;
+
+void frmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (std::exchange(m_previewScheduled, true))
+        return;
+    QTimer::singleShot(kPreparePreviewMs, this, [this] {
+        if (!m_preview)
+            preview().prepare();
+    });
+}
+
+frmSave &frmMain::preview()
+{
+    if (!m_preview) {
+        m_preview = std::make_unique<frmSave>();
+        connect(m_preview.get(), &frmSave::readingFileSaved, this, &frmMain::rememberReading);
+    }
+    return *m_preview;
+}
+
 void frmMain::cmdPrint_Click()
 {
-    // Modal: the main window waits until the preview closes; a fresh preview each time, with
-    // the reading's own text.
-    frmSave preview(m_reading);
-    preview.setSaveFolder(lastFolder());
-    connect(&preview, &frmSave::readingFileSaved, this, &frmMain::rememberReading);
-    preview.exec();
-    if (preview.savedRtf())
-        m_reading.savedRtf = *preview.savedRtf();
+    // Modal: the main window waits until the preview closes; each time the preview opens as
+    // new, with the reading's own text.
+    frmSave &shown = preview();
+    shown.Form_Load(m_reading);
+    shown.setSaveFolder(lastFolder());
+    shown.exec();
+    if (shown.savedRtf())
+        m_reading.savedRtf = *shown.savedRtf();
 }
 
 void frmMain::mnuOpen_Click()

@@ -14,13 +14,17 @@
 #include "SunSign.h"
 #include "modHelp.h"
 
+#include <QBackingStore>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
+#include <QTextDocument>
 #include <QTextEdit>
 
 using Layout::Place;
@@ -98,11 +102,11 @@ frmSave::frmSave(const Reading &reading, QWidget *parent)
 
     setTabOrder(RTB, cmdPrint);
     setTabOrder(cmdPrint, cmdSave);
-    RTB->setFocus();
 
-    Form_Load();
-    ClipboardGuard::protect(RTB); // after filling: the reading itself is no change
+    ClipboardGuard::protect(RTB);
     LongWordWrap::protect(RTB);
+    m_links = PreviewLinks::attach(RTB);
+    Form_Load(reading);
     Layout::CenterOnScreen(this);
 }
 
@@ -111,20 +115,63 @@ frmSave::~frmSave()
     Form_Unload();
 }
 
-void frmSave::Form_Load()
+void frmSave::Form_Load(const Reading &reading)
 {
-    const RtfReader::Result text = ReadingDocument::FillText(*RTB->document(), m_reading);
-    if (!text.ok) // checked when the file was opened; a reading always has a text to show
-        m_reading.savedRtf.clear();
-    RTB->document()->clearUndoRedoStacks();
-    RTB->document()->setModified(false);
-    RTB->moveCursor(QTextCursor::Start);
-    m_links = PreviewLinks::attach(RTB); // clickable while the window is open
+    m_reading = reading;
+    m_savedRtf.reset();
+    // Nothing is laid out while the text and its links go in; then the box lays the text out
+    // once, in steps from the top, as a new window's box does. Laid out while it goes in, a
+    // long saved text would be laid out whole before the window could show.
+    QTextDocument *document = RTB->document();
+    const QSizeF page = document->pageSize();
+    document->setPageSize(QSizeF(0, 0));
+    m_links->setEnabled(true); // clickable while the window is open
+    {
+        // The reading itself is no change of the user's: the clipboard guard does not hear of it.
+        const QSignalBlocker quiet(RTB);
+        const RtfReader::Result text = ReadingDocument::FillText(*document, m_reading);
+        if (!text.ok) // checked when the file was opened; a reading always has a text to show
+            m_reading.savedRtf.clear();
+    }
+    document->clearUndoRedoStacks();
+    document->setModified(false);
+    // Put at the start, not moved there: a move starts from the end, laying out all before it.
+    RTB->setTextCursor(QTextCursor(document));
+    document->setPageSize(page);
+    RTB->setFocus();
+}
+
+void frmSave::prepare()
+{
+    Form_Load(Reading{modZelvane::AcceptBirthDetails("Ann Lee", "March", "25", "1980"), {}});
+    grab();
+    create();
+    // The window's picture memory, shared with the display server: made and touched now.
+    if (QBackingStore *store = backingStore()) {
+        const QRect all(QPoint(), size());
+        store->resize(all.size());
+        store->beginPaint(all);
+        QPainter(store->paintDevice()).fillRect(all, palette().window());
+        store->endPaint();
+    }
+    Form_Unload();
 }
 
 void frmSave::Form_Unload()
 {
+    // Emptied first, so that switching the links off re-formats nothing; a kept window holds
+    // no text while closed.
+    {
+        const QSignalBlocker quiet(RTB);
+        RTB->document()->clear();
+    }
     m_links->setEnabled(false);
+}
+
+void frmSave::done(int result)
+{
+    QDialog::done(result);
+    Form_Unload();
 }
 
 void frmSave::cmdPrint_Click()

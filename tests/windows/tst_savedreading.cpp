@@ -3,6 +3,7 @@
 // are at hand.
 #include "FakeDesktop.h"
 #include "MainWindowInput.h"
+#include "PrintCommand.h"
 #include "ReadingDocument.h"
 #include "ReadingFile.h"
 #include "RecentReadings.h"
@@ -31,27 +32,11 @@ namespace {
 constexpr int kReadingFile = 0;
 const QString kTyped = QStringLiteral("For Ann, with love: keep this page.");
 
-// Runs the window's Print command; while its modal preview is open, act on it.
-void withPreview(frmMain &w, const std::function<void(frmSave &)> &act)
-{
-    bool acted = false;
-    QTimer::singleShot(0, &w, [&] {
-        auto *preview = qobject_cast<frmSave *>(QApplication::activeModalWidget());
-        QVERIFY(preview);
-        act(*preview);
-        acted = true;
-        if (preview->isVisible())
-            preview->done(QDialog::Rejected); // leave the modal loop without asking
-    });
-    w.cmdPrint_Click();
-    QVERIFY(acted);
-}
-
 // The text the next preview of the window opens with.
 QString nextPreviewText(frmMain &w)
 {
     QString text;
-    withPreview(w, [&](frmSave &preview) { text = preview.RTB->toPlainText(); });
+    WithPreview(w, [&](frmSave &preview) { text = preview.RTB->toPlainText(); });
     return text;
 }
 
@@ -135,7 +120,7 @@ QString TestSavedReading::saveTypedReading(const QString &name)
     const QString file = path(name);
     auto w = newWindow();
     Proceed(*w, QStringLiteral("Ann Lee"), 2, 24, 80);
-    withPreview(*w, [&](frmSave &preview) {
+    WithPreview(*w, [&](frmSave &preview) {
         typeAtEnd(preview, kTyped);
         m_desktop->saveChoices.enqueue(Desktop::SaveChoice{file, kReadingFile});
         QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
@@ -157,7 +142,7 @@ void TestSavedReading::savedTextComesBack()
     QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.value(0).text));
     QCOMPARE(w->lblResult[0]->text(), QStringLiteral("Aries"));
     const QString again = path(QStringLiteral("again.zod"));
-    withPreview(*w, [&](frmSave &preview) {
+    WithPreview(*w, [&](frmSave &preview) {
         QVERIFY(preview.RTB->toPlainText().endsWith(kTyped));
         m_desktop->saveChoices.enqueue(Desktop::SaveChoice{again, kReadingFile});
         QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
@@ -263,7 +248,7 @@ void TestSavedReading::closingAsksAboutChanges()
     else if (dialog == DialogResult::Cancelled)
         m_desktop->saveChoices.enqueue(std::nullopt);
 
-    withPreview(*w, [&](frmSave &preview) {
+    WithPreview(*w, [&](frmSave &preview) {
         // Whatever opening the preview does to the box is no change of the user's.
         QTest::mouseMove(preview.RTB->viewport(), QPoint(20, 20));
         if (typed)
@@ -321,7 +306,7 @@ void TestSavedReading::recentReadings()
 
     // A reading file saved from the preview goes first.
     const QString saved = path(QStringLiteral("saved.zod"));
-    withPreview(*w, [&](frmSave &preview) {
+    WithPreview(*w, [&](frmSave &preview) {
         m_desktop->saveChoices.enqueue(Desktop::SaveChoice{saved, kReadingFile});
         QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
     });
@@ -348,7 +333,7 @@ void TestSavedReading::saveSuggestsNameAndFolder()
 {
     auto w = newWindow();
     Proceed(*w, QStringLiteral("Ann Lee"), 2, 24, 80);
-    withPreview(*w, [](frmSave &preview) { preview.cmdSave_Click(); });
+    WithPreview(*w, [](frmSave &preview) { preview.cmdSave_Click(); });
     QCOMPARE(m_desktop->saveDialogs.last().suggestedPath, QStringLiteral("Ann Lee - Aries.zod"));
 
     // The folder of the reading used last.
@@ -357,7 +342,7 @@ void TestSavedReading::saveSuggestsNameAndFolder()
     WriteTestFile(opened, ReadingFile::BirthDetailsBlock(
                               modZelvane::AcceptBirthDetails("Bo/Lo", "August", "1", "1990")));
     w->OpenReadingFile(opened);
-    withPreview(*w, [](frmSave &preview) { preview.cmdSave_Click(); });
+    WithPreview(*w, [](frmSave &preview) { preview.cmdSave_Click(); });
     QCOMPARE(m_desktop->saveDialogs.last().suggestedPath,
              path(QStringLiteral("kept/Bo_Lo - Leo.zod")));
 }
