@@ -182,13 +182,15 @@ void frmSave::cmdPrint_Click()
     RTB->setTextCursor(cursor);
     const std::unique_ptr<QPrinter> printer = Desktop::current().defaultPrinter();
     if (!printer) {
+        // Made while the user answers, so that it is there once a file is picked.
+        ReadingPdf::Job pdf(*RTB->document());
         // Pressing Print and seeing nothing happen looks like a print gone somewhere.
         const Desktop::Answer answer = Desktop::current().showMessage(
             this,
             tr("No printer is available. Do you want to save the reading as a PDF file instead?"),
             Desktop::Icon::Information, Desktop::Buttons::YesNo);
         if (answer == Desktop::Answer::Yes)
-            saveAs(kPdfDocument);
+            saveAs(kPdfDocument, &pdf);
         return;
     }
     RTB->document()->print(printer.get());
@@ -228,7 +230,7 @@ void frmSave::reject()
     QDialog::reject();
 }
 
-bool frmSave::saveAs(int chosenType)
+bool frmSave::saveAs(int chosenType, ReadingPdf::Job *pdfMade)
 {
     Desktop::SaveDialog dialog;
     dialog.title = tr("Save Your Zodiac Signs Result ....");
@@ -248,7 +250,8 @@ bool frmSave::saveAs(int chosenType)
     ReadingFile::WriteResult result{false, tr("the PDF could not be made")};
     const QByteArray rtf = RtfWriter::Write(*RTB->document());
     if (choice->type == kPdfDocument) {
-        const QByteArray pdf = ReadingPdf::FromDocument(*RTB->document());
+        const QByteArray pdf =
+            pdfMade ? pdfMade->result() : ReadingPdf::FromDocument(*RTB->document());
         if (!pdf.isEmpty())
             result = ReadingFile::WriteWholeFile(choice->path, pdf);
     } else {

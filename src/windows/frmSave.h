@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Reading.h"
+#include "ReadingPdf.h"
 
 #include <QDialog>
 
@@ -61,8 +62,8 @@ signals:
 
 private:
     // The save dialog opened with this file type chosen, then the chosen file written whole;
-    // false when cancelled or failed.
-    bool saveAs(int chosenType);
+    // false when cancelled or failed. A PDF is taken from the job when one was started.
+    bool saveAs(int chosenType, ReadingPdf::Job *pdfMade = nullptr);
     void Form_Unload();
 
     Reading m_reading;
