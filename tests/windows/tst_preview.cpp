@@ -5,6 +5,7 @@
 #include "MainWindowInput.h"
 #include "PreviewLinks.h"
 #include "PrintCommand.h"
+#include "ReadingPdf.h"
 #include "SavedReadings.h"
 #include "Scrambler.h"
 #include "SunSign.h"
@@ -428,8 +429,13 @@ void TestPreview::noPrinterOffersPdf_data()
 void TestPreview::noPrinterOffersPdf()
 {
     QFETCH(Desktop::Answer, answer);
+    m_reading = capricornReading();
     frmSave preview(m_reading);
+    preview.show();
+    QTest::keyClicks(preview.RTB, QStringLiteral("see www.example.com"));
     m_desktop->answers.enqueue(answer);
+    const QString pdf = m_dir.filePath(QStringLiteral("instead.pdf"));
+    m_desktop->saveChoices.enqueue(Desktop::SaveChoice{pdf, kPdf});
     QTest::mouseClick(preview.cmdPrint, Qt::LeftButton);
     QCOMPARE(m_desktop->messages.size(), 1);
     const ShownMessage &message = m_desktop->messages.constFirst();
@@ -445,6 +451,13 @@ void TestPreview::noPrinterOffersPdf()
     }
     QCOMPARE(m_desktop->saveDialogs.size(), 1);
     QCOMPARE(m_desktop->saveDialogs.constFirst().chosenType, kPdf);
+    // Made while the question was open, it is the PDF of the text as shown, links included.
+    const auto undated = [](QByteArray content) {
+        const qsizetype date = content.indexOf("/CreationDate (");
+        return date < 0 ? content : content.remove(date, content.indexOf(')', date) - date);
+    };
+    QCOMPARE(undated(FileContent(pdf)),
+             undated(ReadingPdf::FromDocument(*preview.RTB->document())));
 }
 
 void TestPreview::printJobThatCannotStartSaysSo()
