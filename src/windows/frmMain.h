@@ -135,6 +135,8 @@ private:
     QString lastFolder() const;
     // The preview, made once and shown again for every print.
     frmSave &preview();
+    // Makes the preview ready ahead of the first print, once the window is up and idle.
+    void preparePreview();
 
     Reading m_reading;
     QPointer<SettingsStore> m_settings;
@@ -143,4 +145,6 @@ private:
     // The preview is prepared this long after the window first shows: the start and the first
     // paint are over, and a user has yet to reach the File menu.
     static constexpr int kPreparePreviewMs = 500;
+    // Descriptors left free for what preparing may open (fonts, painting threads).
+    static constexpr int kSpareDescriptors = 32;
 };
