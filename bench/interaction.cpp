@@ -1,7 +1,8 @@
 // Interaction benchmark: how long a user waits after a click until the window shows the
-// result, for the main window's and the preview's commands. "Painted" means Qt has painted
-// and handed the window to the display server, and the server has taken it (a one-pixel read
-// back from the screen waits for that).
+// result, for the main window's and the preview's commands, the first of each kind included.
+// "Painted" means Qt has painted and handed the window to the display server, and the server
+// has taken it (a one-pixel read back from the screen waits for that).
+//
 // Prints "NAME MILLISECONDS" per sample; bench/interaction.sh runs it and sums up.
 // Usage: interaction [REPEATS]   (needs a display; QSettings and files go to a temporary folder)
 #include "FakeDesktop.h"
@@ -20,11 +21,13 @@
 #include <QSettings>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 
 namespace {
-// Notes every paint of one top-level window.
+// Notes every paint of one top-level window, or of the preview when none is named.
 class PaintWatch : public QObject {
 public:
     QWidget *window = nullptr;
@@ -33,14 +36,19 @@ public:
 protected:
     bool eventFilter(QObject *object, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && object->isWidgetType() &&
-            static_cast<QWidget *>(object)->window() == window)
+        if (event->type() != QEvent::Paint || !object->isWidgetType())
+            return false;
+        const QWidget *painting = static_cast<QWidget *>(object)->window();
+        if (window ? painting == window : qobject_cast<const frmSave *>(painting) != nullptr)
             painted = true;
         return false;
     }
 };
 
 PaintWatch *watch = nullptr;
+
+// How long a user takes to read a question and answer it, at the least.
+constexpr int kReadingQuestionMs = 250;
 
 // Runs the action and waits until the window has been painted and is on the screen.
 double timed(QWidget *window, const std::function<void()> &action)
@@ -70,6 +78,34 @@ double timed(const std::function<void()> &action)
 void report(const char *name, double ms)
 {
     std::printf("%s %.3f\n", name, ms);
+}
+
+// File > Print as the user gives it: the modal preview, made or shown again, until it is painted
+// and on the screen; then, while it is open, what the preview is used for; then Escape, until
+// the main window has it back.
+void usePreview(frmMain &w, const char *openName, const std::function<void(frmSave &)> &use = {},
+                const std::function<void()> &before = {})
+{
+    watch->window = nullptr;
+    watch->painted = false;
+    QElapsedTimer timer;
+    timer.start();
+    if (before)
+        before();
+    QElapsedTimer closing;
+    QTimer::singleShot(0, &w, [&] {
+        while (!watch->painted)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1, 1); // the server has drawn it
+        report(openName, timer.nsecsElapsed() / 1e6);
+        auto *preview = qobject_cast<frmSave *>(QApplication::activeModalWidget());
+        if (use)
+            use(*preview);
+        closing.start();
+        QTest::keyClick(preview, Qt::Key_Escape);
+    });
+    w.cmdPrint_Click();
+    report("preview_closed", closing.nsecsElapsed() / 1e6);
 }
 
 // A reading file whose saved text is a reading followed by typed prose, about 1 MiB of RTF.
@@ -108,6 +144,11 @@ int main(int argc, char *argv[])
     frmMain w;
     w.show();
     timed(&w, [] {}); // the first paint of the input page is start-up, not an interaction
+    // A user takes a moment before the first command, in which the program gets ready for it.
+    QElapsedTimer reading;
+    reading.start();
+    while (reading.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 
     enter(w, "Ann Lee", 11, 24, 90);
     report("proceed_first", timed(&w, [&] { w.cmdProceed->click(); }));
@@ -123,16 +164,32 @@ int main(int argc, char *argv[])
         report("tab_switch",
                timed(&w, [&] { w.TS->setCurrentIndex((w.TS->currentIndex() + 1) % 3); }));
 
-    for (int i = 0; i < repeats; ++i) {
-        frmSave *preview = nullptr;
-        report("preview_made_and_painted", timed(nullptr, [&] {
-                   preview = new frmSave(w.reading(), &w);
-                   watch->window = preview;
-                   preview->show();
-               }));
-        delete preview;
-        QCoreApplication::processEvents();
+    usePreview(w, "preview_first");
+    for (int i = 0; i < repeats; ++i)
+        usePreview(w, "preview_later");
+
+    // Print with no printer: the question whether to save a PDF instead, answered Yes after
+    // the moment a user takes to read it, then the file dialog; timed from the answer to the
+    // PDF written, the first time and later.
+    const QString pdf = scratch.filePath(QStringLiteral("reading.pdf"));
+    QElapsedTimer answered;
+    desktop.onMessage = [&](const ShownMessage &) {
+        QElapsedTimer reading;
+        reading.start();
+        while (reading.elapsed() < kReadingQuestionMs)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        answered.start();
+    };
+    for (int i = 0; i <= std::max(3, repeats / 3); ++i) {
+        usePreview(w, "preview_later", [&](frmSave &preview) {
+            desktop.saveChoices.enqueue(Desktop::SaveChoice{pdf, 1});
+            preview.cmdPrint_Click();
+            report(i == 0 ? "print_to_pdf_first" : "print_to_pdf_later",
+                   answered.nsecsElapsed() / 1e6);
+        });
     }
+    desktop.onMessage = nullptr;
+    desktop.messages.clear(); // the questions asked
 
     // Two readings of different signs, saved; then saved over and over.
     const QString files[] = {scratch.filePath(QStringLiteral("leo.zod")),
@@ -140,14 +197,15 @@ int main(int argc, char *argv[])
     for (const QString &file : files) {
         enter(w, "Ann Lee", file.contains(QLatin1String("leo")) ? 6 : 2, 24, 80);
         w.cmdProceed->click();
-        frmSave preview(w.reading(), &w);
-        desktop.saveChoices.enqueue(Desktop::SaveChoice{file, 0});
-        report("save", timed([&] { preview.cmdSave_Click(); }));
-        for (int i = 0; i < repeats / 2; ++i) {
-            desktop.saveChoices.enqueue(
-                Desktop::SaveChoice{scratch.filePath(QStringLiteral("again.zod")), 0});
+        usePreview(w, "preview_later", [&](frmSave &preview) {
+            desktop.saveChoices.enqueue(Desktop::SaveChoice{file, 0});
             report("save", timed([&] { preview.cmdSave_Click(); }));
-        }
+            for (int i = 0; i < repeats / 2; ++i) {
+                desktop.saveChoices.enqueue(
+                    Desktop::SaveChoice{scratch.filePath(QStringLiteral("again.zod")), 0});
+                report("save", timed([&] { preview.cmdSave_Click(); }));
+            }
+        });
     }
     QCoreApplication::processEvents();
 
@@ -156,17 +214,8 @@ int main(int argc, char *argv[])
 
     // A reading with a megabyte of saved text: opened, then its preview made and painted.
     const QString large = largeSavedReading(scratch.filePath(QStringLiteral("large.zod")));
-    for (int i = 0; i < std::max(3, repeats / 3); ++i) {
-        frmSave *preview = nullptr;
-        report("open_1mib_text_preview_painted", timed(nullptr, [&] {
-                   w.OpenReadingFile(large);
-                   preview = new frmSave(w.reading(), &w);
-                   watch->window = preview;
-                   preview->show();
-               }));
-        delete preview;
-        QCoreApplication::processEvents();
-    }
+    for (int i = 0; i < std::max(3, repeats / 3); ++i)
+        usePreview(w, "open_1mib_text_preview_painted", {}, [&] { w.OpenReadingFile(large); });
 
     if (!desktop.messages.isEmpty()) {
         std::fprintf(stderr, "unexpected message: %s\n",

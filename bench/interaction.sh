@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Interaction benchmark: what a user waits for after a click (a proceed until the result page
-# is painted, the first and later ones; a tab switch; the preview made and painted; a save;
-# opening a reading file), under Xvfb, in fresh processes. Reports the median and the 95th
-# percentile of each against one 60 Hz frame (16.7 ms).
+# is painted, the first and later ones; a tab switch; the preview opened and painted, the first
+# and later ones, and closed; print to PDF, from the answer to the file written, the first and
+# later ones; a save; opening a reading file), under Xvfb, in fresh processes. Reports the
+# median and the 95th percentile of each against one 60 Hz frame (16.7 ms).
 # Usage: bench/interaction.sh [RUNS [REPEATS]]   (builds first; needs xvfb)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -1,6 +1,8 @@
 // Starts a program under X and reports the time from the start of the process until its first
-// top-level window is mapped, and the program's resident memory at that moment.
-// Usage: startup_timer PROGRAM [ARGS...]   (prints "<milliseconds> <resident kB>")
+// top-level window is mapped, the program's resident memory at that moment, and the image-format
+// plugins and icon engines it had loaded by then ("-" for none).
+// Usage: startup_timer PROGRAM [ARGS...]
+//        (prints "<milliseconds> <resident kB> <plugin,plugin,...|->")
 #include <X11/Xlib.h>
 
 #include <chrono>
@@ -27,6 +29,24 @@ long residentKilobytes(pid_t pid)
             return std::stol(line.substr(6));
     }
     return -1;
+}
+
+// Qt loads these only to read pictures; an empty window never does.
+std::string picturePlugins(pid_t pid)
+{
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    std::string line, found;
+    while (std::getline(maps, line)) {
+        for (const char *folder : {"/imageformats/", "/iconengines/"}) {
+            const auto at = line.find(folder);
+            if (at == std::string::npos)
+                continue;
+            const std::string name = line.substr(at + std::char_traits<char>::length(folder));
+            if (("," + found + ",").find("," + name + ",") == std::string::npos)
+                found += (found.empty() ? "" : ",") + name;
+        }
+    }
+    return found.empty() ? "-" : found;
 }
 } // namespace
 
@@ -72,7 +92,8 @@ int main(int argc, char *argv[])
         if (event.type == MapNotify) {
             const auto mapped = std::chrono::steady_clock::now();
             const double ms = std::chrono::duration<double, std::milli>(mapped - start).count();
-            std::printf("%.1f %ld\n", ms, residentKilobytes(child));
+            std::printf("%.1f %ld %s\n", ms, residentKilobytes(child),
+                        picturePlugins(child).c_str());
             break;
         }
     }

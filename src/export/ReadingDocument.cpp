@@ -20,7 +20,12 @@ struct Texts {
 
 class Writer {
 public:
-    explicit Writer(QTextDocument &document) : m_cursor(&document) {}
+    // One edit of the document: a box showing it lays the reading out once, not once per
+    // paragraph and run.
+    explicit Writer(QTextDocument &document) : m_cursor(&document) { m_cursor.beginEditBlock(); }
+    ~Writer() { m_cursor.endEditBlock(); }
+    Writer(const Writer &) = delete;
+    Writer &operator=(const Writer &) = delete;
 
     void heading(const QString &title, double points)
     {

@@ -59,8 +59,8 @@ int createBeside(int folder, const QByteArray &name, QByteArray &temporary, mode
         temporary = name + '.';
         for (int i = 0; i < 6; ++i)
             temporary += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
-        const int descriptor = ::openat(folder, temporary.constData(),
-                                        O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        const int descriptor =
+            ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (descriptor >= 0 || errno != EEXIST)
             return descriptor;
     }

@@ -4,8 +4,10 @@
 #include <QAbstractScrollArea>
 #include <QFontDatabase>
 #include <QHash>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPixmap>
 #include <QScreen>
 #include <QWidget>
 
@@ -96,7 +98,13 @@ void CenterOnScreen(QWidget *window)
 
 QIcon ProgramIcon()
 {
-    static const QIcon icon(QStringLiteral(":/icon/zelvane-32.png"));
+    // Read by the PNG reader built into Qt: a QIcon made from the file's name, or a reader left
+    // to guess, first loads every image-format plugin installed, before the first window shows.
+    static const QIcon icon = [] {
+        QImageReader reader(QStringLiteral(":/icon/zelvane-32.png"), "png");
+        reader.setAutoDetectImageFormat(false);
+        return QIcon(QPixmap::fromImage(reader.read()));
+    }();
     return icon;
 }
 

@@ -25,7 +25,8 @@ bool holdsLongRun(const QString &text)
 }
 } // namespace
 
-LongWordWrap::LongWordWrap(QTextEdit *box) : QObject(box), m_box(box)
+LongWordWrap::LongWordWrap(QTextEdit *box)
+    : QObject(box), m_box(box), m_usualMode(box->wordWrapMode())
 {
     // Before the layout hears of the change, so the long run is never laid out word-wise.
     connect(box->document(), &QTextDocument::contentsChange, this,
@@ -39,9 +40,12 @@ void LongWordWrap::protect(QTextEdit *box)
 
 void LongWordWrap::checkChange(int from, int added)
 {
+    const QTextDocument *document = m_box->document();
+    // An emptied box (a window shown again with another text) starts over.
+    if (document->isEmpty())
+        m_box->setWordWrapMode(m_usualMode);
     if (m_box->wordWrapMode() == QTextOption::WrapAnywhere)
         return;
-    const QTextDocument *document = m_box->document();
     const QTextBlock last = document->findBlock(from + added);
     for (QTextBlock block = document->findBlock(from); block.isValid(); block = block.next()) {
         if (holdsLongRun(block.text())) {

@@ -6,13 +6,14 @@
 #pragma once
 
 #include <QObject>
+#include <QTextOption>
 
 class QTextEdit;
 
 class LongWordWrap : public QObject {
     Q_OBJECT
 public:
-    // Watches the box's text for its life.
+    // Watches the box's text for its life; once the box is emptied it breaks lines as before.
     static void protect(QTextEdit *box);
 
     // Longer runs than this make the box break lines anywhere.
@@ -23,4 +24,5 @@ private:
     void checkChange(int from, int added);
 
     QTextEdit *m_box;
+    QTextOption::WrapMode m_usualMode;
 };

@@ -34,9 +34,13 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
+#include <dirent.h>
+#include <sys/resource.h>
+#include <utility>
 
 using Layout::Place;
 
@@ -48,6 +52,22 @@ constexpr int kSymptomsHeight = 2115;
 std::string toStd(const QString &text)
 {
     return text.toStdString();
+}
+
+// Whether the process could open this many more descriptors now.
+bool descriptorsToSpare(rlim_t wanted)
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return true;
+    DIR *open = ::opendir("/proc/self/fd");
+    if (!open)
+        return false; // out of descriptors already, or no /proc: no way to tell
+    rlim_t used = 0;
+    while (const dirent *entry = ::readdir(open))
+        used += entry->d_name[0] != '.';
+    ::closedir(open);
+    return used + wanted <= limit.rlim_cur;
 }
 
 // The one reading file a drag carries, or nothing.
@@ -540,16 +560,48 @@ void frmMain::cmdBack_Click()
     pages->setCurrentWidget(fraMain);
 }
 
+frmMain::~frmMain() = default;
+
+void frmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!std::exchange(m_previewScheduled, true))
+        QTimer::singleShot(kPreparePreviewMs, this, &frmMain::preparePreview);
+}
+
+void frmMain::preparePreview()
+{
+    if (m_preview)
+        return; // printed already
+    // Qt paints with helper threads, which it starts as needed, each with a pipe of its own; a
+    // thread that gets no pipe ends the program. A process short of descriptors is left idle
+    // and tried again later: the first print would do the work itself.
+    if (!descriptorsToSpare(kSpareDescriptors)) {
+        QTimer::singleShot(kPreparePreviewMs, this, &frmMain::preparePreview);
+        return;
+    }
+    preview().prepare();
+}
+
+frmSave &frmMain::preview()
+{
+    if (!m_preview) {
+        m_preview = std::make_unique<frmSave>();
+        connect(m_preview.get(), &frmSave::readingFileSaved, this, &frmMain::rememberReading);
+    }
+    return *m_preview;
+}
+
 void frmMain::cmdPrint_Click()
 {
-    // Modal: the main window waits until the preview closes; a fresh preview each time, with
-    // the reading's own text.
-    frmSave preview(m_reading);
-    preview.setSaveFolder(lastFolder());
-    connect(&preview, &frmSave::readingFileSaved, this, &frmMain::rememberReading);
-    preview.exec();
-    if (preview.savedRtf())
-        m_reading.savedRtf = *preview.savedRtf();
+    // Modal: the main window waits until the preview closes; each time the preview opens as
+    // new, with the reading's own text.
+    frmSave &shown = preview();
+    shown.Form_Load(m_reading);
+    shown.setSaveFolder(lastFolder());
+    shown.exec();
+    if (shown.savedRtf())
+        m_reading.savedRtf = *shown.savedRtf();
 }
 
 void frmMain::mnuOpen_Click()

@@ -9,8 +9,10 @@
 #include <QPointer>
 
 #include <array>
+#include <memory>
 
 class LinkLabel;
+class frmSave;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -26,6 +28,7 @@ class frmMain : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmMain(QWidget *parent = nullptr);
+    ~frmMain() override;
 
     // Fills the result page for a sign and a remedy; names not in their tables leave their
     // part of the page as it was. Does not change the page in front.
@@ -107,6 +110,7 @@ public:
     void TS_Click();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -131,7 +135,18 @@ private:
     void rememberReading(const QString &path);
     // The folder the dialogs start in: that of the reading used last, if any.
     QString lastFolder() const;
+    // The preview, made once and shown again for every print.
+    frmSave &preview();
+    // Makes the preview ready ahead of the first print, once the window is up and idle.
+    void preparePreview();
 
     Reading m_reading;
     QPointer<SettingsStore> m_settings;
+    std::unique_ptr<frmSave> m_preview;
+    bool m_previewScheduled = false;
+    // The preview is prepared this long after the window first shows: the start and the first
+    // paint are over, and a user has yet to reach the File menu.
+    static constexpr int kPreparePreviewMs = 500;
+    // Descriptors left free for what preparing may open (fonts, painting threads).
+    static constexpr int kSpareDescriptors = 32;
 };

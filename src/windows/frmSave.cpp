@@ -14,13 +14,17 @@
 #include "SunSign.h"
 #include "modHelp.h"
 
+#include <QBackingStore>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
+#include <QTextDocument>
 #include <QTextEdit>
 
 using Layout::Place;
@@ -98,11 +102,11 @@ frmSave::frmSave(const Reading &reading, QWidget *parent)
 
     setTabOrder(RTB, cmdPrint);
     setTabOrder(cmdPrint, cmdSave);
-    RTB->setFocus();
 
-    Form_Load();
-    ClipboardGuard::protect(RTB); // after filling: the reading itself is no change
+    ClipboardGuard::protect(RTB);
     LongWordWrap::protect(RTB);
+    m_links = PreviewLinks::attach(RTB);
+    Form_Load(reading);
     Layout::CenterOnScreen(this);
 }
 
@@ -111,20 +115,63 @@ frmSave::~frmSave()
     Form_Unload();
 }
 
-void frmSave::Form_Load()
+void frmSave::Form_Load(const Reading &reading)
 {
-    const RtfReader::Result text = ReadingDocument::FillText(*RTB->document(), m_reading);
-    if (!text.ok) // checked when the file was opened; a reading always has a text to show
-        m_reading.savedRtf.clear();
-    RTB->document()->clearUndoRedoStacks();
-    RTB->document()->setModified(false);
-    RTB->moveCursor(QTextCursor::Start);
-    m_links = PreviewLinks::attach(RTB); // clickable while the window is open
+    m_reading = reading;
+    m_savedRtf.reset();
+    // Nothing is laid out while the text and its links go in; then the box lays the text out
+    // once, in steps from the top, as a new window's box does. Laid out while it goes in, a
+    // long saved text would be laid out whole before the window could show.
+    QTextDocument *document = RTB->document();
+    const QSizeF page = document->pageSize();
+    document->setPageSize(QSizeF(0, 0));
+    m_links->setEnabled(true); // clickable while the window is open
+    {
+        // The reading itself is no change of the user's: the clipboard guard does not hear of it.
+        const QSignalBlocker quiet(RTB);
+        const RtfReader::Result text = ReadingDocument::FillText(*document, m_reading);
+        if (!text.ok) // checked when the file was opened; a reading always has a text to show
+            m_reading.savedRtf.clear();
+    }
+    document->clearUndoRedoStacks();
+    document->setModified(false);
+    // Put at the start, not moved there: a move starts from the end, laying out all before it.
+    RTB->setTextCursor(QTextCursor(document));
+    document->setPageSize(page);
+    RTB->setFocus();
+}
+
+void frmSave::prepare()
+{
+    Form_Load(Reading{modZelvane::AcceptBirthDetails("Ann Lee", "March", "25", "1980"), {}});
+    grab();
+    create();
+    // The window's picture memory, shared with the display server: made and touched now.
+    if (QBackingStore *store = backingStore()) {
+        const QRect all(QPoint(), size());
+        store->resize(all.size());
+        store->beginPaint(all);
+        QPainter(store->paintDevice()).fillRect(all, palette().window());
+        store->endPaint();
+    }
+    Form_Unload();
 }
 
 void frmSave::Form_Unload()
 {
+    // Emptied first, so that switching the links off re-formats nothing; a kept window holds
+    // no text while closed.
+    {
+        const QSignalBlocker quiet(RTB);
+        RTB->document()->clear();
+    }
     m_links->setEnabled(false);
+}
+
+void frmSave::done(int result)
+{
+    QDialog::done(result);
+    Form_Unload();
 }
 
 void frmSave::cmdPrint_Click()
@@ -135,13 +182,15 @@ void frmSave::cmdPrint_Click()
     RTB->setTextCursor(cursor);
     const std::unique_ptr<QPrinter> printer = Desktop::current().defaultPrinter();
     if (!printer) {
+        // Made while the user answers, so that it is there once a file is picked.
+        ReadingPdf::Job pdf(*RTB->document());
         // Pressing Print and seeing nothing happen looks like a print gone somewhere.
         const Desktop::Answer answer = Desktop::current().showMessage(
             this,
             tr("No printer is available. Do you want to save the reading as a PDF file instead?"),
             Desktop::Icon::Information, Desktop::Buttons::YesNo);
         if (answer == Desktop::Answer::Yes)
-            saveAs(kPdfDocument);
+            saveAs(kPdfDocument, &pdf);
         return;
     }
     RTB->document()->print(printer.get());
@@ -181,7 +230,7 @@ void frmSave::reject()
     QDialog::reject();
 }
 
-bool frmSave::saveAs(int chosenType)
+bool frmSave::saveAs(int chosenType, ReadingPdf::Job *pdfMade)
 {
     Desktop::SaveDialog dialog;
     dialog.title = tr("Save Your Zodiac Signs Result ....");
@@ -201,7 +250,8 @@ bool frmSave::saveAs(int chosenType)
     ReadingFile::WriteResult result{false, tr("the PDF could not be made")};
     const QByteArray rtf = RtfWriter::Write(*RTB->document());
     if (choice->type == kPdfDocument) {
-        const QByteArray pdf = ReadingPdf::FromDocument(*RTB->document());
+        const QByteArray pdf =
+            pdfMade ? pdfMade->result() : ReadingPdf::FromDocument(*RTB->document());
         if (!pdf.isEmpty())
             result = ReadingFile::WriteWholeFile(choice->path, pdf);
     } else {

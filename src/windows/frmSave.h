@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Reading.h"
+#include "ReadingPdf.h"
 
 #include <QDialog>
 
@@ -22,6 +23,16 @@ public:
     // into the box. Without one the box is empty.
     explicit frmSave(const Reading &reading = {}, QWidget *parent = nullptr);
     ~frmSave() override;
+
+    // Shows this reading from now on, as a window made for it would: its text, nothing to undo,
+    // no change, the caret at the start, nothing saved yet. A window closed before opens again
+    // with it (made once, a window opens at once: a new one costs the display server a window
+    // and its picture memory each time).
+    void Form_Load(const Reading &reading);
+    // Does now, off screen, what the first showing would otherwise do while the user waits: the
+    // reading's fonts and their glyphs, its layout at the box's width, the buttons' pictures,
+    // the window itself. Leaves the window closed and empty.
+    void prepare();
 
     // The folder the save dialog starts in (with its suggested name), when not the toolkit's.
     void setSaveFolder(const QString &folder) { m_saveFolder = folder; }
@@ -42,16 +53,17 @@ public:
     // Escape and the close box: a text changed since it opened or was last saved is not
     // dropped without asking.
     void reject() override;
+    // Closed, by any way: the links go off and the text is let go.
+    void done(int result) override;
 
 signals:
     // A reading file was written (for the list of recent readings).
     void readingFileSaved(const QString &path);
 
 private:
-    void Form_Load();
     // The save dialog opened with this file type chosen, then the chosen file written whole;
-    // false when cancelled or failed.
-    bool saveAs(int chosenType);
+    // false when cancelled or failed. A PDF is taken from the job when one was started.
+    bool saveAs(int chosenType, ReadingPdf::Job *pdfMade = nullptr);
     void Form_Unload();
 
     Reading m_reading;

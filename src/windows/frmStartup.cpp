@@ -1,6 +1,7 @@
 #include "frmStartup.h"
 
 #include "Desktop.h"
+#include "LazyIconStyle.h"
 #include "Promotion.h"
 #include "UpdateReminder.h"
 #include "frmMain.h"
@@ -36,6 +37,7 @@ void frmStartup::Form_Load(const QString &readingFile)
     // written once the program runs, not before its window shows.
     m_settings = std::make_unique<SettingsStore>(
         SettingsStore::UserFile(QCoreApplication::applicationName()));
+    LazyIconStyle::install(); // before any window of this run is made
     UpdateReminder::CheckUpdateReminder(*m_settings);
     m_main = new frmMain;
     m_mainMade = true;

@@ -19,8 +19,9 @@ public:
     explicit frmStartup(const QString &lockDirectory = QString(), QWidget *parent = nullptr);
     ~frmStartup() override;
 
-    // The start-up sequence: single-instance test, seeding, update reminder, main window,
-    // promotion rotation, then the reading file if one is named (an absolute path). A second
+    // The start-up sequence: single-instance test, seeding, the application's style, update
+    // reminder, main window, promotion rotation, then the reading file if one is named (an
+    // absolute path). A second
     // copy hands its reading file to the running copy and ends silently, or says that the file
     // could not be handed over; without a file it asks the running copy to come to the front,
     // shows that the application is already running and ends the program.

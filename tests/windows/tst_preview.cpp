@@ -3,8 +3,12 @@
 #include "FileKinds.h"
 #include "LinkLabel.h"
 #include "LongWordWrap.h"
+#include "MainWindowInput.h"
 #include "PreviewLinks.h"
+#include "PrintCommand.h"
 #include "ReadingFile.h"
+#include "ReadingPdf.h"
+#include "SavedReadings.h"
 #include "Scrambler.h"
 #include "SunSign.h"
 #include "TestFiles.h"
@@ -18,6 +22,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -28,6 +33,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <malloc.h>
 #include <memory>
 
 #include <sys/stat.h>
@@ -82,6 +88,12 @@ QString fileState(const QString &path)
     return state;
 }
 
+// How a text comes into the preview's box.
+enum class TextArrives { Pasted, Saved };
+
+// What a preview was left with when it closed.
+enum class LeftWith { Typing, LongRun, EndSelected };
+
 // What the user does with the preview before the clipboard is looked at.
 enum class BoxAction { Open, Close, Type, Move, Click, Paste };
 
@@ -128,7 +140,9 @@ private slots:
     void holdsTheReading();
     void carriesTheCuspNote();
     void layoutAndOffers();
+    void freshBoxAtEveryOpen_data();
     void freshBoxAtEveryOpen();
+    void printingAgainHoldsNoMoreMemory();
     void headingHoldsTheNameAsTyped_data();
     void headingHoldsTheNameAsTyped();
     void clipboardClearedOnlyByTheBox_data();
@@ -267,18 +281,68 @@ void TestPreview::layoutAndOffers()
     QCOMPARE(QApplication::focusWidget(), preview.cmdSave);
 }
 
+// The Print command shows one preview window again and again; each opening is as new,
+// whatever the last one was left with.
+void TestPreview::freshBoxAtEveryOpen_data()
+{
+    QTest::addColumn<LeftWith>("leftWith");
+    QTest::newRow("typing, dropped") << LeftWith::Typing;
+    QTest::newRow("a long run, dropped") << LeftWith::LongRun;
+    QTest::newRow("the end scrolled to, selected") << LeftWith::EndSelected;
+}
+
 void TestPreview::freshBoxAtEveryOpen()
 {
-    m_reading = capricornReading();
+    QFETCH(LeftWith, leftWith);
+    frmMain window;
+    Proceed(window, QStringLiteral("Carla"), 11, 24, 90);
     QString first;
-    {
-        frmSave preview(m_reading);
-        first = preview.RTB->toPlainText();
-        QTest::keyClicks(preview.RTB, QStringLiteral("typed by hand"));
-        QVERIFY(preview.RTB->toPlainText().contains(QStringLiteral("typed by hand")));
-    }
-    frmSave again(m_reading);
-    QCOMPARE(again.RTB->toPlainText(), first);
+    WithPreview(window, [&](frmSave &preview) {
+        QTextEdit *box = preview.RTB;
+        first = box->toPlainText();
+        box->moveCursor(QTextCursor::End);
+        if (leftWith == LeftWith::Typing)
+            QTest::keyClicks(box, QStringLiteral("typed by hand"));
+        else if (leftWith == LeftWith::LongRun)
+            box->insertPlainText(QString(LongWordWrap::kLongestWord + 1, u'x'));
+        else
+            box->moveCursor(QTextCursor::Start, QTextCursor::KeepAnchor);
+        QVERIFY(box->toPlainText() != first || box->textCursor().hasSelection());
+    });
+    WithPreview(window, [&](frmSave &preview) {
+        const QTextEdit *box = preview.RTB;
+        QCOMPARE(box->toPlainText(), first);
+        QCOMPARE(box->document()->availableUndoSteps(), 0);
+        QVERIFY(!box->document()->isModified());
+        QCOMPARE(box->textCursor().position(), 0);
+        QVERIFY(!box->textCursor().hasSelection());
+        QCOMPARE(box->verticalScrollBar()->value(), 0);
+        QCOMPARE(box->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QVERIFY(box->findChild<PreviewLinks *>()->isEnabled());
+    });
+}
+
+// Printing again and again holds no more memory than the first few prints did: the preview,
+// painted each time, is one window shown again, whose pictures Qt keeps once (a window made
+// for every print had them kept anew, each time, in Qt's picture cache).
+void TestPreview::printingAgainHoldsNoMoreMemory()
+{
+    frmMain window;
+    Proceed(window, QStringLiteral("Carla"), 11, 24, 90);
+    window.show();
+    const auto print = [&] {
+        WithPreview(window, [](frmSave &preview) {
+            QVERIFY(QTest::qWaitForWindowExposed(&preview));
+            preview.repaint();
+        });
+    };
+    for (int i = 0; i < 10; ++i)
+        print();
+    const size_t settled = mallinfo2().uordblks;
+    for (int i = 0; i < 30; ++i)
+        print();
+    const qint64 grown = qint64(mallinfo2().uordblks) - qint64(settled);
+    QVERIFY2(grown < 64 * 1024, qPrintable(QStringLiteral("%1 bytes more").arg(grown)));
 }
 
 void TestPreview::headingHoldsTheNameAsTyped_data()
@@ -400,8 +464,13 @@ void TestPreview::noPrinterOffersPdf_data()
 void TestPreview::noPrinterOffersPdf()
 {
     QFETCH(Desktop::Answer, answer);
+    m_reading = capricornReading();
     frmSave preview(m_reading);
+    preview.show();
+    QTest::keyClicks(preview.RTB, QStringLiteral("see www.example.com"));
     m_desktop->answers.enqueue(answer);
+    const QString pdf = m_dir.filePath(QStringLiteral("instead.pdf"));
+    m_desktop->saveChoices.enqueue(Desktop::SaveChoice{pdf, kPdf});
     QTest::mouseClick(preview.cmdPrint, Qt::LeftButton);
     QCOMPARE(m_desktop->messages.size(), 1);
     const ShownMessage &message = m_desktop->messages.constFirst();
@@ -417,6 +486,13 @@ void TestPreview::noPrinterOffersPdf()
     }
     QCOMPARE(m_desktop->saveDialogs.size(), 1);
     QCOMPARE(m_desktop->saveDialogs.constFirst().chosenType, kPdf);
+    // Made while the question was open, it is the PDF of the text as shown, links included.
+    const auto undated = [](QByteArray content) {
+        const qsizetype date = content.indexOf("/CreationDate (");
+        return date < 0 ? content : content.remove(date, content.indexOf(')', date) - date);
+    };
+    QCOMPARE(undated(FileContent(pdf)),
+             undated(ReadingPdf::FromDocument(*preview.RTB->document())));
 }
 
 void TestPreview::printJobThatCannotStartSaysSo()
@@ -919,40 +995,55 @@ void TestPreview::printCommandOpensModalPreview()
 // break lines anywhere, while ordinary text keeps breaking between words.
 void TestPreview::longRunBreaksAnywhere_data()
 {
-    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("anywhere");
-    QTest::newRow("many words") << QStringLiteral("word, ").repeated(5000) << false;
+    QTest::addColumn<TextArrives>("arrives");
+    const auto add = [](const QString &name, const QString &text, bool anywhere) {
+        QTest::newRow(qPrintable(name + QStringLiteral(", pasted")))
+            << text << anywhere << TextArrives::Pasted;
+        QTest::newRow(qPrintable(name + QStringLiteral(", saved and opened")))
+            << text << anywhere << TextArrives::Saved;
+    };
+    add(QStringLiteral("many words"), QStringLiteral("word, ").repeated(5000), false);
     // A closing bracket cannot begin a line: the run starts after a line break.
-    QTest::newRow("longest word") << u'\n' + QString(LongWordWrap::kLongestWord, u')') << false;
-    QTest::newRow("longer run") << QStringLiteral("http://a") +
-                                       QString(LongWordWrap::kLongestWord, u')')
-                                << true;
-    QTest::newRow("run across lines")
-        << QStringLiteral("a\n") + QString(LongWordWrap::kLongestWord + 1, u')') << true;
+    add(QStringLiteral("longest word"), u'\n' + QString(LongWordWrap::kLongestWord, u')'), false);
+    add(QStringLiteral("longer run"),
+        QStringLiteral("http://a") + QString(LongWordWrap::kLongestWord, u')'), true);
+    add(QStringLiteral("run across lines"),
+        QStringLiteral("a\n") + QString(LongWordWrap::kLongestWord + 1, u')'), true);
     // A line can break after each "!", so this is a thousand short words.
-    QTest::newRow("\"www.!\" repeated") << QStringLiteral("www.!").repeated(1000) << false;
+    add(QStringLiteral("\"www.!\" repeated"), QStringLiteral("www.!").repeated(1000), false);
     // No line breaks at a no-break space or a joiner: each of these is one long run.
     for (const char16_t joining :
          {u'\u00a0', u'\u2007', u'\u202f', u'\u2060', u'\ufeff', u'\u200d'}) {
-        QTest::addRow("words joined by U+%04X", unsigned(joining))
-            << (QStringLiteral("word") + QChar(joining)).repeated(201) << true;
+        add(QString::asprintf("words joined by U+%04X", unsigned(joining)),
+            (QStringLiteral("word") + QChar(joining)).repeated(201), true);
     }
 }
 
 void TestPreview::longRunBreaksAnywhere()
 {
-    QFETCH(QString, pasted);
+    QFETCH(QString, text);
     QFETCH(bool, anywhere);
+    QFETCH(TextArrives, arrives);
     m_reading = capricornReading();
+    const QTextOption::WrapMode expected =
+        anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (arrives == TextArrives::Saved) {
+        // Found as the saved text goes into the box, before it is laid out.
+        m_reading.savedRtf = PreviewRtf(m_reading.details, text, 1);
+        frmSave preview(m_reading);
+        QCOMPARE(preview.RTB->wordWrapMode(), expected);
+        return;
+    }
     frmSave preview(m_reading);
     QCOMPARE(preview.RTB->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
     preview.RTB->moveCursor(QTextCursor::End);
-    preview.RTB->insertPlainText(pasted);
-    QCOMPARE(preview.RTB->wordWrapMode(),
-             anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    preview.RTB->insertPlainText(text);
+    QCOMPARE(preview.RTB->wordWrapMode(), expected);
     // The text itself is left as it is (the raw text keeps no-break spaces).
     QVERIFY(preview.RTB->document()->toRawText().endsWith(
-        QString(pasted).replace(u'\n', QChar::ParagraphSeparator)));
+        QString(text).replace(u'\n', QChar::ParagraphSeparator)));
 }
 
 QTEST_MAIN(TestPreview)

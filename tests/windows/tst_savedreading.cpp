@@ -4,6 +4,7 @@
 #include "FakeDesktop.h"
 #include "MainWindowInput.h"
 #include "NativePath.h"
+#include "PrintCommand.h"
 #include "ReadingDocument.h"
 #include "ReadingFile.h"
 #include "RecentMenuText.h"
@@ -38,27 +39,11 @@ namespace {
 constexpr int kReadingFile = 0;
 const QString kTyped = QStringLiteral("For Ann, with love: keep this page.");
 
-// Runs the window's Print command; while its modal preview is open, act on it.
-void withPreview(frmMain &w, const std::function<void(frmSave &)> &act)
-{
-    bool acted = false;
-    QTimer::singleShot(0, &w, [&] {
-        auto *preview = qobject_cast<frmSave *>(QApplication::activeModalWidget());
-        QVERIFY(preview);
-        act(*preview);
-        acted = true;
-        if (preview->isVisible())
-            preview->done(QDialog::Rejected); // leave the modal loop without asking
-    });
-    w.cmdPrint_Click();
-    QVERIFY(acted);
-}
-
 // The text the next preview of the window opens with.
 QString nextPreviewText(frmMain &w)
 {
     QString text;
-    withPreview(w, [&](frmSave &preview) { text = preview.RTB->toPlainText(); });
+    WithPreview(w, [&](frmSave &preview) { text = preview.RTB->toPlainText(); });
     return text;
 }
 
@@ -146,7 +131,7 @@ QString TestSavedReading::saveTypedReading(const QString &name)
     const QString file = path(name);
     auto w = newWindow();
     Proceed(*w, QStringLiteral("Ann Lee"), 2, 24, 80);
-    withPreview(*w, [&](frmSave &preview) {
+    WithPreview(*w, [&](frmSave &preview) {
         typeAtEnd(preview, kTyped);
         m_desktop->saveChoices.enqueue(Desktop::SaveChoice{file, kReadingFile});
         QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
@@ -168,7 +153,7 @@ void TestSavedReading::savedTextComesBack()
     QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.value(0).text));
     QCOMPARE(w->lblResult[0]->text(), QStringLiteral("Aries"));
     const QString again = path(QStringLiteral("again.zod"));
-    withPreview(*w, [&](frmSave &preview) {
+    WithPreview(*w, [&](frmSave &preview) {
         QVERIFY(preview.RTB->toPlainText().endsWith(kTyped));
         m_desktop->saveChoices.enqueue(Desktop::SaveChoice{again, kReadingFile});
         QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
@@ -274,7 +259,7 @@ void TestSavedReading::closingAsksAboutChanges()
     else if (dialog == DialogResult::Cancelled)
         m_desktop->saveChoices.enqueue(std::nullopt);
 
-    withPreview(*w, [&](frmSave &preview) {
+    WithPreview(*w, [&](frmSave &preview) {
         // Whatever opening the preview does to the box is no change of the user's.
         QTest::mouseMove(preview.RTB->viewport(), QPoint(20, 20));
         if (typed)
@@ -332,7 +317,7 @@ void TestSavedReading::recentReadings()
 
     // A reading file saved from the preview goes first.
     const QString saved = path(QStringLiteral("saved.zod"));
-    withPreview(*w, [&](frmSave &preview) {
+    WithPreview(*w, [&](frmSave &preview) {
         m_desktop->saveChoices.enqueue(Desktop::SaveChoice{saved, kReadingFile});
         QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
     });
@@ -472,7 +457,7 @@ void TestSavedReading::saveSuggestsNameAndFolder()
 {
     auto w = newWindow();
     Proceed(*w, QStringLiteral("Ann Lee"), 2, 24, 80);
-    withPreview(*w, [](frmSave &preview) { preview.cmdSave_Click(); });
+    WithPreview(*w, [](frmSave &preview) { preview.cmdSave_Click(); });
     QCOMPARE(m_desktop->saveDialogs.last().suggestedPath, QStringLiteral("Ann Lee - Aries.zod"));
 
     // The folder of the reading used last.
@@ -481,7 +466,7 @@ void TestSavedReading::saveSuggestsNameAndFolder()
     WriteTestFile(opened, ReadingFile::BirthDetailsBlock(
                               modZelvane::AcceptBirthDetails("Bo/Lo", "August", "1", "1990")));
     w->OpenReadingFile(opened);
-    withPreview(*w, [](frmSave &preview) { preview.cmdSave_Click(); });
+    WithPreview(*w, [](frmSave &preview) { preview.cmdSave_Click(); });
     QCOMPARE(m_desktop->saveDialogs.last().suggestedPath,
              path(QStringLiteral("kept/Bo_Lo - Leo.zod")));
 }
