@@ -1,8 +1,9 @@
 // Reading saved RTF back into a document: the writer's RTF of a reading padded with ordinary
-// paragraphs to 1 MiB and 16 MiB (linear: 16 MiB takes about 16 times as long), and 1 MiB of
-// RTF that would make a careless reader slow: groups nested as deep as allowed, long runs of
-// escaped characters, unknown control words, skipped destinations, and empty groups (each one
-// a run of the document).
+// paragraphs to 256 KiB and 1 MiB, the most a reading file brings (linear: 1 MiB takes about
+// 4 times as long), and 1 MiB of RTF that would make a careless reader slow: groups nested as
+// deep as allowed, long runs of escaped characters, unknown control words, skipped
+// destinations, empty groups, runs, and paragraphs (refused: taller than Qt lays out).
+// bench/hostile_readings times the costly kinds in the preview and `--text` as well.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_rtfreader
 #include "ReadingDocument.h"
 #include "RtfReader.h"
@@ -86,7 +87,7 @@ void readRtf(benchmark::State &state, const QByteArray &rtf)
         auto document = std::make_unique<QTextDocument>();
         state.ResumeTiming();
         const RtfReader::Result result = RtfReader::Read(rtf, *document);
-        if (!result.ok)
+        if (!result.ok && !result.capped) // a text beyond the caps is refused at once
             state.SkipWithError(qPrintable(result.error));
         state.PauseTiming();
         document.reset();
@@ -97,12 +98,12 @@ void readRtf(benchmark::State &state, const QByteArray &rtf)
 
 void BM_ReadSavedReading(benchmark::State &state)
 {
-    readRtf(state, savedReading(state.range(0) * kMiB));
+    readRtf(state, savedReading(state.range(0) * 1024));
 }
 BENCHMARK(BM_ReadSavedReading)
-    ->ArgName("MiB")
-    ->Arg(1)
-    ->Arg(16)
+    ->ArgName("KiB")
+    ->Arg(256)
+    ->Arg(1024)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

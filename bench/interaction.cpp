@@ -108,14 +108,20 @@ void usePreview(frmMain &w, const char *openName, const std::function<void(frmSa
     report("preview_closed", closing.nsecsElapsed() / 1e6);
 }
 
-// A reading file whose saved text is a reading followed by typed prose, about 1 MiB of RTF.
+// A reading file whose saved text is a reading followed by typed prose, as much as the program
+// takes (1 MiB).
 QString largeSavedReading(const QString &path)
 {
-    const QByteArray content = SavedWithTypedText(
-        modZelvane::AcceptBirthDetails("Ann Lee", "March", "25", "1980"),
-        QStringLiteral("Notes for Ann: the remedy was taken for a week, then paused; see "
-                       "www.example.org for the diary kept meanwhile, with its ups and downs. "),
-        7000);
+    const modZelvane::BirthDetails details =
+        modZelvane::AcceptBirthDetails("Ann Lee", "March", "25", "1980");
+    const QByteArray content = ReadingFile::Content(
+        PreviewRtfUpTo(
+            details,
+            QStringLiteral("Notes for Ann: the remedy was taken for a week, then paused; "
+                           "see www.example.org for the diary kept meanwhile, with its "
+                           "ups and downs. "),
+            ReadingFile::kMaxSavedTextBytes),
+        details);
     if (!ReadingFile::WriteWholeFile(path, content).ok)
         std::exit(1);
     return path;

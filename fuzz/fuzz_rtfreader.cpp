@@ -1,7 +1,8 @@
 // The RTF reader on any bytes: it ends, and when it reads them, the document it made is one
-// the writer and reader agree on (its RTF reads back and writes again as the same bytes). The
-// same agreement on documents made from the bytes as the program makes them: plain text, HTML,
-// and the reading for a name.
+// the writer and reader agree on (within the reader's caps, its RTF reads back and writes again
+// as the same bytes). The same agreement on documents made from the bytes as the program makes
+// them: plain text, HTML, and the reading for a name; one beyond the caps is read into one
+// within them, or refused as too long.
 #include "Check.h"
 #include "InputDocument.h"
 #include "ReadingDocument.h"
@@ -28,13 +29,22 @@ QString difference(const QByteArray &expected, const QByteArray &actual)
              QString::fromLatin1(actual.mid(from, 200)));
 }
 
-// The writer's RTF of the document reads back and writes again as the same bytes.
-void checkRoundTrip(const QTextDocument &document)
+// The writer's RTF of the document reads back and writes again as the same bytes; beyond the
+// caps (never for a document the reader made) what is read agrees so.
+void checkRoundTrip(const QTextDocument &document, bool withinCaps)
 {
     const QByteArray written = RtfWriter::Write(document);
     SealedDocument read;
     const RtfReader::Result result = RtfReader::Read(written, read);
-    FUZZ_CHECK(result.ok, result.error + u'\n' + QString::fromLatin1(written.left(2000)));
+    FUZZ_CHECK(result.ok || result.capped,
+               result.error + u'\n' + QString::fromLatin1(written.left(2000)));
+    FUZZ_CHECK(!withinCaps || !result.capped, QStringLiteral("capped again"));
+    if (!result.ok)
+        return;
+    if (result.capped) {
+        checkRoundTrip(read, true);
+        return;
+    }
     const QByteArray again = RtfWriter::Write(read);
     FUZZ_CHECK(again == written, difference(written, again));
 }
@@ -55,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const RtfReader::Result result = RtfReader::Read(bytes, document);
         FUZZ_CHECK(result.ok == result.error.isEmpty(), result.error);
         if (result.ok)
-            checkRoundTrip(document);
+            checkRoundTrip(document, true);
         else
             FUZZ_CHECK(document.isEmpty(), result.error);
     }
@@ -70,6 +80,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     } else {
         FillFromInput(document, data, size);
     }
-    checkRoundTrip(document);
+    checkRoundTrip(document, false);
     return 0;
 }

@@ -649,6 +649,10 @@ Soll „%2“ ersetzt werden?</translation>
         <source>it ends before all its groups are closed</source>
         <translation>er endet, bevor alle seine Gruppen geschlossen sind</translation>
     </message>
+    <message>
+        <source>it could fill more than %1 pages</source>
+        <translation>der Text könnte mehr als %1 Seiten füllen</translation>
+    </message>
 </context>
 <context>
     <name>SaveTarget</name>

@@ -649,6 +649,10 @@ Do you want to replace &quot;%2&quot;?</source>
         <source>it ends before all its groups are closed</source>
         <translation>termina antes de cerrarse todos sus grupos</translation>
     </message>
+    <message>
+        <source>it could fill more than %1 pages</source>
+        <translation>podría ocupar más de %1 páginas</translation>
+    </message>
 </context>
 <context>
     <name>SaveTarget</name>

@@ -5,12 +5,14 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QHash>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -42,24 +44,18 @@ struct Look {
 
 enum class Destination { Body, FontTable, ColourTable, Skipped };
 
-// What a group inherits from the group around it and gives back when it ends.
-struct GroupState {
+// What a group inherits from the group around it and gives back when it ends. Each opened group
+// copies the one around it: aligned, a copy never straddles a cache line (deep nesting reads a
+// third faster).
+struct alignas(32) GroupState {
     Destination destination = Destination::Body;
     Look look;
     Qt::Alignment alignment; // empty: left, the document's own
     int unicodeSkip = 1;     // \ucN: characters after \uN that stand in for it
 };
 
-struct Group {
-    GroupState state;
-    bool holdsContent = false; // text, a paragraph end or another group
-    // Only a font and other words of a run's look, as the writer writes a run.
-    bool setsFont = false;
-    bool onlyLook = true;
-};
-
-// A run of body text, ending where the next one starts. One without text stands for a run the
-// writer wrote without any (its characters carry no text), so the document gets one as well.
+// A run of body text, ending where the next one starts; never empty: the writer writes no run
+// without text, and the reader makes none of an empty group.
 struct Run {
     Look look;
     qsizetype end = 0; // in Content::text
@@ -186,13 +182,6 @@ std::optional<Word> wordOf(std::string_view name)
     return found->second;
 }
 
-// The words of a run's look besides its font.
-bool isLookWord(std::optional<Word> word)
-{
-    return word == Word::Size || word == Word::Bold || word == Word::Italic ||
-           word == Word::Underline || word == Word::NoUnderline || word == Word::Colour;
-}
-
 bool isLetter(char ch)
 {
     return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
@@ -221,6 +210,51 @@ bool carriesText(QChar ch)
     return ch == u'\t' || (ch.category() != QChar::Other_Control && !ch.isNonCharacter() &&
                            ch != QChar::ObjectReplacementCharacter);
 }
+
+// How tall the text would be laid out, in points, told generously so that it is never much
+// less: lines half full on a page 5 inches wide (the preview's), characters an em wide, each
+// line 1.5 times the largest size in it and at least 12 points high.
+class Height {
+public:
+    void addCharacter(int halfPoints)
+    {
+        if (halfPoints != m_pendingSize)
+            addPending();
+        m_pendingSize = halfPoints;
+        ++m_pending; // counted, then added by the run: most characters share their size
+    }
+    // At a line break or paragraph end; the next line starts in this size.
+    void endLine(int halfPoints)
+    {
+        addPending();
+        m_points += kSpacing * std::max(std::max(m_tallest, halfPoints) / 2.0, kSmallest);
+        m_tallest = halfPoints;
+    }
+    bool tooTall()
+    {
+        addPending();
+        return m_points > kMaxPages * kPageHeight;
+    }
+
+private:
+    void addPending()
+    {
+        const double size = m_pendingSize / 2.0;
+        // A character wider than the page still takes just one line.
+        m_points += m_pending * kSpacing * size * std::min(1.0, 2 * size / kPageWidth);
+        m_tallest = std::max(m_tallest, m_pending > 0 ? m_pendingSize : 0);
+        m_pending = 0;
+    }
+
+    static constexpr double kPageWidth = 360;
+    static constexpr double kPageHeight = 720; // 10 inches
+    static constexpr double kSpacing = 1.5;
+    static constexpr double kSmallest = 8;
+    double m_points = 0;
+    int m_tallest = 24;     // half-points
+    qint64 m_pending = 0;   // characters not yet added, all in this size
+    int m_pendingSize = 24; // half-points
+};
 
 // One pass over the bytes; groups are kept on a stack of their own, never on the call stack.
 class Parser {
@@ -257,44 +291,42 @@ public:
         }
         if (!m_groups.empty())
             return Texts::tr("it ends before all its groups are closed");
+        if (m_height.tooTall()) {
+            tooLong = true;
+            return Texts::tr("it could fill more than %1 pages").arg(kMaxPages);
+        }
         return QString();
     }
 
     Content content;
+    bool tooLong = false; // refused as longer than kMaxPages
 
 private:
-    GroupState &state() { return m_groups.back().state; }
+    GroupState &state() { return m_groups.back(); }
 
     void openGroup()
     {
         m_skipLeft = 0;
         if (m_groups.empty()) {
-            m_groups.push_back(Group());
+            m_groups.push_back(GroupState());
             return;
         }
         endRun();
-        m_groups.back().holdsContent = true;
-        m_groups.push_back(Group{m_groups.back().state, false});
+        m_groups.emplace_back(state());
     }
 
     void closeGroup()
     {
         m_skipLeft = 0;
-        const Group group = m_groups.back();
         if (m_groups.size() == 1) {
             endRun();
             // Text after the last paragraph end is a paragraph of its own.
             const qsizetype runs = static_cast<qsizetype>(content.runs.size());
             if (runs > (content.paragraphs.empty() ? 0 : content.paragraphs.back().runEnd))
                 endParagraph();
-        } else if (group.state.destination == Destination::Body && !group.holdsContent &&
-                   group.setsFont && group.onlyLook) {
-            // A run written without text: {\f0\fs24 }. Other empty groups are no run.
-            endRun();
-            content.runs.push_back({group.state.look, content.text.size()});
         }
         endRun();
-        if (group.state.destination == Destination::FontTable)
+        if (state().destination == Destination::FontTable)
             m_fontName.clear();
         m_groups.pop_back();
     }
@@ -355,11 +387,6 @@ private:
         if (m_pos < m_rtf.size() && m_rtf[m_pos] == ' ')
             ++m_pos; // the space that ends a control word is no text
         const std::optional<Word> known = wordOf(name);
-        Group &group = m_groups.back();
-        if (known == Word::Font)
-            group.setsFont = true;
-        else if (!isLookWord(known))
-            group.onlyLook = false;
         if (known == Word::Binary) {
             // Raw bytes follow, which may hold anything, braces too.
             m_pos += std::min<qsizetype>(std::max(number, 0), m_rtf.size() - m_pos);
@@ -436,7 +463,6 @@ private:
         switch (word) {
         case Word::Par:
             endRun();
-            m_groups.back().holdsContent = true;
             endParagraph();
             break;
         case Word::Pard:
@@ -497,7 +523,10 @@ private:
             m_runOpen = true;
             m_runLook = state().look;
             content.text.append(ch);
-            m_groups.back().holdsContent = true;
+            if (ch == QChar::LineSeparator)
+                m_height.endLine(state().look.halfPoints);
+            else
+                m_height.addCharacter(state().look.halfPoints);
             return;
         case Destination::FontTable:
             if (ch == u';') {
@@ -529,19 +558,21 @@ private:
 
     void endParagraph()
     {
+        m_height.endLine(state().look.halfPoints);
         content.paragraphs.push_back(
             {state().alignment, state().look, static_cast<qsizetype>(content.runs.size())});
     }
 
     QByteArrayView m_rtf;
     qsizetype m_pos = 0;
-    std::vector<Group> m_groups;
+    std::vector<GroupState> m_groups;
     int m_skipLeft = 0; // characters still to skip after \uN
     bool m_runOpen = false;
     Look m_runLook;
     std::optional<int> m_tableFont; // the font-table entry being read
     QString m_fontName;
     QColor m_colour{0, 0, 0}; // the colour-table entry being read
+    Height m_height;
 };
 
 } // namespace
@@ -560,9 +591,16 @@ struct Resolved {
     bool operator==(const Resolved &) const = default;
 };
 
+size_t qHash(const Resolved &look, size_t seed = 0)
+{
+    return qHashMulti(seed, look.face, look.colour, look.halfPoints, look.bold, look.italic,
+                      look.underline);
+}
+
 // The writer lists fonts and colours in the order the document first uses them and writes
 // every run as a group of its own. The document is built so that it uses them in the same
 // order and keeps the same runs apart: writing it again gives the same tables and groups.
+// Beyond the caps (RtfReader.h) faces and colours map onto kept ones.
 class Tables {
 public:
     explicit Tables(const Content &content) : m_content(content)
@@ -575,7 +613,8 @@ public:
     {
         Resolved resolved;
         resolved.face = m_faceOfNumber.value(look.font < 0 ? m_content.defaultFont : look.font);
-        resolved.colour = look.colour < static_cast<int>(m_colours.size()) ? look.colour : 0;
+        if (look.colour < static_cast<int>(m_colourOfEntry.size()))
+            resolved.colour = m_colourOfEntry[static_cast<std::size_t>(look.colour)];
         resolved.halfPoints = look.halfPoints;
         resolved.bold = look.bold;
         resolved.italic = look.italic;
@@ -588,6 +627,8 @@ public:
     const QString &face(int index) const { return m_faces[static_cast<std::size_t>(index)]; }
     QColor colour(int index) const { return m_colours[static_cast<std::size_t>(index)]; }
     int lastColour() const { return static_cast<int>(m_colours.size()) - 1; }
+    // Faces or colours of the tables were left out.
+    bool capped() const { return m_capped; }
 
 private:
     void readFonts()
@@ -609,6 +650,10 @@ private:
         for (const FontEntry &entry : m_content.fonts) {
             if (isDefault(entry) || m_faceOfNumber.contains(entry.number))
                 continue;
+            if (m_faces.size() > kMaxFaces) {
+                m_capped = true; // the default face, as for a number the table lacks
+                continue;
+            }
             // Two faces whose names the writer wrote alike (it leaves out ';' and controls)
             // stay two: the second gets characters that the writer leaves out again.
             QString face = entry.name;
@@ -625,13 +670,43 @@ private:
         // their opacity too but writes only red, green and blue: colours written alike are
         // kept apart by their opacity again.
         m_colours.push_back(QColor());
+        m_colourOfEntry.push_back(0);
         QHash<QRgb, int> seen;
+        QHash<QRgb, int> nearest; // of the entries beyond the cap
         for (std::size_t i = 1; i < m_content.colours.size(); ++i) {
             const QRgb rgb = m_content.colours[i];
+            if (m_colours.size() > kMaxColours) {
+                m_capped = true;
+                auto found = nearest.constFind(rgb);
+                if (found == nearest.cend())
+                    found = nearest.insert(rgb, nearestKept(rgb));
+                m_colourOfEntry.push_back(*found);
+                continue;
+            }
             QColor colour = QColor::fromRgb(rgb);
             colour.setAlpha(255 - seen[rgb]++ % 256);
+            m_colourOfEntry.push_back(static_cast<int>(m_colours.size()));
             m_colours.push_back(colour);
         }
+    }
+
+    // The kept colour closest to this one (the first of those alike).
+    int nearestKept(QRgb rgb) const
+    {
+        int best = 1;
+        int bestDistance = std::numeric_limits<int>::max();
+        for (int i = 1; i < static_cast<int>(m_colours.size()); ++i) {
+            const QRgb kept = m_content.colours[static_cast<std::size_t>(i)];
+            const int red = qRed(kept) - qRed(rgb);
+            const int green = qGreen(kept) - qGreen(rgb);
+            const int blue = qBlue(kept) - qBlue(rgb);
+            const int distance = red * red + green * green + blue * blue;
+            if (distance < bestDistance) {
+                best = i;
+                bestDistance = distance;
+            }
+        }
+        return best;
     }
 
     const Content &m_content;
@@ -640,6 +715,30 @@ private:
     QString m_defaultFace;
     bool m_hasDefaultFace = false;
     std::vector<QColor> m_colours;
+    std::vector<int> m_colourOfEntry; // colour-table index to index in m_colours
+    bool m_capped = false;
+};
+
+// The looks the document is given, at most kMaxLooks: a look beyond them takes the look of the
+// text before it.
+class Looks {
+public:
+    Resolved keep(const Resolved &look)
+    {
+        if (m_kept.contains(look) || m_kept.size() < kMaxLooks) {
+            m_kept.insert(look);
+            m_last = look;
+        } else {
+            m_capped = true;
+        }
+        return m_last;
+    }
+    bool capped() const { return m_capped; }
+
+private:
+    QSet<Resolved> m_kept;
+    Resolved m_last;
+    bool m_capped = false;
 };
 
 // The writer adds a colour to its table also for a paragraph mark, whose colour it does not
@@ -696,9 +795,11 @@ QTextCharFormat charFormat(const Resolved &look, const Tables &tables, bool mark
     return format;
 }
 
-void build(const Content &content, QTextDocument &document)
+// Fills the document; whether the text held more than it takes.
+bool build(const Content &content, QTextDocument &document)
 {
     const Tables tables(content);
+    Looks looks;
     const std::vector<int> marks = markColours(content, tables);
     if (tables.hasDefaultFace()) {
         QFont font = document.defaultFont();
@@ -715,8 +816,6 @@ void build(const Content &content, QTextDocument &document)
         QTextCharFormat plain;
         QTextCharFormat marked;
     } formats;
-    // A run without text gets a character that carries none.
-    const QString placeholder(QChar::ObjectReplacementCharacter);
     for (std::size_t p = 0; p < content.paragraphs.size(); ++p) {
         const Paragraph &paragraph = content.paragraphs[p];
         QTextBlockFormat blockFormat;
@@ -724,6 +823,7 @@ void build(const Content &content, QTextDocument &document)
             blockFormat.setAlignment(paragraph.alignment);
         Resolved markLook = tables.resolve(paragraph.markLook);
         markLook.colour = marks[p];
+        markLook = looks.keep(markLook);
         const QTextCharFormat markFormat = charFormat(markLook, tables, true);
         if (p == 0) {
             cursor.setBlockFormat(blockFormat);
@@ -735,7 +835,7 @@ void build(const Content &content, QTextDocument &document)
         bool parity = false;
         for (; run < static_cast<std::size_t>(paragraph.runEnd); ++run) {
             const Run &current = content.runs[run];
-            const Resolved look = tables.resolve(current.look);
+            const Resolved look = looks.keep(tables.resolve(current.look));
             parity = previous == look && !parity;
             previous = look;
             if (!(formats.look == look)) {
@@ -744,13 +844,13 @@ void build(const Content &content, QTextDocument &document)
                 formats.marked = formats.plain;
                 formats.marked.setProperty(kRunParity, true);
             }
-            const qsizetype length = current.end - textStart;
-            cursor.insertText(length > 0 ? content.text.sliced(textStart, length) : placeholder,
+            cursor.insertText(content.text.sliced(textStart, current.end - textStart),
                               parity ? formats.marked : formats.plain);
             textStart = current.end;
         }
     }
     cursor.endEditBlock();
+    return tables.capped() || looks.capped();
 }
 
 } // namespace
@@ -762,18 +862,17 @@ Result Read(QByteArrayView rtf, QTextDocument &document)
     document.clear();
     Parser parser(rtf);
     QString error = parser.parse();
-    if (error.isEmpty())
-        build(parser.content, document);
+    const bool capped = error.isEmpty() ? build(parser.content, document) : parser.tooLong;
     document.setUndoRedoEnabled(undo);
     document.setModified(false);
-    return {error.isEmpty(), error};
+    return {error.isEmpty(), error, capped};
 }
 
 Result Check(QByteArrayView rtf)
 {
     Parser parser(rtf);
     const QString error = parser.parse();
-    return {error.isEmpty(), error};
+    return {error.isEmpty(), error, parser.tooLong};
 }
 
 } // namespace RtfReader

@@ -16,9 +16,27 @@ struct Result {
     bool ok = false;
     QString error; // why the text could not be read, when !ok (e.g. "it is nested deeper than 200
                    // groups")
+    // The text holds more than a document takes: with ok, faces, colours or looks were mapped
+    // onto kept ones; without, it is longer than kMaxPages.
+    bool capped = false;
 };
 // Groups inside groups, the outermost one counted: the writer's own output needs three.
 inline constexpr int kMaxNesting = 200;
+// What a document takes at most, far beyond what a reading and its typed notes use: Qt compares
+// each new character format with each one it holds that hashes alike (the face is not part of
+// the hash) and lays out text in every distinct font apart, so the number of fonts and formats
+// decides the time. Faces in the font table beyond the first kMaxFaces take the default face;
+// colours beyond the first kMaxColours the nearest one kept; a run or paragraph mark whose look
+// would be the (kMaxLooks + 1)th takes the look of the text before it.
+inline constexpr int kMaxFaces = 256;   // besides the default face
+inline constexpr int kMaxColours = 256; // besides the automatic colour
+inline constexpr int kMaxLooks = 1024;  // face, colour, size, bold, italic and underline
+// Qt never ends laying out a document taller than 2^23 pixels (its positions overflow), and a
+// few kilobytes of RTF can be that tall: a line in the largest size is 21,000 pixels high, an
+// empty paragraph two bytes long. A text that could fill more pages than this, as the reader
+// counts them generously (the preview's width, 10 inches a page), is refused: a megabyte of
+// prose in the reading's sizes fills far fewer, and Qt lays out four times as many.
+inline constexpr int kMaxPages = 2000;
 // Clears the document and fills it from the RTF; on failure the document is left empty.
 // The document's default font takes the RTF's default face; undo starts afresh and the
 // document is left unmodified. Time and memory are linear in the input.

@@ -221,7 +221,12 @@ QByteArray Write(const QTextDocument &document)
         body.append(' ');
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (!fragment.isValid() || fragment.charFormat().isImageFormat())
+            QByteArray text;
+            if (fragment.isValid())
+                appendText(text, fragment.text());
+            // A run with no text to write (a picture, controls) is left out, its look with it:
+            // a reader would have nothing to put in the document for it.
+            if (text.isEmpty())
                 continue;
             const RunLook look = tables.lookOf(fragment.charFormat());
             body.append('{');
@@ -237,7 +242,7 @@ QByteArray Write(const QTextDocument &document)
                 appendNumber(body, look.colour);
             }
             body.append(' ');
-            appendText(body, fragment.text());
+            body.append(text);
             body.append('}');
         }
         body.append("\\par\r\n");

@@ -35,7 +35,9 @@ LongWordWrap::LongWordWrap(QTextEdit *box)
 
 void LongWordWrap::protect(QTextEdit *box)
 {
-    new LongWordWrap(box);
+    auto *guard = new LongWordWrap(box);
+    // The text the box already holds (a saved reading's) is laid out as well.
+    guard->checkChange(0, box->document()->characterCount() - 1);
 }
 
 void LongWordWrap::checkChange(int from, int added)

@@ -13,7 +13,8 @@ class QTextEdit;
 class LongWordWrap : public QObject {
     Q_OBJECT
 public:
-    // Watches the box's text for its life; once the box is emptied it breaks lines as before.
+    // Looks at the text the box holds, then at each change of it for the box's life; once the
+    // box is emptied it breaks lines as before.
     static void protect(QTextEdit *box);
 
     // Longer runs than this make the box break lines anywhere.

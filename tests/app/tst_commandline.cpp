@@ -238,6 +238,24 @@ void TestCommandLine::printsAndEnds_data()
         << QByteArrayList{"Zelvane reading for Ann Lee, born March 25, 1980\n", "Sun Sign: Aries\n",
                           "\nFor Ann, with love: Zoë\n"}
         << QByteArray();
+    // A run written without text is no character of the plain text.
+    const modZelvane::BirthDetails ann =
+        modZelvane::AcceptBirthDetails("Ann Lee", "March", "25", "1980");
+    const QString emptyRun = writeFile(
+        m_dir, QStringLiteral("empty-run.zod"),
+        ReadingFile::Content("{\\rtf1\\ansi{\\f0\\fs24 }For {\\f0\\b }Ann{\\f0 }\\par}", ann));
+    QTest::newRow("text with runs without text")
+        << QStringList{"--text", emptyRun} << 0 << QByteArrayList{"For Ann\n"} << QByteArray();
+    QByteArray tooLarge("{\\rtf1 ");
+    tooLarge += QByteArray(ReadingFile::kMaxSavedTextBytes - tooLarge.size(), 'a') + '}';
+    const QString large =
+        writeFile(m_dir, QStringLiteral("large.zod"), ReadingFile::Content(tooLarge, ann));
+    QTest::newRow("text larger than the program takes")
+        << QStringList{"--text", large} << 0
+        << QByteArrayList{"Zelvane reading for Ann Lee, born March 25, 1980\n"}
+        << "zelvane: the saved text of " + large.toUtf8() +
+               " could not be read (it is larger than 1 MiB); the reading of its birth details "
+               "follows\n";
     const QString bare = writeFile(m_dir, QStringLiteral("bare.zod"), bareReading());
     QTest::newRow("text of the four lines alone")
         << QStringList{"--text", bare} << 0

@@ -47,6 +47,8 @@ private slots:
     void fileThatIsNoReadingIsRefused();
     void hugeFileReadsOnlyItsEnd_data();
     void hugeFileReadsOnlyItsEnd();
+    void savedTextUpToTheLimitIsTaken_data();
+    void savedTextUpToTheLimitIsTaken();
     void pipeSwappedInIsRefusedAtOnce();
     void fileCutShortWhileReadSaysSo();
     void nativeNamesComeBackWhole_data();
@@ -264,6 +266,32 @@ void TestReadingFile::hugeFileReadsOnlyItsEnd()
     if (opens)
         QCOMPARE(read.entry->name, QStringLiteral("Ann Lee"));
     QFile::remove(path);
+}
+
+void TestReadingFile::savedTextUpToTheLimitIsTaken_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("textError");
+    QTest::newRow("as large as taken") << ReadingFile::kMaxSavedTextBytes << QString();
+    QTest::newRow("a byte larger")
+        << ReadingFile::kMaxSavedTextBytes + 1 << QStringLiteral("it is larger than 1 MiB");
+}
+
+// The details open either way; the text up to the limit comes with them.
+void TestReadingFile::savedTextUpToTheLimitIsTaken()
+{
+    QFETCH(qint64, size);
+    QFETCH(QString, textError);
+    QByteArray rtf("{\\rtf1 ");
+    rtf += QByteArray(size - rtf.size() - 1, 'a') + '}';
+    const QByteArray content = ReadingFile::Content(rtf, StatedDetails("Ann", "May", 5, 1980));
+    const QString path = WriteTestFile(m_dir.filePath(QStringLiteral("large.zod")), content);
+    for (const ReadingFile::ReadResult &read :
+         {ReadingFile::Parse(content), ReadingFile::Read(path)}) {
+        QVERIFY(read.entry);
+        QCOMPARE(read.textError, textError);
+        QCOMPARE(read.savedRtf, textError.isEmpty() ? rtf : QByteArray());
+    }
 }
 
 // For a second the name is switched, as fast as the system can, between a saved reading and a

@@ -1,6 +1,8 @@
 #include "BirthDetailsBuilders.h"
 #include "CodePage1252.h"
+#include "HostileRtf.h"
 #include "ReadingDocument.h"
+#include "ReadingFile.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
 #include "SunSign.h"
@@ -12,6 +14,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <ctime>
 #include <functional>
 
 // The RTF reader against the writer: whatever document the program can make (the reading, the
@@ -28,6 +31,10 @@ private slots:
     void skipsWhatItDoesNotRead_data();
     void skipsWhatItDoesNotRead();
     void handWrittenRtf();
+    void capsKeepWhatIsWithinThem_data();
+    void capsKeepWhatIsWithinThem();
+    void hostileTextIsBounded_data();
+    void hostileTextIsBounded();
 };
 
 namespace {
@@ -46,8 +53,10 @@ protected:
 };
 
 using Build = std::function<void(QTextDocument &)>;
+enum class Distinct { Faces, Colours, Looks };
 } // namespace
 Q_DECLARE_METATYPE(Build)
+Q_DECLARE_METATYPE(HostileKind)
 namespace {
 
 // The preview's default font, as a fixed face so that the figures do not depend on the machine.
@@ -358,6 +367,9 @@ void TestRtfReader::skipsWhatItDoesNotRead_data()
         << "see our site or 3";
     QTest::newRow("headers and footnotes")
         << QByteArray("{\\rtf1{\\header h}{\\footerr f}a{\\footnote n}\\par b\\par}") << "a\nb";
+    // Nothing stands in the document for them (an earlier writer wrote such runs).
+    QTest::newRow("runs without text")
+        << QByteArray("{\\rtf1{\\f0\\fs24 }a{\\f0\\b }b{}{\\f1\\i\\cf1 }\\par}") << "ab";
     QTest::newRow("a group's end ends the skip after \\u")
         << QByteArray("{\\rtf1{\\u937}ab{\\*\\x \\u937}cd}") << "\u03a9abcd";
 }
@@ -374,7 +386,7 @@ void TestRtfReader::skipsWhatItDoesNotRead()
     QImage image(400, 400, QImage::Format_RGB32);
     QPainter painter(&image);
     document.drawContents(&painter);
-    QCOMPARE(document.toPlainText().remove(QChar::ObjectReplacementCharacter), text);
+    QCOMPARE(document.toPlainText(), text);
     QCOMPARE(document.loads, 0);
     for (auto it = document.begin().begin(); !it.atEnd(); ++it)
         QVERIFY(!it.fragment().charFormat().isImageFormat());
@@ -421,6 +433,130 @@ void TestRtfReader::handWrittenRtf()
     QCOMPARE(third.text(), QStringLiteral("justfied"));
     QCOMPARE(third.blockFormat().alignment(), Qt::AlignJustify);
     QCOMPARE(third.begin().fragment().charFormat().foreground().color(), QColor(0, 0, 128));
+}
+
+void TestRtfReader::capsKeepWhatIsWithinThem_data()
+{
+    QTest::addColumn<Distinct>("distinct");
+    QTest::addColumn<int>("runs"); // one letter each, each in a face, colour or look of its own
+    QTest::addColumn<bool>("capped");
+    QTest::newRow("faces up to the cap") << Distinct::Faces << RtfReader::kMaxFaces << false;
+    QTest::newRow("one face more") << Distinct::Faces << RtfReader::kMaxFaces + 1 << true;
+    QTest::newRow("colours up to the cap") << Distinct::Colours << RtfReader::kMaxColours << false;
+    QTest::newRow("one colour more") << Distinct::Colours << RtfReader::kMaxColours + 1 << true;
+    // The paragraph mark's look is one of them.
+    QTest::newRow("looks up to the cap") << Distinct::Looks << RtfReader::kMaxLooks - 1 << false;
+    QTest::newRow("one look more") << Distinct::Looks << RtfReader::kMaxLooks << true;
+}
+
+// Up to its caps the reader keeps everything: the text writes again as the same bytes. Beyond
+// them a face is the default one, a colour the nearest kept one and a look the one before it;
+// what was read is within the caps and writes again as itself.
+void TestRtfReader::capsKeepWhatIsWithinThem()
+{
+    QFETCH(Distinct, distinct);
+    QFETCH(int, runs);
+    QFETCH(bool, capped);
+    QTextDocument original;
+    setUp(original);
+    QTextCursor cursor(&original);
+    for (int i = 0; i < runs; ++i) {
+        QTextCharFormat format;
+        if (distinct == Distinct::Faces)
+            format.setFontFamilies({QStringLiteral("Face %1").arg(i)});
+        else if (distinct == Distinct::Colours)
+            format.setForeground(QColor(i % 256, i / 256, 0)); // the last one (0, 1, 0)
+        else
+            format.setFontPointSize(11 + i / 2.0); // none the mark's 9.75
+        cursor.insertText(QStringLiteral("x"), format);
+    }
+    const QByteArray written = RtfWriter::Write(original);
+    QTextDocument read;
+    const RtfReader::Result result = RtfReader::Read(written, read);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.capped, capped);
+    const QByteArray again = RtfWriter::Write(read);
+    if (!capped) {
+        QVERIFY2(again == written, firstDifference(written, again).constData());
+        return;
+    }
+    auto fragment = read.begin().begin();
+    for (int i = 0; i < runs - 2; ++i)
+        ++fragment;
+    const QTextCharFormat before = fragment.fragment().charFormat();
+    const QTextCharFormat last = (++fragment).fragment().charFormat();
+    QCOMPARE(read.begin().text().size(), runs);
+    if (distinct == Distinct::Faces)
+        QVERIFY(!last.hasProperty(QTextFormat::FontFamilies));
+    else if (distinct == Distinct::Colours)
+        QCOMPARE(last.foreground().color().rgb(), qRgb(0, 0, 0));
+    else
+        QCOMPARE(last.fontPointSize(), before.fontPointSize());
+
+    QTextDocument reread;
+    const RtfReader::Result within = RtfReader::Read(again, reread);
+    QVERIFY(within.ok && !within.capped);
+    QCOMPARE(RtfWriter::Write(reread), again);
+}
+
+void TestRtfReader::hostileTextIsBounded_data()
+{
+    QTest::addColumn<HostileKind>("kind");
+    QTest::addColumn<bool>("capped");
+    QTest::addColumn<bool>("refused");
+    const auto row = [](HostileKind kind, bool capped, bool refused) {
+        QTest::newRow(HostileName(kind)) << kind << capped << refused;
+    };
+    row(HostileKind::Fonts, true, false);
+    row(HostileKind::KeptFaces, false, false);
+    row(HostileKind::Colours, true, false);
+    row(HostileKind::Looks, true, false);
+    row(HostileKind::EmptyRuns, false, false);
+    row(HostileKind::Runs, false, false);
+    row(HostileKind::Paragraphs, false, false);
+    // Taller than Qt lays out.
+    row(HostileKind::Lines, true, true);
+    row(HostileKind::Tall, true, true);
+}
+
+// As much as a reading file holds of what costs most, read within a generous bound of processor
+// time (the fonts alone took 34 s before the caps, the costliest kind now 0.7 s, 2.3 s under the
+// sanitizers), into a document whose faces, colours and formats stay within the caps, or
+// refused as too long to lay out.
+void TestRtfReader::hostileTextIsBounded()
+{
+    QFETCH(HostileKind, kind);
+    QFETCH(bool, capped);
+    QFETCH(bool, refused);
+    const QByteArray rtf = HostileRtf(kind, ReadingFile::kMaxSavedTextBytes);
+    QTextDocument document;
+    const auto processorSeconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) + now.tv_nsec / 1e9;
+    };
+    const double start = processorSeconds();
+    const RtfReader::Result result = RtfReader::Read(rtf, document);
+    const double taken = processorSeconds() - start;
+    QVERIFY2(taken < 10, qPrintable(QString::number(taken)));
+    QCOMPARE(result.capped, capped);
+    if (refused) {
+        QCOMPARE(result.error, QStringLiteral("it could fill more than 2000 pages"));
+        QVERIFY(document.isEmpty());
+        QCOMPARE(RtfReader::Check(rtf).error, result.error);
+        return;
+    }
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QSet<QString> faces;
+    QSet<QRgb> colours;
+    for (const QTextFormat &format : document.allFormats()) {
+        faces.insert(format.toCharFormat().fontFamilies().toStringList().value(0));
+        colours.insert(format.toCharFormat().foreground().color().rgba());
+    }
+    QVERIFY(faces.size() <= RtfReader::kMaxFaces + 1);     // and the default face
+    QVERIFY(colours.size() <= RtfReader::kMaxColours + 1); // and the automatic colour
+    // Each look as a run, its neighbour alike, and a paragraph mark; the block formats.
+    QVERIFY(document.allFormats().size() <= 3 * RtfReader::kMaxLooks + 10);
 }
 
 QTEST_MAIN(TestRtfReader)

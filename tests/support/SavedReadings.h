@@ -23,6 +23,15 @@ inline QByteArray PreviewRtf(const modZelvane::BirthDetails &details,
     return RtfWriter::Write(document);
 }
 
+// The preview's text with the paragraph typed below it as often as fits in `size` bytes.
+inline QByteArray PreviewRtfUpTo(const modZelvane::BirthDetails &details, const QString &paragraph,
+                                 qsizetype size)
+{
+    const qsizetype bare = PreviewRtf(details).size();
+    const qsizetype each = PreviewRtf(details, paragraph, 1).size() - bare;
+    return PreviewRtf(details, paragraph, int((size - bare) / each));
+}
+
 // The file for a reading whose preview text had these paragraphs typed below it.
 inline QByteArray SavedWithTypedText(const modZelvane::BirthDetails &details,
                                      const QString &paragraph, int times = 1)

@@ -8,6 +8,7 @@
 #include "PrintCommand.h"
 #include "ReadingFile.h"
 #include "ReadingPdf.h"
+#include "RtfWriter.h"
 #include "SavedReadings.h"
 #include "Scrambler.h"
 #include "SunSign.h"
@@ -991,8 +992,9 @@ void TestPreview::printCommandOpensModalPreview()
     QVERIFY(!linksOnAnywhere());
 }
 
-// Qt's line breaking is quadratic in a run with no break in it; such a run in the box makes it
-// break lines anywhere, while ordinary text keeps breaking between words.
+// Qt's line breaking is quadratic in a run with no break in it; such a run in the box, pasted or
+// in the saved text it opens with, makes it break lines anywhere, while ordinary text keeps
+// breaking between words.
 void TestPreview::longRunBreaksAnywhere_data()
 {
     QTest::addColumn<QString>("text");

@@ -177,7 +177,11 @@ void TestSavedReading::unreadableSavedTextGivesWay_data()
     deep += QByteArray(100000, '{');
     QTest::newRow("nested too deep") << deep << QString();
     // Sparse: the hole reads as zero bytes without taking disk space.
-    QTest::newRow("larger than 64 MiB") << QByteArray() << QStringLiteral("larger than 64 MiB");
+    QTest::newRow("larger than 1 MiB") << QByteArray() << QStringLiteral("larger than 1 MiB");
+    QByteArray tall("{\\rtf1\\fs32767 ");
+    tall += QByteArray("\\par ").repeated(100) + '}';
+    QTest::newRow("taller than Qt lays out")
+        << tall << QStringLiteral("it could fill more than 2000 pages");
 }
 
 // The details still open; the message names the file; the preview has the made text; the file

@@ -1,0 +1,132 @@
+// RTF built to make a reader, or the document it fills, slow, large or too tall: each kind packs
+// as much of one thing into every byte as RTF allows. For the reader's tests and the benchmarks.
+#pragma once
+
+#include "RtfReader.h"
+
+#include <QByteArray>
+
+enum class HostileKind {
+    Fonts,      // a font table of distinct faces filling half the text, each used in turn
+    KeptFaces,  // as many faces as a document takes, used in turn (they hash alike in Qt)
+    Colours,    // a colour table of distinct colours filling half the text, each used in turn
+    Looks,      // runs of distinct looks: sizes, colours, bold, italic and underline in turn
+    Paragraphs, // empty paragraphs in the smallest size, as many as a document takes
+    EmptyRuns,  // runs without text, four bytes each
+    Runs,       // one-letter runs, bold and not in turn, in one word
+    Lines,      // line breaks in one paragraph
+    Tall,       // empty paragraphs in the largest size
+};
+
+inline constexpr HostileKind kHostileKinds[] = {
+    HostileKind::Fonts, HostileKind::KeptFaces,  HostileKind::Colours,
+    HostileKind::Looks, HostileKind::Paragraphs, HostileKind::EmptyRuns,
+    HostileKind::Runs,  HostileKind::Lines,      HostileKind::Tall};
+
+inline const char *HostileName(HostileKind kind)
+{
+    switch (kind) {
+    case HostileKind::Fonts:
+        return "fonts";
+    case HostileKind::KeptFaces:
+        return "kept faces";
+    case HostileKind::Colours:
+        return "colours";
+    case HostileKind::Looks:
+        return "looks";
+    case HostileKind::Paragraphs:
+        return "paragraphs";
+    case HostileKind::EmptyRuns:
+        return "empty runs";
+    case HostileKind::Runs:
+        return "runs";
+    case HostileKind::Lines:
+        return "lines";
+    case HostileKind::Tall:
+        return "tall";
+    }
+    return "";
+}
+
+// RTF of that kind, as long as fits in `size` bytes.
+inline QByteArray HostileRtf(HostileKind kind, qsizetype size)
+{
+    const QByteArray head("{\\rtf1\\ansi\\deff0");
+    QByteArray table;
+    QByteArray body;
+    const auto fits = [&](qsizetype more) {
+        return head.size() + table.size() + body.size() + more + 1 <= size;
+    };
+    // Runs (or other pieces) numbered from 0, as long as they fit.
+    const auto pieces = [&](auto piece) {
+        for (int number = 0; fits(piece(number).size()); ++number)
+            body += piece(number);
+    };
+    const auto number = [](int value) { return QByteArray::number(value); };
+    switch (kind) {
+    case HostileKind::Fonts:
+    case HostileKind::KeptFaces: {
+        table = "{\\fonttbl{\\f0 Sans;}";
+        int fonts = 0;
+        while (kind == HostileKind::Fonts ? table.size() < size / 2
+                                          : fonts < RtfReader::kMaxFaces) {
+            ++fonts;
+            table += "{\\f" + number(fonts) + " F" + number(fonts) + ";}";
+        }
+        table += '}';
+        pieces([&](int run) { return "{\\f" + number(1 + run % fonts) + " a}"; });
+        break;
+    }
+    case HostileKind::Colours: {
+        // Half the text for the table, half for the runs.
+        table = "{\\colortbl;";
+        int colours = 0;
+        while (table.size() < size / 2) {
+            ++colours;
+            table += "\\red" + number(colours & 0xFF) + "\\green" + number((colours >> 8) & 0xFF) +
+                     "\\blue" + number((colours >> 16) & 0xFF) + ';';
+        }
+        table += '}';
+        pieces([&](int run) { return "{\\cf" + number(1 + run % colours) + " a}"; });
+        break;
+    }
+    case HostileKind::Looks: {
+        // Sizes up to 20 points, 16 colours and the eight styles: 5,120 looks.
+        static const char *const styles[] = {"",       "\\b",     "\\i",     "\\ul",
+                                             "\\b\\i", "\\b\\ul", "\\i\\ul", "\\b\\i\\ul"};
+        table = "{\\colortbl;";
+        for (int colour = 1; colour <= 16; ++colour)
+            table += "\\red" + number(colour * 15) + "\\green0\\blue0;";
+        table += '}';
+        pieces([&](int look) {
+            return "{\\fs" + number(1 + look / 128 % 40) + "\\cf" + number(1 + look / 8 % 16) +
+                   styles[look % 8] + " a}";
+        });
+        break;
+    }
+    case HostileKind::Paragraphs: {
+        // Two bytes each; the reader counts a line as 12 points at least (the first one, in the
+        // default size, as 18), 720 a page.
+        const int most = RtfReader::kMaxPages * 720 / 12 - 1;
+        body = "\\fs1 ";
+        for (int paragraph = 0; paragraph < most && fits(2); ++paragraph)
+            body += "\\\n";
+        break;
+    }
+    case HostileKind::EmptyRuns:
+        pieces([](int) { return QByteArray("{\\f}"); });
+        break;
+    case HostileKind::Runs:
+        pieces([](int) { return QByteArray("a{\\b a}"); });
+        break;
+    case HostileKind::Lines:
+        body = " ";
+        pieces([](int) { return QByteArray("\\line"); });
+        break;
+    case HostileKind::Tall:
+        body = "\\fs32767 ";
+        pieces([](int) { return QByteArray("\\\n"); });
+        break;
+    }
+    return head + table + body + '}';
+}
