@@ -1,7 +1,7 @@
 // Choosing the sign for a date and looking up both of its rows: the whole engine path of one
 // reading. Run: build/bench/bench_reading
-#include "SignTable.h"
-#include "SunSign.h"
+#include "engine/SignTable.h"
+#include "engine/SunSign.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,10 +5,10 @@
 // destinations, empty groups, runs, and paragraphs (refused: taller than Qt lays out).
 // bench/hostile_readings times the costly kinds in the preview and `--text` as well.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_rtfreader
-#include "ReadingDocument.h"
-#include "RtfReader.h"
-#include "RtfWriter.h"
-#include "SunSign.h"
+#include "document/ReadingDocument.h"
+#include "engine/SunSign.h"
+#include "format/RtfReader.h"
+#include "format/RtfWriter.h"
 
 #include <QGuiApplication>
 #include <QTextCursor>

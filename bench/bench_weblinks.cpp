@@ -2,7 +2,7 @@
 // that make a naive finder rescan or recount (prefixes without hosts, bracket runs).
 // Run: build/bench/bench_weblinks
 #include "PastedTexts.h"
-#include "WebLinks.h"
+#include "document/WebLinks.h"
 
 #include <benchmark/benchmark.h>
 

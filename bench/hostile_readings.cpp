@@ -5,10 +5,11 @@
 // and processor time and the process's peak resident memory; medians of the runs.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/hostile_readings [RUNS [BYTES [KIND...]]]
 #include "HostileRtf.h"
-#include "ReadingFile.h"
 #include "SavedReadings.h"
-#include "SunSign.h"
-#include "frmSave.h"
+#include "engine/SunSign.h"
+#include "format/ReadingFile.h"
+#include "platform/WholeFile.h"
+#include "windows/frmSave.h"
 
 #include <QApplication>
 #include <QDir>
@@ -201,7 +202,7 @@ int main(int argc, char *argv[])
     for (const auto &[name, rtf] : texts) {
         if (!chosen.isEmpty() && !chosen.contains(name))
             continue;
-        if (!ReadingFile::WriteWholeFile(path, ReadingFile::Content(rtf, details())).ok)
+        if (WholeFile::Write(path, ReadingFile::Content(rtf, details())))
             return 1;
         Column open, text, preview;
         QByteArray note;

@@ -6,11 +6,12 @@
 // Prints "NAME MILLISECONDS" per sample; bench/interaction.sh runs it and sums up.
 // Usage: interaction [REPEATS]   (needs a display; QSettings and files go to a temporary folder)
 #include "FakeDesktop.h"
-#include "ReadingFile.h"
 #include "SavedReadings.h"
-#include "SunSign.h"
-#include "frmMain.h"
-#include "frmSave.h"
+#include "engine/SunSign.h"
+#include "format/ReadingFile.h"
+#include "platform/WholeFile.h"
+#include "windows/frmMain.h"
+#include "windows/frmSave.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -122,7 +123,7 @@ QString largeSavedReading(const QString &path)
                            "ups and downs. "),
             ReadingFile::kMaxSavedTextBytes),
         details);
-    if (!ReadingFile::WriteWholeFile(path, content).ok)
+    if (WholeFile::Write(path, content))
         std::exit(1);
     return path;
 }

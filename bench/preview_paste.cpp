@@ -3,7 +3,7 @@
 // wall time and this thread's processor time.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/preview_paste
 #include "PastedTexts.h"
-#include "frmSave.h"
+#include "windows/frmSave.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

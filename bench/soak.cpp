@@ -6,8 +6,8 @@
 // Usage: soak [ROUNDS [REPORT]]   (a display, or QT_QPA_PLATFORM=offscreen; files, settings and
 // the lock go to a temporary folder)
 #include "FakeDesktop.h"
-#include "frmSave.h"
-#include "frmStartup.h"
+#include "windows/frmSave.h"
+#include "windows/frmStartup.h"
 
 #include <QApplication>
 #include <QComboBox>

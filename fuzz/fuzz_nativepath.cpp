@@ -1,7 +1,7 @@
 // File names as the system's bytes: any bytes, taken as text the program's way, give back the
 // same bytes; bytes that are UTF-8 read as Qt reads them; the name as shown is well-formed text.
 #include "Check.h"
-#include "NativePath.h"
+#include "platform/NativePath.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,8 +2,8 @@
 // written again as the file's block of four lines (alone and after RTF), parse to the same
 // details.
 #include "Check.h"
-#include "ReadingFile.h"
-#include "SunSign.h"
+#include "engine/SunSign.h"
+#include "format/ReadingFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,10 +5,10 @@
 // within them, or refused as too long.
 #include "Check.h"
 #include "InputDocument.h"
-#include "ReadingDocument.h"
-#include "RtfReader.h"
-#include "RtfWriter.h"
-#include "SunSign.h"
+#include "document/ReadingDocument.h"
+#include "engine/SunSign.h"
+#include "format/RtfReader.h"
+#include "format/RtfWriter.h"
 
 #include <cstddef>
 #include <cstdint>

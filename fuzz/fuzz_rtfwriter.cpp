@@ -2,9 +2,9 @@
 // braces, every number fits RTF's 16-bit range, every font and colour used is in the tables, and
 // the text reads back as the document's own, paragraph by paragraph.
 #include "Check.h"
-#include "CodePage1252.h"
 #include "InputDocument.h"
-#include "RtfWriter.h"
+#include "format/CodePage1252.h"
+#include "format/RtfWriter.h"
 
 #include <QSet>
 #include <QTextBlock>

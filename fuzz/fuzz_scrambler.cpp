@@ -1,8 +1,8 @@
 // The scrambler: text inside the code page comes back whole, byte for byte as the shift says;
 // any text at all is scrambled without a crash into code-page characters only.
 #include "Check.h"
-#include "CodePage1252.h"
-#include "Scrambler.h"
+#include "format/CodePage1252.h"
+#include "format/Scrambler.h"
 
 #include <QStringView>
 

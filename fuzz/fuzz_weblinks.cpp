@@ -1,7 +1,7 @@
 // The link finder: every range lies inside the text, in order and apart; every link it finds
 // can be opened; nothing but an http or https address is ever openable, whatever the text.
 #include "Check.h"
-#include "WebLinks.h"
+#include "document/WebLinks.h"
 
 #include <QUrl>
 

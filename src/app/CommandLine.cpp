@@ -1,12 +1,12 @@
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
-#include "EngineText.h"
-#include "NativePath.h"
-#include "ReadingDocument.h"
-#include "ReadingFile.h"
-#include "StandardStreams.h"
-#include "SunSign.h"
-#include "TerminalText.h"
+#include "app/StandardStreams.h"
+#include "app/TerminalText.h"
+#include "document/ReadingDocument.h"
+#include "engine/SunSign.h"
+#include "format/ReadingFile.h"
+#include "language/EngineText.h"
+#include "platform/NativePath.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

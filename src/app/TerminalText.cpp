@@ -1,6 +1,6 @@
-#include "TerminalText.h"
+#include "app/TerminalText.h"
 
-#include "NativePath.h"
+#include "platform/NativePath.h"
 
 namespace TerminalText {
 

@@ -1,8 +1,8 @@
-#include "CommandLine.h"
-#include "DesktopIdentity.h"
-#include "StandardStreams.h"
-#include "Translations.h"
-#include "frmStartup.h"
+#include "app/CommandLine.h"
+#include "app/DesktopIdentity.h"
+#include "app/StandardStreams.h"
+#include "language/Translations.h"
+#include "windows/frmStartup.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "SignTable.h"
+#include "engine/SignTable.h"
 
 namespace modZelvane {
 

@@ -2,8 +2,8 @@
 // order shown. The result pages and the reading's document both go by these tables.
 #pragma once
 
-#include "SignTable.h"
-#include "Translatable.h"
+#include "engine/SignTable.h"
+#include "engine/Translatable.h"
 
 #include <array>
 #include <string_view>

@@ -1,5 +1,5 @@
-#include "SignTable.h"
-#include "Translatable.h"
+#include "engine/SignTable.h"
+#include "engine/Translatable.h"
 
 namespace modZelvane {
 

@@ -1,4 +1,4 @@
-#include "SunSign.h"
+#include "engine/SunSign.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // The birth-date rules: which inputs may be used, and which sign and remedy a date gives.
 #pragma once
 
-#include "Translatable.h"
+#include "engine/Translatable.h"
 
 #include <array>
 #include <cstdint>

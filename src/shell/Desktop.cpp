@@ -1,6 +1,6 @@
-#include "Desktop.h"
+#include "shell/Desktop.h"
 
-#include "QtDesktop.h"
+#include "shell/QtDesktop.h"
 
 namespace {
 std::unique_ptr<Desktop> &installed()

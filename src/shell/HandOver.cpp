@@ -1,6 +1,6 @@
-#include "HandOver.h"
+#include "shell/HandOver.h"
 
-#include "NativePath.h"
+#include "platform/NativePath.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

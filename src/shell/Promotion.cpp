@@ -1,6 +1,6 @@
-#include "Promotion.h"
+#include "shell/Promotion.h"
 
-#include "modHelp.h"
+#include "shell/modHelp.h"
 
 #include <QCoreApplication>
 

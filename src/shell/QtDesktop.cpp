@@ -1,7 +1,7 @@
-#include "QtDesktop.h"
+#include "shell/QtDesktop.h"
 
-#include "ReadOnlyFile.h"
-#include "ReplaceQuestion.h"
+#include "shell/ReadOnlyFile.h"
+#include "shell/ReplaceQuestion.h"
 
 #include <QChildEvent>
 #include <QClipboard>

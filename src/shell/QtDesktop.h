@@ -1,7 +1,7 @@
 // The real desktop, through Qt.
 #pragma once
 
-#include "Desktop.h"
+#include "shell/Desktop.h"
 
 #include <random>
 

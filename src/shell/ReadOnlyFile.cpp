@@ -1,4 +1,4 @@
-#include "ReadOnlyFile.h"
+#include "shell/ReadOnlyFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "RecentReadings.h"
+#include "shell/RecentReadings.h"
 
-#include "NativePath.h"
-#include "SettingsStore.h"
+#include "platform/NativePath.h"
+#include "shell/SettingsStore.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "ReplaceQuestion.h"
+#include "shell/ReplaceQuestion.h"
 
-#include "NativePath.h"
-#include "SaveTarget.h"
+#include "platform/NativePath.h"
+#include "platform/SaveTarget.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -19,7 +19,7 @@
 // toStringList()).
 #pragma once
 
-#include "SettingsFile.h"
+#include "shell/SettingsFile.h"
 
 #include <QList>
 #include <QObject>

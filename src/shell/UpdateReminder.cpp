@@ -1,9 +1,9 @@
-#include "UpdateReminder.h"
+#include "shell/UpdateReminder.h"
 
-#include "Desktop.h"
-#include "Scrambler.h"
-#include "SettingsStore.h"
-#include "modHelp.h"
+#include "format/Scrambler.h"
+#include "shell/Desktop.h"
+#include "shell/SettingsStore.h"
+#include "shell/modHelp.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
-#include "modHelp.h"
+#include "shell/modHelp.h"
 
-#include "Desktop.h"
-#include "LinkConfig.h"
+#include "shell/Desktop.h"
+#include "shell/LinkConfig.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,7 +1,7 @@
-#include "modTellAFriend.h"
+#include "shell/modTellAFriend.h"
 
-#include "Desktop.h"
-#include "modHelp.h"
+#include "shell/Desktop.h"
+#include "shell/modHelp.h"
 
 #include <QCoreApplication>
 #include <QUrl>

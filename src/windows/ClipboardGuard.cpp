@@ -1,6 +1,6 @@
-#include "ClipboardGuard.h"
+#include "windows/ClipboardGuard.h"
 
-#include "Desktop.h"
+#include "shell/Desktop.h"
 
 #include <QEvent>
 #include <QPlainTextEdit>

@@ -2,7 +2,7 @@
 // and the program icon.
 #pragma once
 
-#include "Colours.h"
+#include "document/Colours.h"
 
 #include <QColor>
 #include <QFont>

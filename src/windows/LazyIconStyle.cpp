@@ -1,4 +1,4 @@
-#include "LazyIconStyle.h"
+#include "windows/LazyIconStyle.h"
 
 #include <QApplication>
 #include <QIconEngine>

@@ -1,6 +1,6 @@
-#include "LinkLabel.h"
+#include "windows/LinkLabel.h"
 
-#include "Layout.h"
+#include "windows/Layout.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "LongWordWrap.h"
+#include "windows/LongWordWrap.h"
 
 #include <QTextBlock>
 #include <QTextBoundaryFinder>

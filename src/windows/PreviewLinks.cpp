@@ -1,8 +1,8 @@
-#include "PreviewLinks.h"
+#include "windows/PreviewLinks.h"
 
-#include "Desktop.h"
-#include "WebLinkHighlighter.h"
-#include "WebLinks.h"
+#include "document/WebLinks.h"
+#include "shell/Desktop.h"
+#include "windows/WebLinkHighlighter.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>

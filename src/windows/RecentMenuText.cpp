@@ -1,6 +1,6 @@
-#include "RecentMenuText.h"
+#include "windows/RecentMenuText.h"
 
-#include "NativePath.h"
+#include "platform/NativePath.h"
 
 #include <QDir>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
-#include "SignPictures.h"
+#include "windows/SignPictures.h"
 
-#include "EngineText.h"
-#include "SignTable.h"
+#include "engine/SignTable.h"
+#include "language/EngineText.h"
 
 #include <QFile>
 #include <QPainter>

@@ -1,8 +1,8 @@
-#include "frmAbout.h"
+#include "windows/frmAbout.h"
 
-#include "Layout.h"
-#include "LinkLabel.h"
-#include "modHelp.h"
+#include "shell/modHelp.h"
+#include "windows/Layout.h"
+#include "windows/LinkLabel.h"
 
 #include <QFrame>
 #include <QLabel>

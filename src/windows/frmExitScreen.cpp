@@ -1,10 +1,10 @@
-#include "frmExitScreen.h"
+#include "windows/frmExitScreen.h"
 
-#include "Desktop.h"
-#include "Layout.h"
-#include "LinkLabel.h"
-#include "Promotion.h"
-#include "modHelp.h"
+#include "shell/Desktop.h"
+#include "shell/Promotion.h"
+#include "shell/modHelp.h"
+#include "windows/Layout.h"
+#include "windows/LinkLabel.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

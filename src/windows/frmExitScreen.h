@@ -3,7 +3,7 @@
 // Closing it ends the program.
 #pragma once
 
-#include "modTellAFriend.h"
+#include "shell/modTellAFriend.h"
 
 #include <QWidget>
 

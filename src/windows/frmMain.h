@@ -2,8 +2,8 @@
 // link along the top and the promotion strip along the bottom.
 #pragma once
 
-#include "Reading.h"
-#include "SettingsStore.h"
+#include "document/Reading.h"
+#include "shell/SettingsStore.h"
 
 #include <QMainWindow>
 #include <QPointer>

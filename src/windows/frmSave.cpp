@@ -1,18 +1,19 @@
-#include "frmSave.h"
+#include "windows/frmSave.h"
 
-#include "ClipboardGuard.h"
-#include "Desktop.h"
-#include "Layout.h"
-#include "LinkLabel.h"
-#include "LongWordWrap.h"
-#include "PreviewLinks.h"
-#include "Promotion.h"
-#include "ReadingDocument.h"
-#include "ReadingFile.h"
-#include "ReadingPdf.h"
-#include "RtfWriter.h"
-#include "SunSign.h"
-#include "modHelp.h"
+#include "document/ReadingDocument.h"
+#include "document/ReadingPdf.h"
+#include "engine/SunSign.h"
+#include "format/ReadingFile.h"
+#include "format/RtfWriter.h"
+#include "platform/WholeFile.h"
+#include "shell/Desktop.h"
+#include "shell/Promotion.h"
+#include "shell/modHelp.h"
+#include "windows/ClipboardGuard.h"
+#include "windows/Layout.h"
+#include "windows/LinkLabel.h"
+#include "windows/LongWordWrap.h"
+#include "windows/PreviewLinks.h"
 
 #include <QBackingStore>
 #include <QDir>
@@ -247,21 +248,19 @@ bool frmSave::saveAs(int chosenType, ReadingPdf::Job *pdfMade)
     const std::optional<Desktop::SaveChoice> choice = Desktop::current().askSavePath(this, dialog);
     if (!choice)
         return false;
-    ReadingFile::WriteResult result{false, tr("the PDF could not be made")};
+    std::optional<QString> failure = tr("the PDF could not be made");
     const QByteArray rtf = RtfWriter::Write(*RTB->document());
     if (choice->type == kPdfDocument) {
         const QByteArray pdf =
             pdfMade ? pdfMade->result() : ReadingPdf::FromDocument(*RTB->document());
         if (!pdf.isEmpty())
-            result = ReadingFile::WriteWholeFile(choice->path, pdf);
+            failure = WholeFile::Write(choice->path, pdf);
     } else {
-        result =
-            ReadingFile::WriteWholeFile(choice->path, ReadingFile::Content(rtf, m_reading.details));
+        failure = WholeFile::Write(choice->path, ReadingFile::Content(rtf, m_reading.details));
     }
-    if (!result.ok) {
+    if (failure) {
         Desktop::current().showMessage(
-            this,
-            tr("The reading could not be saved to \"%1\": %2").arg(choice->path, result.error),
+            this, tr("The reading could not be saved to \"%1\": %2").arg(choice->path, *failure),
             Desktop::Icon::Error);
         return false;
     }

@@ -3,8 +3,8 @@
 // with changes not saved asks first.
 #pragma once
 
-#include "Reading.h"
-#include "ReadingPdf.h"
+#include "document/Reading.h"
+#include "document/ReadingPdf.h"
 
 #include <QDialog>
 

@@ -1,11 +1,11 @@
-#include "frmStartup.h"
+#include "windows/frmStartup.h"
 
-#include "Desktop.h"
-#include "LazyIconStyle.h"
-#include "Promotion.h"
-#include "UpdateReminder.h"
-#include "frmMain.h"
-#include "modHelp.h"
+#include "shell/Desktop.h"
+#include "shell/Promotion.h"
+#include "shell/UpdateReminder.h"
+#include "shell/modHelp.h"
+#include "windows/LazyIconStyle.h"
+#include "windows/frmMain.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -2,10 +2,10 @@
 // program ends. Closing it ends the program.
 #pragma once
 
-#include "HandOver.h"
-#include "SettingsStore.h"
-#include "SingleInstance.h"
-#include "frmMain.h"
+#include "shell/HandOver.h"
+#include "shell/SettingsStore.h"
+#include "shell/SingleInstance.h"
+#include "windows/frmMain.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,9 +1,9 @@
 #include "BirthDetailsBuilders.h"
-#include "NativePath.h"
-#include "ReadingFile.h"
 #include "SavedReadings.h"
-#include "TerminalText.h"
 #include "TestFiles.h"
+#include "app/TerminalText.h"
+#include "format/ReadingFile.h"
+#include "platform/NativePath.h"
 
 #include <QProcess>
 #include <QScopeGuard>

@@ -1,5 +1,5 @@
 // The program and its desktop entry name each other, so the running window is the launcher's.
-#include "DesktopIdentity.h"
+#include "app/DesktopIdentity.h"
 
 #include <QFile>
 #include <QFileInfo>

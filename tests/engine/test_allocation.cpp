@@ -1,6 +1,6 @@
 // Choosing a reading works on static data only: no allocation on that path.
-#include "SignTable.h"
-#include "SunSign.h"
+#include "engine/SignTable.h"
+#include "engine/SunSign.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "SignTable.h"
-#include "SunSign.h"
+#include "engine/SignTable.h"
+#include "engine/SunSign.h"
 
 #include <gtest/gtest.h>
 

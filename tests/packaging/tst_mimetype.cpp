@@ -1,6 +1,6 @@
 #include "BirthDetailsBuilders.h"
-#include "ReadingFile.h"
 #include "TestFiles.h"
+#include "format/ReadingFile.h"
 
 #include <QMimeDatabase>
 #include <QProcess>

@@ -1,5 +1,5 @@
 #include "FakeDesktop.h"
-#include "modTellAFriend.h"
+#include "shell/modTellAFriend.h"
 
 #include <QApplication>
 #include <QTest>

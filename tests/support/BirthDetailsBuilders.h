@@ -1,7 +1,7 @@
 // Birth details as tests state them. No Qt: the engine's tests may use these too.
 #pragma once
 
-#include "SunSign.h"
+#include "engine/SunSign.h"
 
 #include <cstdint>
 #include <string>

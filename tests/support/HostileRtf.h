@@ -2,7 +2,7 @@
 // as much of one thing into every byte as RTF allows. For the reader's tests and the benchmarks.
 #pragma once
 
-#include "RtfReader.h"
+#include "format/RtfReader.h"
 
 #include <QByteArray>
 

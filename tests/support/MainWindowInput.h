@@ -1,7 +1,7 @@
 // The main window's input, entered as a user enters it.
 #pragma once
 
-#include "frmMain.h"
+#include "windows/frmMain.h"
 
 #include <QComboBox>
 #include <QLineEdit>

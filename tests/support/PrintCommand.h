@@ -1,8 +1,8 @@
 // The main window's Print command as a user gives it, with the modal preview it opens.
 #pragma once
 
-#include "frmMain.h"
-#include "frmSave.h"
+#include "windows/frmMain.h"
+#include "windows/frmSave.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,9 +1,9 @@
 // Reading files as the program saves them, for tests and benchmarks.
 #pragma once
 
-#include "ReadingDocument.h"
-#include "ReadingFile.h"
-#include "RtfWriter.h"
+#include "document/ReadingDocument.h"
+#include "format/ReadingFile.h"
+#include "format/RtfWriter.h"
 
 #include <QTextCursor>
 #include <QTextDocument>

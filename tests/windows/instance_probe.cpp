@@ -3,9 +3,9 @@
 // Usage: instance_probe LOCK_FOLDER [FILE]; the settings are the user's ($XDG_CONFIG_HOME).
 // Each reading the main window comes to show is printed as "reading NAME|SIGN". The main
 // window is kept minimised, and "front" is printed whenever it is brought back.
-#include "CommandLine.h"
-#include "Desktop.h"
-#include "frmStartup.h"
+#include "app/CommandLine.h"
+#include "shell/Desktop.h"
+#include "windows/frmStartup.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "FakeDesktop.h"
-#include "LinkLabel.h"
-#include "frmAbout.h"
-#include "frmMain.h"
+#include "windows/LinkLabel.h"
+#include "windows/frmAbout.h"
+#include "windows/frmMain.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,11 +2,11 @@
 // palette and in a dark one set on the application: at least 4.5:1, save the red on white that
 // the reading and the about box are drawn in (4.0:1).
 #include "FakeDesktop.h"
-#include "SunSign.h"
-#include "frmAbout.h"
-#include "frmExitScreen.h"
-#include "frmMain.h"
-#include "frmSave.h"
+#include "engine/SunSign.h"
+#include "windows/frmAbout.h"
+#include "windows/frmExitScreen.h"
+#include "windows/frmMain.h"
+#include "windows/frmSave.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "FakeDesktop.h"
-#include "LinkLabel.h"
-#include "Promotion.h"
-#include "frmExitScreen.h"
-#include "frmMain.h"
+#include "shell/Promotion.h"
+#include "windows/LinkLabel.h"
+#include "windows/frmExitScreen.h"
+#include "windows/frmMain.h"
 
 #include <QAction>
 #include <QApplication>

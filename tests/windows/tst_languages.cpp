@@ -1,12 +1,12 @@
 #include "FakeDesktop.h"
-#include "LinkLabel.h"
-#include "ReadingFile.h"
-#include "SunSign.h"
-#include "Translations.h"
-#include "frmAbout.h"
-#include "frmExitScreen.h"
-#include "frmMain.h"
-#include "frmSave.h"
+#include "engine/SunSign.h"
+#include "format/ReadingFile.h"
+#include "language/Translations.h"
+#include "windows/LinkLabel.h"
+#include "windows/frmAbout.h"
+#include "windows/frmExitScreen.h"
+#include "windows/frmMain.h"
+#include "windows/frmSave.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

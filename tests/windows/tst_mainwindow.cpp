@@ -1,11 +1,11 @@
 #include "FakeDesktop.h"
-#include "LinkLabel.h"
 #include "MainWindowInput.h"
-#include "Scrambler.h"
-#include "SunSign.h"
-#include "frmExitScreen.h"
-#include "frmMain.h"
-#include "frmStartup.h"
+#include "engine/SunSign.h"
+#include "format/Scrambler.h"
+#include "windows/LinkLabel.h"
+#include "windows/frmExitScreen.h"
+#include "windows/frmMain.h"
+#include "windows/frmStartup.h"
 
 #include <QAccessible>
 #include <QAction>

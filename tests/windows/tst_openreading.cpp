@@ -1,16 +1,16 @@
 #include "BirthDetailsBuilders.h"
-#include "CommandLine.h"
 #include "FakeDesktop.h"
 #include "FileKinds.h"
-#include "HandOver.h"
 #include "MainWindowInput.h"
-#include "NativePath.h"
-#include "ReadingFile.h"
 #include "SavedReadings.h"
-#include "SunSign.h"
 #include "TestFiles.h"
-#include "frmMain.h"
-#include "frmStartup.h"
+#include "app/CommandLine.h"
+#include "engine/SunSign.h"
+#include "format/ReadingFile.h"
+#include "platform/NativePath.h"
+#include "shell/HandOver.h"
+#include "windows/frmMain.h"
+#include "windows/frmStartup.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -3,17 +3,17 @@
 // are at hand.
 #include "FakeDesktop.h"
 #include "MainWindowInput.h"
-#include "NativePath.h"
 #include "PrintCommand.h"
-#include "ReadingDocument.h"
-#include "ReadingFile.h"
-#include "RecentMenuText.h"
-#include "RecentReadings.h"
-#include "RtfWriter.h"
-#include "SettingsStore.h"
 #include "TestFiles.h"
-#include "frmMain.h"
-#include "frmSave.h"
+#include "document/ReadingDocument.h"
+#include "format/ReadingFile.h"
+#include "format/RtfWriter.h"
+#include "platform/NativePath.h"
+#include "shell/RecentReadings.h"
+#include "shell/SettingsStore.h"
+#include "windows/RecentMenuText.h"
+#include "windows/frmMain.h"
+#include "windows/frmSave.h"
 
 #include <QApplication>
 #include <QComboBox>

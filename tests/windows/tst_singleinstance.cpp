@@ -1,8 +1,8 @@
 #include "BirthDetailsBuilders.h"
-#include "ReadingFile.h"
-#include "RecentReadings.h"
-#include "SettingsStore.h"
 #include "TestFiles.h"
+#include "format/ReadingFile.h"
+#include "shell/RecentReadings.h"
+#include "shell/SettingsStore.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>

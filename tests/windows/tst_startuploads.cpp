@@ -4,7 +4,7 @@
 // the window still shows its icons once it is up. A program of its own: the plugins stay loaded
 // for the rest of a process.
 #include "FakeDesktop.h"
-#include "frmStartup.h"
+#include "windows/frmStartup.h"
 
 #include <QFile>
 #include <QMenuBar>

@@ -1,4 +1,4 @@
-#include "WebLinks.h"
+#include "document/WebLinks.h"
 
 #include <array>
 

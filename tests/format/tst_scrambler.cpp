@@ -1,5 +1,5 @@
-#include "CodePage1252.h"
-#include "Scrambler.h"
+#include "format/CodePage1252.h"
+#include "format/Scrambler.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

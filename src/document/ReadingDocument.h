@@ -2,9 +2,9 @@
 // then the sign's characteristics, its health problems and the remedy.
 #pragma once
 
-#include "Reading.h"
-#include "RtfReader.h"
-#include "SunSign.h"
+#include "document/Reading.h"
+#include "engine/SunSign.h"
+#include "format/RtfReader.h"
 
 class QTextDocument;
 

@@ -1,7 +1,7 @@
-#include "WholeFile.h"
+#include "platform/WholeFile.h"
 
-#include "NativePath.h"
-#include "SaveTarget.h"
+#include "platform/NativePath.h"
+#include "platform/SaveTarget.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>

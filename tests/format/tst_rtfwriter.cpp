@@ -1,4 +1,4 @@
-#include "RtfWriter.h"
+#include "format/RtfWriter.h"
 
 #include <QProcess>
 #include <QRegularExpression>

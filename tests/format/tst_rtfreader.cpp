@@ -1,11 +1,11 @@
 #include "BirthDetailsBuilders.h"
-#include "CodePage1252.h"
 #include "HostileRtf.h"
-#include "ReadingDocument.h"
-#include "ReadingFile.h"
-#include "RtfReader.h"
-#include "RtfWriter.h"
-#include "SunSign.h"
+#include "document/ReadingDocument.h"
+#include "engine/SunSign.h"
+#include "format/CodePage1252.h"
+#include "format/ReadingFile.h"
+#include "format/RtfReader.h"
+#include "format/RtfWriter.h"
 
 #include <QImage>
 #include <QPainter>

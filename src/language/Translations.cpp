@@ -1,4 +1,4 @@
-#include "Translations.h"
+#include "language/Translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

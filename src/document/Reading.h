@@ -1,7 +1,7 @@
 // One reading as a window hands it to the next: its birth details and its text.
 #pragma once
 
-#include "SunSign.h"
+#include "engine/SunSign.h"
 
 #include <QByteArray>
 

@@ -1,8 +1,8 @@
-#include "ReadingDocument.h"
+#include "document/ReadingDocument.h"
 
-#include "Colours.h"
-#include "EngineText.h"
-#include "ReadingFields.h"
+#include "document/Colours.h"
+#include "engine/ReadingFields.h"
+#include "language/EngineText.h"
 
 #include <QCoreApplication>
 #include <QTextCursor>

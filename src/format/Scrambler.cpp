@@ -1,6 +1,6 @@
-#include "Scrambler.h"
+#include "format/Scrambler.h"
 
-#include "CodePage1252.h"
+#include "format/CodePage1252.h"
 
 #include <limits>
 

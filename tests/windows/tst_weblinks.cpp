@@ -1,6 +1,6 @@
-#include "RtfWriter.h"
-#include "WebLinkHighlighter.h"
-#include "WebLinks.h"
+#include "document/WebLinks.h"
+#include "format/RtfWriter.h"
+#include "windows/WebLinkHighlighter.h"
 
 #include <QTest>
 #include <QTextBlock>

@@ -1,11 +1,10 @@
-#include "ReadingFile.h"
+#include "format/ReadingFile.h"
 
-#include "CodePage1252.h"
-#include "EngineText.h"
-#include "NativePath.h"
-#include "RtfReader.h"
-#include "Scrambler.h"
-#include "WholeFile.h"
+#include "format/CodePage1252.h"
+#include "format/RtfReader.h"
+#include "format/Scrambler.h"
+#include "language/EngineText.h"
+#include "platform/NativePath.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -259,13 +258,6 @@ QString SuggestedName(const modZelvane::BirthDetails &details, const QString &su
 QByteArray Content(const QByteArray &rtf, const modZelvane::BirthDetails &details)
 {
     return rtf + "\r\n" + BirthDetailsBlock(details);
-}
-
-WriteResult WriteWholeFile(const QString &path, const QByteArray &content)
-{
-    if (const std::optional<QString> failure = WholeFile::Write(path, content))
-        return {false, *failure};
-    return {true, QString()};
 }
 
 ReadResult Parse(const QByteArray &content)

@@ -1,10 +1,11 @@
 #include "BirthDetailsBuilders.h"
 #include "FileKinds.h"
-#include "NativePath.h"
-#include "ReadingFile.h"
 #include "SavedReadings.h"
-#include "SunSign.h"
 #include "TestFiles.h"
+#include "engine/SunSign.h"
+#include "format/ReadingFile.h"
+#include "platform/NativePath.h"
+#include "platform/WholeFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -148,7 +149,7 @@ void TestReadingFile::writtenFileReadsBack()
     const QByteArray ours = SavedReading(details);
     for (const QByteArray &content : {ours, block, LfOnly(ours)}) {
         const QString path = m_dir.filePath(QStringLiteral("reading.zod"));
-        QVERIFY(ReadingFile::WriteWholeFile(path, content).ok);
+        QVERIFY(!WholeFile::Write(path, content));
         const ReadingFile::ReadResult read = ReadingFile::Read(path);
         QVERIFY2(read.entry, qPrintable(read.error));
         QCOMPARE(read.entry->name, readName);
@@ -305,11 +306,9 @@ void TestReadingFile::pipeSwappedInIsRefusedAtOnce()
     const QByteArray pipe = QFile::encodeName(folder.filePath("pipe"));
     const QByteArray link = QFile::encodeName(folder.filePath("next"));
     const QString path = folder.filePath("reading.zod");
-    QVERIFY(
-        ReadingFile::WriteWholeFile(QFile::decodeName(reading),
-                                    ReadingFile::BirthDetailsBlock(
-                                        modZelvane::AcceptBirthDetails("Ann", "May", "5", "1980")))
-            .ok);
+    QVERIFY(!WholeFile::Write(
+        QFile::decodeName(reading),
+        ReadingFile::BirthDetailsBlock(modZelvane::AcceptBirthDetails("Ann", "May", "5", "1980"))));
     QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
     QVERIFY(QFile::link(QFile::decodeName(reading), path));
 
@@ -441,14 +440,14 @@ void TestReadingFile::failedWriteKeepsOlderFile()
     if (olderFile)
         WriteTestFile(path, older);
 
-    ReadingFile::WriteResult result;
+    std::optional<QString> failure;
     {
         FileSizeLimit full(static_cast<rlim_t>(limit));
-        result = ReadingFile::WriteWholeFile(path, content());
+        failure = WholeFile::Write(path, content());
     }
 
-    QVERIFY(!result.ok);
-    QCOMPARE(result.error, QString::fromLocal8Bit(std::strerror(EFBIG)));
+    QVERIFY(failure);
+    QCOMPARE(*failure, QString::fromLocal8Bit(std::strerror(EFBIG)));
     QStringList expected;
     if (olderFile) {
         QCOMPARE(FileContent(path), older);
@@ -467,8 +466,8 @@ void TestReadingFile::writeReplacesOlderFile()
                              QFileDevice::WriteUser;
     QVERIFY(QFile::setPermissions(path, permissions));
 
-    const ReadingFile::WriteResult result = ReadingFile::WriteWholeFile(path, content());
-    QVERIFY2(result.ok, qPrintable(result.error));
+    const std::optional<QString> failure = WholeFile::Write(path, content());
+    QVERIFY2(!failure, qPrintable(failure.value_or(QString())));
     QCOMPARE(FileContent(path), content());
     QCOMPARE(QFile::permissions(path), permissions); // the new file has the old one's
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"reading.zod"});
@@ -501,8 +500,8 @@ void TestReadingFile::pipeSwappedInIsNeverReplaced()
     QElapsedTimer running;
     running.start();
     while (running.elapsed() < 1000) {
-        const ReadingFile::WriteResult result = ReadingFile::WriteWholeFile(path, content());
-        answers.insert(result.ok ? QStringLiteral("written") : result.error);
+        const std::optional<QString> failure = WholeFile::Write(path, content());
+        answers.insert(failure.value_or(QStringLiteral("written")));
     }
     done = true;
     swapper.join();

@@ -1,11 +1,11 @@
-#include "EngineText.h"
-#include "ReadingDocument.h"
-#include "ReadingFields.h"
-#include "ReadingFile.h"
-#include "RtfWriter.h"
-#include "SignTable.h"
-#include "SunSign.h"
-#include "Translations.h"
+#include "document/ReadingDocument.h"
+#include "engine/ReadingFields.h"
+#include "engine/SignTable.h"
+#include "engine/SunSign.h"
+#include "format/ReadingFile.h"
+#include "format/RtfWriter.h"
+#include "language/EngineText.h"
+#include "language/Translations.h"
 
 #include <QFile>
 #include <QLibraryInfo>

@@ -1,7 +1,7 @@
-#include "EngineText.h"
+#include "language/EngineText.h"
 
-#include "SunSign.h"
-#include "Translations.h"
+#include "engine/SunSign.h"
+#include "language/Translations.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
-#include "RtfReader.h"
+#include "format/RtfReader.h"
 
-#include "CodePage1252.h"
+#include "format/CodePage1252.h"
 
 #include <QColor>
 #include <QCoreApplication>

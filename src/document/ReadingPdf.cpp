@@ -1,4 +1,4 @@
-#include "ReadingPdf.h"
+#include "document/ReadingPdf.h"
 
 #include <QBuffer>
 #include <QLocale>

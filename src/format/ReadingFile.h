@@ -4,7 +4,7 @@
 // wrote the four lines alone; both forms read back.
 #pragma once
 
-#include "SunSign.h"
+#include "engine/SunSign.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,16 +21,6 @@ QByteArray BirthDetailsBlock(const modZelvane::BirthDetails &details);
 QString SuggestedName(const modZelvane::BirthDetails &details,
                       const QString &suffix = QStringLiteral("zod"));
 QByteArray Content(const QByteArray &rtf, const modZelvane::BirthDetails &details);
-
-// Writes the whole file or nothing (WholeFile::Write): on failure the earlier file stays as it
-// was and the result names what failed. Only a regular file is replaced: through a link, the
-// file it leads to (the link stays); a folder, device, pipe or socket, or a link that leads
-// nowhere, is refused (SaveTarget::Find).
-struct WriteResult {
-    bool ok = false;
-    QString error;
-};
-WriteResult WriteWholeFile(const QString &path, const QByteArray &content);
 
 // A reading read back: what the name box and the three lists are to show, already checked as
 // a proceed checks typed input.

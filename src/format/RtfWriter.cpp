@@ -1,6 +1,6 @@
-#include "RtfWriter.h"
+#include "format/RtfWriter.h"
 
-#include "CodePage1252.h"
+#include "format/CodePage1252.h"
 
 #include <QColor>
 #include <QFont>

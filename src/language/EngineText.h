@@ -3,7 +3,7 @@
 // ZELVANE_TR_NOOP and translated here, at the callers, under the same context.
 #pragma once
 
-#include "ReadingFields.h"
+#include "engine/ReadingFields.h"
 
 #include <QString>
 

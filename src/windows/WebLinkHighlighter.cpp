@@ -1,6 +1,6 @@
-#include "WebLinkHighlighter.h"
+#include "windows/WebLinkHighlighter.h"
 
-#include "WebLinks.h"
+#include "document/WebLinks.h"
 
 #include <QSignalBlocker>
 #include <QTextDocument>

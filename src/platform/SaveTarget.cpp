@@ -1,6 +1,6 @@
-#include "SaveTarget.h"
+#include "platform/SaveTarget.h"
 
-#include "NativePath.h"
+#include "platform/NativePath.h"
 
 #include <QCoreApplication>
 
