@@ -143,12 +143,10 @@ void TestReferral::submission()
         QCOMPARE(m_desktop->openedAddresses, QStringList{modTellAFriend::strReferralURL});
         return;
     }
-    QCOMPARE(m_desktop->messages.size(), 1);
-    const ShownMessage &shown = m_desktop->messages.constFirst();
-    QCOMPARE(shown.text, message);
-    QCOMPARE(shown.icon, Desktop::Icon::Error);
-    QCOMPARE(shown.buttons, Desktop::Buttons::Ok);
-    QCOMPARE(shown.title, QStringLiteral("QV Zelvane"));
+    VERIFY_SHOWN_ONLY(*m_desktop, {.text = message,
+                                   .icon = Desktop::Icon::Error,
+                                   .buttons = Desktop::Buttons::Ok,
+                                   .title = QStringLiteral("QV Zelvane")});
     QVERIFY(m_desktop->openedAddresses.isEmpty());
     QVERIFY(modTellAFriend::strReferralURL.isEmpty());
 }

@@ -171,13 +171,12 @@ void TestShell::updateReminder()
                  Scrambler::ScrambleText(stored.toString(Qt::ISODate)));
         return;
     }
-    QCOMPARE(m_desktop->messages.size(), 1);
-    const ShownMessage &message = m_desktop->messages.constFirst();
-    QCOMPARE(message.text, QStringLiteral("There maybe an update to this software available\r"
-                                          "Do you want to check for an update?"));
-    QCOMPARE(message.icon, Desktop::Icon::Information);
-    QCOMPARE(message.buttons, Desktop::Buttons::YesNo);
-    QCOMPARE(message.title, QStringLiteral("QV Zelvane"));
+    VERIFY_SHOWN_ONLY(*m_desktop,
+                      {.text = QStringLiteral("There maybe an update to this software available\r"
+                                              "Do you want to check for an update?"),
+                       .icon = Desktop::Icon::Information,
+                       .buttons = Desktop::Buttons::YesNo,
+                       .title = QStringLiteral("QV Zelvane")});
     // Answered No: today is stored all the same, and nothing opens.
     QCOMPARE(settings.value(kStoredKey).toString(), Scrambler::ScrambleText(u"2026-12-12"));
     QVERIFY(m_desktop->openedAddresses.isEmpty());

@@ -12,7 +12,9 @@
 #include <QQueue>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 struct ShownMessage {
     QString text;
@@ -20,6 +22,24 @@ struct ShownMessage {
     Desktop::Buttons buttons;
     QString title;
 };
+
+// A message as a test expects it. A field left out is not checked, for a test that is about
+// the others only (the initializers let a test leave fields out without a compiler warning).
+struct ExpectedMessage {
+    std::optional<QString> text = {};
+    std::optional<Desktop::Icon> icon = {};
+    std::optional<Desktop::Buttons> buttons = {};
+    std::optional<QString> title = {};
+};
+
+// Fails the test unless the program showed exactly these messages, in this order: one
+// ExpectedMessage ({.text = ..., .icon = ...}) or a list of them. The failure lists every
+// message shown, so it reads as what the program did.
+#define VERIFY_SHOWN_ONLY(desktop, ...)                                                            \
+    do {                                                                                           \
+        const QString shownInstead = (desktop).unlessShown(__VA_ARGS__);                           \
+        QVERIFY2(shownInstead.isEmpty(), qPrintable(shownInstead));                                \
+    } while (false)
 
 class FakeDesktop final : public Desktop {
 public:
@@ -141,7 +161,68 @@ public:
     double randomUnit() override { return draws.isEmpty() ? 0.0 : draws.dequeue(); }
     void exitProcess(int status) override { exitStatuses.append(status); }
 
+    // Empty when the messages shown are exactly `expected`; otherwise what was expected and
+    // what was shown (VERIFY_SHOWN_ONLY).
+    QString unlessShown(const QList<ExpectedMessage> &expected) const
+    {
+        const auto matches = [](const ExpectedMessage &want, const ShownMessage &shown) {
+            return want.text.value_or(shown.text) == shown.text &&
+                   want.icon.value_or(shown.icon) == shown.icon &&
+                   want.buttons.value_or(shown.buttons) == shown.buttons &&
+                   want.title.value_or(shown.title) == shown.title;
+        };
+        if (std::equal(expected.begin(), expected.end(), messages.begin(), messages.end(), matches))
+            return {};
+        QString report = QStringLiteral("expected exactly %1 message(s):").arg(expected.size());
+        for (const ExpectedMessage &want : expected)
+            report += QStringLiteral("\n  ") + describe(want);
+        report += QStringLiteral("\nshown %1:").arg(messages.size());
+        for (const ShownMessage &shown : messages)
+            report += QStringLiteral("\n  ") +
+                      describe({shown.text, shown.icon, shown.buttons, shown.title});
+        return report;
+    }
+    QString unlessShown(const ExpectedMessage &only) const { return unlessShown(QList{only}); }
+
 private:
+    // "text" (icon, buttons, "title"), "any" for a field not checked; line breaks escaped, so
+    // each message stays on its line.
+    static QString describe(const ExpectedMessage &message)
+    {
+        const auto quoted = [](std::optional<QString> text) {
+            if (!text)
+                return QStringLiteral("any");
+            text->replace(u'\r', QStringLiteral("\\r")).replace(u'\n', QStringLiteral("\\n"));
+            return QString(u'"' + *text + u'"');
+        };
+        const auto icon = [](Desktop::Icon icon) {
+            switch (icon) {
+            case Desktop::Icon::Error:
+                return "Error";
+            case Desktop::Icon::Information:
+                return "Information";
+            case Desktop::Icon::Warning:
+                return "Warning";
+            }
+            return "?";
+        };
+        const auto buttons = [](Desktop::Buttons buttons) {
+            switch (buttons) {
+            case Desktop::Buttons::Ok:
+                return "Ok";
+            case Desktop::Buttons::YesNo:
+                return "YesNo";
+            case Desktop::Buttons::SaveDiscardCancel:
+                return "SaveDiscardCancel";
+            }
+            return "?";
+        };
+        return QStringLiteral("%1 (%2, %3, %4)")
+            .arg(quoted(message.text), QLatin1String(message.icon ? icon(*message.icon) : "any"),
+                 QLatin1String(message.buttons ? buttons(*message.buttons) : "any"),
+                 quoted(message.title));
+    }
+
     QMetaObject::Connection m_ownCopies;
 };
 

@@ -306,8 +306,7 @@ void TestExitScreen::hiddenMessageBoxTakesPartInTheForm()
     w.txtFriendName->setText(QStringLiteral("Bob"));
     w.txtFriendEmail->setText(QStringLiteral("bob@example.net"));
     QTest::mouseClick(w.cmdSubmit, Qt::LeftButton);
-    QCOMPARE(m_desktop->messages.size(), 1);
-    QCOMPARE(m_desktop->messages.constFirst().text, QStringLiteral("Please Enter Your Message"));
+    VERIFY_SHOWN_ONLY(*m_desktop, {.text = QStringLiteral("Please Enter Your Message")});
     QVERIFY(m_desktop->openedAddresses.isEmpty());
 }
 
@@ -340,12 +339,10 @@ void TestExitScreen::emailBoxesRefuseSpaces()
         return;
     }
     QCOMPARE(input->text(), QStringLiteral("abc"));
-    QCOMPARE(m_desktop->messages.size(), 1);
-    const ShownMessage &shown = m_desktop->messages.constFirst();
-    QCOMPARE(shown.text, QStringLiteral("Email Address Cannot Contain Space"));
-    QCOMPARE(shown.icon, Desktop::Icon::Error);
-    QCOMPARE(shown.buttons, Desktop::Buttons::Ok);
-    QCOMPARE(shown.title, QStringLiteral("QV Zelvane"));
+    VERIFY_SHOWN_ONLY(*m_desktop, {.text = QStringLiteral("Email Address Cannot Contain Space"),
+                                   .icon = Desktop::Icon::Error,
+                                   .buttons = Desktop::Buttons::Ok,
+                                   .title = QStringLiteral("QV Zelvane")});
     // Only typed spaces are refused.
     input->insert(QStringLiteral(" d"));
     QCOMPARE(input->text(), QStringLiteral("abc d"));

@@ -249,8 +249,7 @@ void TestLanguages::windowsSpeakTheLanguage()
     frmMain w;
     QCOMPARE(w.cboMonth->itemText(10), texts.at(2));
     QTest::mouseClick(w.cmdProceed, Qt::LeftButton); // no name
-    QCOMPARE(desktop.messages.size(), 1);
-    QCOMPARE(desktop.messages.constFirst().text, texts.at(4));
+    VERIFY_SHOWN_ONLY(desktop, {.text = texts.at(4)});
     // The reading keeps the English month whatever the list shows.
     w.txtName->setText(QStringLiteral("Ann"));
     w.cboMonth->setCurrentIndex(10);

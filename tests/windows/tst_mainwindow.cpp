@@ -163,12 +163,11 @@ void TestMainWindow::refusedInputKeepsEverything()
 
     Proceed(w, name, month, day, year);
 
-    QCOMPARE(m_desktop->messages.size(), 1);
-    const ShownMessage &shown = m_desktop->messages.constFirst();
-    QCOMPARE(shown.text, message);
-    QCOMPARE(shown.icon, errorIcon ? Desktop::Icon::Error : Desktop::Icon::Information);
-    QCOMPARE(shown.buttons, Desktop::Buttons::Ok);
-    QCOMPARE(shown.title, QStringLiteral("QV Zelvane"));
+    VERIFY_SHOWN_ONLY(*m_desktop,
+                      {.text = message,
+                       .icon = errorIcon ? Desktop::Icon::Error : Desktop::Icon::Information,
+                       .buttons = Desktop::Buttons::Ok,
+                       .title = QStringLiteral("QV Zelvane")});
     QCOMPARE(frontPage(w.pages), w.fraMain);
     const modZelvane::BirthDetails &after = w.reading().details;
     QCOMPARE(after.strUserName, before.strUserName);

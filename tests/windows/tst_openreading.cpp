@@ -179,9 +179,8 @@ void TestOpenReading::openingShowsWhatAProceedShows()
         QCOMPARE(opened, shownReading(typed));
     } else {
         QCOMPARE(typed.pages->currentWidget(), typed.fraMain);
-        QCOMPARE(m_desktop->messages.size(), 1);
-        QCOMPARE(m_desktop->messages.constFirst().text,
-                 QStringLiteral("Please Enter Correct Date Or Month!"));
+        VERIFY_SHOWN_ONLY(*m_desktop,
+                          {.text = QStringLiteral("Please Enter Correct Date Or Month!")});
     }
 }
 
@@ -219,14 +218,13 @@ void TestOpenReading::refusedFileKeepsTheWindow()
 
     w.OpenReadingFile(path);
 
-    QCOMPARE(m_desktop->messages.size(), 1);
-    const ShownMessage &shown = m_desktop->messages.constFirst();
-    QCOMPARE(shown.text,
-             QStringLiteral("The file \"%1\" could not be opened as a Zelvane reading: %2.")
-                 .arg(path, reason));
-    QCOMPARE(shown.icon, Desktop::Icon::Error);
-    QCOMPARE(shown.buttons, Desktop::Buttons::Ok);
-    QCOMPARE(shown.title, QStringLiteral("QV Zelvane"));
+    VERIFY_SHOWN_ONLY(
+        *m_desktop,
+        {.text = QStringLiteral("The file \"%1\" could not be opened as a Zelvane reading: %2.")
+                     .arg(path, reason),
+         .icon = Desktop::Icon::Error,
+         .buttons = Desktop::Buttons::Ok,
+         .title = QStringLiteral("QV Zelvane")});
     QCOMPARE(shownReading(w), before);
     if (QFileInfo(path).isDir())
         QDir(path).removeRecursively();
@@ -276,11 +274,10 @@ void TestOpenReading::nameThatIsNotUtf8Opens()
     w.txtName->clear();
     QVERIFY(drop(w, {QUrl::fromEncoded("file://" + reading.toPercentEncoding("/"))}));
     QTRY_COMPARE(w.txtName->text(), QStringLiteral("Renée"));
-    QCOMPARE(m_desktop->messages.size(), 1);
-    QCOMPARE(m_desktop->messages.constFirst().text,
-             QStringLiteral("The file \"%1/vid\uFFFD.zod\" could not be opened as a Zelvane "
-                            "reading: the file is empty.")
-                 .arg(m_dir.path()));
+    VERIFY_SHOWN_ONLY(*m_desktop,
+                      {.text = QStringLiteral("The file \"%1/vid\uFFFD.zod\" could not be opened "
+                                              "as a Zelvane reading: the file is empty.")
+                                   .arg(m_dir.path())});
 }
 
 void TestOpenReading::menuEntryAsksThroughTheSeam()

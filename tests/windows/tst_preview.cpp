@@ -473,13 +473,12 @@ void TestPreview::noPrinterOffersPdf()
     const QString pdf = m_dir.filePath(QStringLiteral("instead.pdf"));
     m_desktop->saveChoices.enqueue(Desktop::SaveChoice{pdf, kPdf});
     QTest::mouseClick(preview.cmdPrint, Qt::LeftButton);
-    QCOMPARE(m_desktop->messages.size(), 1);
-    const ShownMessage &message = m_desktop->messages.constFirst();
-    QCOMPARE(message.text, QStringLiteral("No printer is available. Do you want to save the "
-                                          "reading as a PDF file instead?"));
-    QCOMPARE(message.icon, Desktop::Icon::Information);
-    QCOMPARE(message.buttons, Desktop::Buttons::YesNo);
-    QCOMPARE(message.title, QStringLiteral("QV Zelvane"));
+    VERIFY_SHOWN_ONLY(*m_desktop,
+                      {.text = QStringLiteral("No printer is available. Do you want to save the "
+                                              "reading as a PDF file instead?"),
+                       .icon = Desktop::Icon::Information,
+                       .buttons = Desktop::Buttons::YesNo,
+                       .title = QStringLiteral("QV Zelvane")});
     QCOMPARE(m_desktop->printersHandedOut, 0);
     if (answer == Desktop::Answer::No) {
         QVERIFY(m_desktop->saveDialogs.isEmpty());
@@ -539,8 +538,7 @@ void TestPreview::saveWritesRichTextAndBirthDetails()
     QCOMPARE(dialog.chosenType, kReadingFile);
     QVERIFY(dialog.confirmOverwrite);
     // Only the question whether to replace the earlier file, answered Yes.
-    QCOMPARE(m_desktop->messages.size(), 1);
-    QCOMPARE(m_desktop->messages.constFirst().buttons, Desktop::Buttons::YesNo);
+    VERIFY_SHOWN_ONLY(*m_desktop, {.buttons = Desktop::Buttons::YesNo});
 
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -669,7 +667,7 @@ void TestPreview::saveChangesOnlyARegularFile()
         return pattern.replace(QStringLiteral("%1"), QStringLiteral("x.zod"))
             .replace(QStringLiteral("%2"), target);
     };
-    QList<ShownMessage> expected;
+    QList<ExpectedMessage> expected;
     if (!question.isEmpty()) {
         expected.append({filledIn(question), Desktop::Icon::Warning, Desktop::Buttons::YesNo,
                          QStringLiteral("Save Your Zodiac Signs Result ....")});
@@ -679,13 +677,7 @@ void TestPreview::saveChangesOnlyARegularFile()
                              .arg(path, filledIn(refusal)),
                          Desktop::Icon::Error, Desktop::Buttons::Ok, QStringLiteral("QV Zelvane")});
     }
-    QCOMPARE(m_desktop->messages.size(), expected.size());
-    for (qsizetype i = 0; i < expected.size(); ++i) {
-        QCOMPARE(m_desktop->messages.at(i).text, expected.at(i).text);
-        QCOMPARE(m_desktop->messages.at(i).icon, expected.at(i).icon);
-        QCOMPARE(m_desktop->messages.at(i).buttons, expected.at(i).buttons);
-        QCOMPARE(m_desktop->messages.at(i).title, expected.at(i).title);
-    }
+    VERIFY_SHOWN_ONLY(*m_desktop, expected);
     // The text is the user's still, saved or not.
     QCOMPARE(preview.RTB->toPlainText(), text);
     QCOMPARE(preview.RTB->document()->isModified(), !refusal.isEmpty());
@@ -754,12 +746,10 @@ void TestPreview::readOnlyFileIsRefused()
 
     QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
 
-    QCOMPARE(m_desktop->messages.size(), 1);
-    const ShownMessage &message = m_desktop->messages.constFirst();
-    QCOMPARE(message.text, "\"" + path +
-                               "\" is read-only and cannot be replaced. Choose another "
-                               "name.");
-    QCOMPARE(message.icon, Desktop::Icon::Error);
+    VERIFY_SHOWN_ONLY(
+        *m_desktop,
+        {.text = "\"" + path + "\" is read-only and cannot be replaced. Choose another name.",
+         .icon = Desktop::Icon::Error});
     // The dialog comes back, with the type that was chosen.
     QCOMPARE(m_desktop->saveDialogs.size(), 2);
     QCOMPARE(m_desktop->saveDialogs.at(1).chosenType, type);

@@ -278,10 +278,9 @@ void TestSavedReading::closingAsksAboutChanges()
     });
 
     if (typed) {
-        QCOMPARE(m_desktop->messages.size(), 1);
-        const ShownMessage &question = m_desktop->messages.constFirst();
-        QCOMPARE(question.text, QStringLiteral("Do you want to save the changes to this reading?"));
-        QCOMPARE(question.buttons, Desktop::Buttons::SaveDiscardCancel);
+        VERIFY_SHOWN_ONLY(
+            *m_desktop, {.text = QStringLiteral("Do you want to save the changes to this reading?"),
+                         .buttons = Desktop::Buttons::SaveDiscardCancel});
     } else {
         QVERIFY(m_desktop->messages.isEmpty());
     }
