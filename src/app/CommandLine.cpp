@@ -185,8 +185,8 @@ int printSavedText(const QString &path)
 int printReading(const Decision &decision)
 {
     // The whole text: "$" alone would also match before a final line break.
-    static const QRegularExpression form(QStringLiteral("\\A(\\d{4})-(\\d{2})-(\\d{2})\\z"));
-    const QRegularExpressionMatch match = form.match(decision.date);
+    static const QRegularExpression kForm(QStringLiteral("\\A(\\d{4})-(\\d{2})-(\\d{2})\\z"));
+    const QRegularExpressionMatch match = kForm.match(decision.date);
     const int month = match.hasMatch() ? match.captured(2).toInt() : 0;
     const int day = match.hasMatch() ? match.captured(3).toInt() : 0;
     const std::string yearText = match.captured(1).toStdString();

@@ -76,13 +76,13 @@ std::string CuspNote(std::string_view birthMonth, int birthDay)
     if (!cusp)
         return {};
     // The English note is the template with the names put in; "%1" comes before "%2".
-    constexpr std::string_view text = kCuspNoteTemplate;
-    constexpr std::size_t first = text.find("%1");
-    constexpr std::size_t second = text.find("%2");
-    static_assert(first < second && second != std::string_view::npos);
-    std::string note(text.substr(0, first));
-    note.append(cusp->earlierSign).append(text.substr(first + 2, second - first - 2));
-    note.append(cusp->laterSign).append(text.substr(second + 2));
+    constexpr std::string_view kText = kCuspNoteTemplate;
+    constexpr std::size_t kFirst = kText.find("%1");
+    constexpr std::size_t kSecond = kText.find("%2");
+    static_assert(kFirst < kSecond && kSecond != std::string_view::npos);
+    std::string note(kText.substr(0, kFirst));
+    note.append(cusp->earlierSign).append(kText.substr(kFirst + 2, kSecond - kFirst - 2));
+    note.append(cusp->laterSign).append(kText.substr(kSecond + 2));
     return note;
 }
 

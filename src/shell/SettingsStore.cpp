@@ -24,7 +24,7 @@ SettingsStore::~SettingsStore()
     write();
 }
 
-QString SettingsStore::UserFile(const QString &applicationName)
+QString SettingsStore::userFile(const QString &applicationName)
 {
     // Qt tells its user folder only through a settings object, which reads its file when made:
     // ask one named so that its file is no settings file of anyone's.

@@ -49,7 +49,7 @@ public:
 
     // Where Qt keeps the application's user settings (native format, user scope, the
     // application's name), QSettings::setPath included.
-    static QString UserFile(const QString &applicationName);
+    static QString userFile(const QString &applicationName);
 
     QString fileName() const { return m_path; }
     // False when the file exists but could not be read safely (no regular file, unreadable,

@@ -100,12 +100,12 @@ QIcon ProgramIcon()
 {
     // Read by the PNG reader built into Qt: a QIcon made from the file's name, or a reader left
     // to guess, first loads every image-format plugin installed, before the first window shows.
-    static const QIcon icon = [] {
+    static const QIcon kIcon = [] {
         QImageReader reader(QStringLiteral(":/icon/zelvane-32.png"), "png");
         reader.setAutoDetectImageFormat(false);
         return QIcon(QPixmap::fromImage(reader.read()));
     }();
-    return icon;
+    return kIcon;
 }
 
 } // namespace Layout

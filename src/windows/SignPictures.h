@@ -1,5 +1,6 @@
-// The twelve sign pictures, 200 by 200, in sign-table order, numbered from 1 and keyed by file
-// name ("aries.jpg" ... "pisces.jpg"). Drawn on demand, so start-up pays nothing for them.
+// The twelve sign pictures, 200 by 200, in sign-table order, numbered from 1. Each also has the
+// key the program's picture list gives it ("aries.jpg" ... "pisces.jpg"): a name, not a file;
+// the pictures are drawn from SVG (resources/signs/) on demand, so start-up pays nothing.
 #pragma once
 
 #include <QPixmap>
@@ -10,7 +11,7 @@ namespace SignPictures {
 inline constexpr int kCount = 12;
 inline constexpr int kSize = 200;
 
-// The key of picture 1 to 12; empty for any other number.
+// The picture list's key of picture 1 to 12; empty for any other number.
 QString Key(int number);
 // Picture 1 to 12; a null pixmap for any other number.
 QPixmap Picture(int number);

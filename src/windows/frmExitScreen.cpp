@@ -20,9 +20,6 @@ using modTellAFriend::Field;
 namespace {
 constexpr int kClientWidth = 11115;
 constexpr int kClientHeight = 4725;
-const QColor kNavy{0, 0, 128};
-const QColor kDarkBlue{0, 0, 192};
-const QColor kYellow{255, 255, 0};
 
 // A frame of the maker's colours: navy inside, its caption in white bold.
 QGroupBox *makeFrame(QWidget *parent, const char *name, const QString &caption)
@@ -30,7 +27,7 @@ QGroupBox *makeFrame(QWidget *parent, const char *name, const QString &caption)
     auto *frame = new QGroupBox(caption, parent);
     frame->setObjectName(QLatin1String(name));
     frame->setFont(Layout::Verdana(9.75, true));
-    Layout::Paint(frame, kNavy, Qt::white);
+    Layout::Paint(frame, Colours::kNavy, Qt::white);
     return frame;
 }
 
@@ -82,7 +79,7 @@ frmExitScreen::frmExitScreen(QWidget *parent) : QWidget(parent)
     Check1->setChecked(false);
     Check1->setFont(Layout::Verdana(14.25));
     // A graphical check box: a button face, lettered in dark blue.
-    Layout::Paint(Check1, Colours::kDialogFace, kDarkBlue);
+    Layout::Paint(Check1, Colours::kDialogFace, Colours::kDarkBlue);
     Check1->setCursor(Qt::PointingHandCursor);
     Place(Check1, 30, 2040, 7185, 555);
     condenseToFit(Check1);
@@ -175,7 +172,7 @@ void frmExitScreen::buildDownloadFrame()
     lblGoToHome = Layout::MakeLabel<LinkLabel>(Frame6, "lblGoToHome",
                                                tr("Click Here To Visit Larkspire Softwares"));
     lblGoToHome->setFont(Layout::Verdana(9, true, true));
-    Layout::SetTextColor(lblGoToHome, kYellow);
+    Layout::SetTextColor(lblGoToHome, Colours::kYellow);
     Place(lblGoToHome, 75, 4250, 3585, 210);
     condenseToFit(lblGoToHome);
     connect(lblGoToHome, &LinkLabel::clicked, this, &frmExitScreen::lblGoToHome_Click);

@@ -36,7 +36,7 @@ void frmStartup::Form_Load(const QString &readingFile)
     // The user's store of this program, named after its executable; a first run's entry is
     // written once the program runs, not before its window shows.
     m_settings = std::make_unique<SettingsStore>(
-        SettingsStore::UserFile(QCoreApplication::applicationName()));
+        SettingsStore::userFile(QCoreApplication::applicationName()));
     LazyIconStyle::install(); // before any window of this run is made
     UpdateReminder::CheckUpdateReminder(*m_settings);
     m_main = new frmMain;
