@@ -12,6 +12,7 @@
 #include "windows/ClipboardGuard.h"
 #include "windows/Layout.h"
 #include "windows/LinkLabel.h"
+#include "windows/PromotionStrip.h"
 #include "windows/RecentMenuText.h"
 #include "windows/SignPictures.h"
 #include "windows/frmAbout.h"
@@ -111,22 +112,10 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     pages->addWidget(fraMain);
     pages->addWidget(fraResult);
 
-    fraFullBrand = new QFrame(client);
-    fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
-    static_cast<QFrame *>(fraFullBrand)->setFrameShape(QFrame::Box);
-    Layout::Paint(fraFullBrand, Qt::white, Qt::black);
+    // The start-up rotation chooses the offer in front.
+    fraFullBrand = new PromotionStrip(client, {Promotion::CoBrandText(), Qt::white,
+                                               Colours::kDarkRed, QRect(120, 165, 7785, 645)});
     Place(fraFullBrand, 53, 5775, 8000, 850);
-    lblCobrand = LinkLabel::promotion(fraFullBrand, "lblCobrand", Promotion::CoBrandText(),
-                                      Colours::kDarkRed);
-    lblFullBrand = LinkLabel::promotion(fraFullBrand, "lblFullBrand", Promotion::FullBrandText(),
-                                        Colours::kDarkRed);
-    for (LinkLabel *label : {lblCobrand, lblFullBrand}) {
-        Place(label, 120, 165, 7785, 645);
-        Layout::Paint(label, Qt::white, Colours::kDarkRed); // opaque: only the one in front is seen
-    }
-    lblFullBrand->raise(); // the stored order; the start-up rotation may change it
-    connect(lblCobrand, &LinkLabel::clicked, this, [] { modHelp::OpenCoBrandInfo(); });
-    connect(lblFullBrand, &LinkLabel::clicked, this, [] { modHelp::OpenFullBrandInfo(); });
 
     // Never shown: the File menu's Print entry runs its click handler.
     cmdPrint = new QPushButton(tr("&Print"), client);
@@ -710,7 +699,7 @@ void frmMain::dropEvent(QDropEvent *event)
 
 void frmMain::BringOfferToFront(bool fullBrand)
 {
-    (fullBrand ? lblFullBrand : lblCobrand)->raise();
+    fraFullBrand->bringOfferToFront(fullBrand);
 }
 
 void frmMain::keyPressEvent(QKeyEvent *event)

@@ -12,6 +12,7 @@
 #include <memory>
 
 class LinkLabel;
+class PromotionStrip;
 class frmSave;
 class QAction;
 class QComboBox;
@@ -56,9 +57,7 @@ public:
     QStackedWidget *pages; // fraMain or fraResult in front
     QWidget *fraMain;
     QWidget *fraResult;
-    QWidget *fraFullBrand;
-    LinkLabel *lblCobrand;
-    LinkLabel *lblFullBrand;
+    PromotionStrip *fraFullBrand;
     QPushButton *cmdPrint;
     std::array<QLabel *, 2> Label1{};
     QLabel *Label2;

@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "FakeDesktop.h"
 #include "MainWindowInput.h"
 #include "engine/SunSign.h"
@@ -615,8 +616,8 @@ void TestMainWindow::startupRotation()
     QCOMPARE(m_desktop->seeds, 1);
     QCOMPARE(startup.intCoBrandRandomNumber, number);
     // The label in front is the one seen and clicked.
-    const QPoint middle = main->lblCobrand->geometry().center();
-    QWidget *hit = main->fraFullBrand->childAt(middle);
+    const QPoint middle = Named<LinkLabel>(*main, "lblCobrand")->geometry().center();
+    QWidget *hit = Named<QWidget>(*main, "fraFullBrand")->childAt(middle);
     QVERIFY(hit);
     QCOMPARE(hit->objectName(), front);
     QTest::mouseClick(hit, Qt::LeftButton);
