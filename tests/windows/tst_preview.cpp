@@ -989,7 +989,7 @@ void TestPreview::printCommandOpensModalPreview()
         if (preview)
             preview->close();
     });
-    window.mnuPrint->trigger();
+    Named<QAction>(window, "mnuPrint")->trigger();
     QVERIFY(sawPreview);
     QVERIFY(mainDisabled);
     QVERIFY(!linksOnAnywhere());
