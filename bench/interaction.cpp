@@ -5,6 +5,7 @@
 //
 // Prints "NAME MILLISECONDS" per sample; bench/interaction.sh runs it and sums up.
 // Usage: interaction [REPEATS]   (needs a display; QSettings and files go to a temporary folder)
+#include "Controls.h"
 #include "FakeDesktop.h"
 #include "SavedReadings.h"
 #include "engine/SunSign.h"
@@ -13,6 +14,7 @@
 #include "windows/frmMain.h"
 #include "windows/frmSave.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -87,6 +89,7 @@ void report(const char *name, double ms)
 void usePreview(frmMain &w, const char *openName, const std::function<void(frmSave &)> &use = {},
                 const std::function<void()> &before = {})
 {
+    QAction *mnuPrint = Named<QAction>(w, "mnuPrint");
     watch->window = nullptr;
     watch->painted = false;
     QElapsedTimer timer;
@@ -105,7 +108,7 @@ void usePreview(frmMain &w, const char *openName, const std::function<void(frmSa
         closing.start();
         QTest::keyClick(preview, Qt::Key_Escape);
     });
-    w.cmdPrint_Click();
+    mnuPrint->trigger();
     report("preview_closed", closing.nsecsElapsed() / 1e6);
 }
 
@@ -130,10 +133,10 @@ QString largeSavedReading(const QString &path)
 
 void enter(frmMain &w, const char *name, int month, int day, int year)
 {
-    w.txtName->setText(QLatin1String(name));
-    w.cboMonth->setCurrentIndex(month);
-    w.cboDate->setCurrentIndex(day);
-    w.cboYear->setCurrentIndex(year);
+    Named<QLineEdit>(w, "txtName")->setText(QLatin1String(name));
+    Named<QComboBox>(w, "cboMonth")->setCurrentIndex(month);
+    Named<QComboBox>(w, "cboDate")->setCurrentIndex(day);
+    Named<QComboBox>(w, "cboYear")->setCurrentIndex(year);
 }
 } // namespace
 
@@ -157,19 +160,20 @@ int main(int argc, char *argv[])
     while (reading.elapsed() < 1000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 
+    auto *cmdProceed = Named<QPushButton>(w, "cmdProceed");
     enter(w, "Ann Lee", 11, 24, 90);
-    report("proceed_first", timed(&w, [&] { w.cmdProceed->click(); }));
+    report("proceed_first", timed(&w, [&] { cmdProceed->click(); }));
 
     for (int i = 0; i < repeats; ++i) {
-        w.cmdBack_Click();
+        Named<QAction>(w, "mnuBack")->trigger();
         QCoreApplication::processEvents();
         enter(w, "Ann Lee", i % 12, i % 28, i % 151);
-        report("proceed_later", timed(&w, [&] { w.cmdProceed->click(); }));
+        report("proceed_later", timed(&w, [&] { cmdProceed->click(); }));
     }
 
+    auto *TS = Named<QTabBar>(w, "TS");
     for (int i = 0; i < repeats; ++i)
-        report("tab_switch",
-               timed(&w, [&] { w.TS->setCurrentIndex((w.TS->currentIndex() + 1) % 3); }));
+        report("tab_switch", timed(&w, [&] { TS->setCurrentIndex((TS->currentIndex() + 1) % 3); }));
 
     usePreview(w, "preview_first");
     for (int i = 0; i < repeats; ++i)
@@ -203,7 +207,7 @@ int main(int argc, char *argv[])
                              scratch.filePath(QStringLiteral("pisces.zod"))};
     for (const QString &file : files) {
         enter(w, "Ann Lee", file.contains(QLatin1String("leo")) ? 6 : 2, 24, 80);
-        w.cmdProceed->click();
+        cmdProceed->click();
         usePreview(w, "preview_later", [&](frmSave &preview) {
             desktop.saveChoices.enqueue(Desktop::SaveChoice{file, 0});
             report("save", timed([&] { preview.cmdSave_Click(); }));

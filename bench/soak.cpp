@@ -5,10 +5,12 @@
 // Prints "ROUND RESIDENT_KB HEAP_KB WIDGETS" every REPORT rounds; bench/soak.sh sums up.
 // Usage: soak [ROUNDS [REPORT]]   (a display, or QT_QPA_PLATFORM=offscreen; files, settings and
 // the lock go to a temporary folder)
+#include "Controls.h"
 #include "FakeDesktop.h"
 #include "windows/frmSave.h"
 #include "windows/frmStartup.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -83,18 +85,19 @@ public:
             return;
         }
         const int i = m_round++;
-        m_main->txtName->setText(QStringLiteral("Ann Lee %1").arg(i % 7));
-        m_main->cboMonth->setCurrentIndex(i % 12);
-        m_main->cboDate->setCurrentIndex(i % 28);
-        m_main->cboYear->setCurrentIndex(i % 151);
-        m_main->cmdProceed->click();
-        m_main->TS->setCurrentIndex(1 + i % 2);
+        const frmMain &w = *m_main;
+        Named<QLineEdit>(w, "txtName")->setText(QStringLiteral("Ann Lee %1").arg(i % 7));
+        Named<QComboBox>(w, "cboMonth")->setCurrentIndex(i % 12);
+        Named<QComboBox>(w, "cboDate")->setCurrentIndex(i % 28);
+        Named<QComboBox>(w, "cboYear")->setCurrentIndex(i % 151);
+        Named<QPushButton>(w, "cmdProceed")->click();
+        Named<QTabBar>(w, "TS")->setCurrentIndex(1 + i % 2);
 
         // The preview as the File menu opens it, modal: painted, saved from, closed.
         const QString file = m_folder + QStringLiteral("/reading-%1.zod").arg(i % 2);
         m_desktop.saveChoices.enqueue(Desktop::SaveChoice{file, 0});
         QTimer::singleShot(0, m_main, [this] { usePreview(); });
-        m_main->cmdPrint_Click();
+        Named<QAction>(w, "mnuPrint")->trigger();
         m_main->OpenReadingFile(file);
 
         if (!m_desktop.messages.isEmpty())

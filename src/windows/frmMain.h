@@ -1,28 +1,30 @@
 // The program's working window: the input page, the three-page result, the menu bar, the board
-// link along the top and the promotion strip along the bottom.
+// link along the top and the promotion strip along the bottom. Its controls are its own; tests
+// and screen readers find them by the names the program gives them ("txtName", "lblResult(0)").
 #pragma once
 
 #include "document/Reading.h"
+#include "engine/SunSign.h"
 #include "shell/SettingsStore.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
-#include <array>
 #include <memory>
 
-class LinkLabel;
-class frmSave;
-class QAction;
+class HealthPage;
+class PromotionStrip;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
-class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
 class QTabBar;
 class QWidget;
+class RecentMenu;
+class RemedyPage;
+class SignPage;
+class frmSave;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -47,91 +49,29 @@ public:
 
     // The user's settings, the start-up form's store (read and written without waiting), where
     // the recent readings are kept; null when the window runs without one (the list is empty).
-    void setSettings(SettingsStore *settings) { m_settings = settings; }
+    void setSettings(SettingsStore *settings);
     SettingsStore *settings() const { return m_settings; }
-
-    // Controls, named as the program names them. Those of the result page (from TS on) are
-    // made with the first reading.
-    LinkLabel *Label61;
-    QStackedWidget *pages; // fraMain or fraResult in front
-    QWidget *fraMain;
-    QWidget *fraResult;
-    QWidget *fraFullBrand;
-    LinkLabel *lblCobrand;
-    LinkLabel *lblFullBrand;
-    QPushButton *cmdPrint;
-    std::array<QLabel *, 2> Label1{};
-    QLabel *Label2;
-    QLineEdit *txtName;
-    QComboBox *cboMonth;
-    QComboBox *cboDate;
-    QComboBox *cboYear;
-    QPushButton *cmdProceed;
-    QTabBar *TS = nullptr;
-    QPushButton *cmdBack = nullptr;
-    QStackedWidget *tabPages = nullptr; // fraTabs(0..2), one in front
-    std::array<QWidget *, 3> fraTabs{};
-    // The values of the three pages; ResultValue names each one's place.
-    std::array<QLabel *, 17> lblResult{};
-    std::array<QLabel *, 29> lblCaption{};
-    enum ResultValue : int {
-        SunSignValue = 0,
-        MedicineNameValue = 1,
-        HealthValue = 2,
-        LatinNameValue = 3, // then the English and the common name
-        SymptomsValue = 6,
-        SideEffectsValue = 7,
-        ElementValue = 8, // then the sign's other fields of one line, in their order
-        FamousPersonValue = 16,
-    };
-    // The place of the value of the sign's field of one line in row `row` of the field table.
-    static constexpr int signFieldValue(std::size_t row)
-    {
-        return row == 0 ? SunSignValue : ElementValue + static_cast<int>(row) - 1;
-    }
-    std::array<QPlainTextEdit *, 2> txtTraits{};
-    QLabel *picSunSign = nullptr;
-    QLabel *lblCusp = nullptr;         // the cusp note of a birth day on a sign's boundary
-    QLabel *lblHealthNotice = nullptr; // not medical advice
-    QAction *mnuOpen;
-    QMenu *mnuRecent;
-    QAction *mnuPrint;
-    QAction *mnuBack;
-    QAction *mnuExit;
-    QAction *mnuOnline;
-    QAction *mnuVisit;
-    QAction *mnuUpdate;
-    QAction *mnuAbout;
-
-    void cmdProceed_Click();
-    void cmdPrint_Click();
-    void mnuOpen_Click();
-    void cmdBack_Click();
-    void TS_Click();
 
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
 
 private:
     void buildInputPage();
     void buildResultPage();
-    void buildSignPage();
-    void buildHealthPage();
-    void buildRemedyPage();
     void buildMenus();
-    QLabel *addCaption(int index, QWidget *page, const QString &text, int left, int top);
-    QLabel *addValue(int index, QWidget *page, int left, int top);
     void Form_Load();
-    void updateCuspNote();
     void Form_Unload();
     bool ValidateBirthDate(modZelvane::LeapYearRule leapYears);
+    void cmdProceed_Click();
     // The proceed, by the date rule of where the input came from.
     void proceed(modZelvane::LeapYearRule leapYears);
-    void fillRecentMenu();
+    void cmdPrint_Click();
+    void mnuOpen_Click();
+    void cmdBack_Click();
+    void TS_Click();
+    void updateCuspNote();
     void rememberReading(const QString &path);
     // The folder the dialogs start in: that of the reading used last, if any.
     QString lastFolder() const;
@@ -139,6 +79,25 @@ private:
     frmSave &preview();
     // Makes the preview ready ahead of the first print, once the window is up and idle.
     void preparePreview();
+
+    // Controls, named as the program names them. Those of the result page (from TS on) are
+    // made with the first reading.
+    QStackedWidget *pages; // fraMain or fraResult in front
+    QWidget *fraMain;
+    QWidget *fraResult;
+    PromotionStrip *fraFullBrand;
+    QLineEdit *txtName;
+    QComboBox *cboMonth;
+    QComboBox *cboDate;
+    QComboBox *cboYear;
+    QPushButton *cmdProceed;
+    RecentMenu *mnuRecent;
+    QTabBar *TS = nullptr;
+    QStackedWidget *tabPages = nullptr; // one of the three pages in front
+    SignPage *m_signPage = nullptr;     // fraTabs(0)
+    HealthPage *m_healthPage = nullptr; // fraTabs(1)
+    RemedyPage *m_remedyPage = nullptr; // fraTabs(2)
+    QLabel *lblCusp = nullptr;          // the cusp note of a birth day on a sign's boundary
 
     Reading m_reading;
     QPointer<SettingsStore> m_settings;

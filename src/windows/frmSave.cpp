@@ -14,12 +14,12 @@
 #include "windows/LinkLabel.h"
 #include "windows/LongWordWrap.h"
 #include "windows/PreviewLinks.h"
+#include "windows/PromotionStrip.h"
 
 #include <QBackingStore>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QFrame>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -49,22 +49,10 @@ frmSave::frmSave(const Reading &reading, QWidget *parent)
     // The blue links need the light face they were drawn on, whatever the theme.
     Layout::Paint(this, Colours::kDialogFace, Qt::black);
 
-    fraFullBrand = new QFrame(this);
-    fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
-    fraFullBrand->setFrameShape(QFrame::Box);
+    // The fully-branded offer stays in front on this window.
+    fraFullBrand = new PromotionStrip(this, {Promotion::PreviewCoBrandText(), Colours::kDialogFace,
+                                             Colours::kBlue, QRect(120, 165, 7425, 615)});
     Place(fraFullBrand, 30, 7000, 7665, 855);
-    lblCobrand = LinkLabel::promotion(fraFullBrand, "lblCobrand", Promotion::PreviewCoBrandText(),
-                                      Colours::kBlue);
-    lblFullBrand = LinkLabel::promotion(fraFullBrand, "lblFullBrand", Promotion::FullBrandText(),
-                                        Colours::kBlue);
-    for (LinkLabel *label : {lblCobrand, lblFullBrand}) {
-        Place(label, 120, 165, 7425, 615);
-        Layout::Paint(label, Colours::kDialogFace,
-                      Colours::kBlue); // opaque: only the one in front is seen
-    }
-    lblFullBrand->raise(); // always in front on this window
-    connect(lblCobrand, &LinkLabel::clicked, this, [] { modHelp::OpenCoBrandInfo(); });
-    connect(lblFullBrand, &LinkLabel::clicked, this, [] { modHelp::OpenFullBrandInfo(); });
 
     cmdSave = new QPushButton(tr("&Save"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));

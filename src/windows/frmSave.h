@@ -12,7 +12,7 @@
 
 class LinkLabel;
 class PreviewLinks;
-class QFrame;
+class PromotionStrip;
 class QPushButton;
 class QTextEdit;
 
@@ -39,9 +39,7 @@ public:
     // The text as last saved from this window (RTF), so the reading keeps it.
     const std::optional<QByteArray> &savedRtf() const { return m_savedRtf; }
 
-    QFrame *fraFullBrand;
-    LinkLabel *lblCobrand;
-    LinkLabel *lblFullBrand;
+    PromotionStrip *fraFullBrand;
     QPushButton *cmdSave;
     QPushButton *cmdPrint;
     QTextEdit *RTB;

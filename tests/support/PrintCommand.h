@@ -1,9 +1,11 @@
 // The main window's Print command as a user gives it, with the modal preview it opens.
 #pragma once
 
+#include "Controls.h"
 #include "windows/frmMain.h"
 #include "windows/frmSave.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +24,6 @@ inline void WithPreview(frmMain &w, const std::function<void(frmSave &)> &act)
         if (preview->isVisible())
             preview->done(QDialog::Rejected); // leave the modal loop without asking
     });
-    w.cmdPrint_Click();
+    Named<QAction>(w, QStringLiteral("mnuPrint"))->trigger();
     QVERIFY(acted);
 }

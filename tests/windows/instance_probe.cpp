@@ -81,13 +81,16 @@ int main(int argc, char *argv[])
     frmStartup startup(folder);
     startup.Form_Load(decision.file);
     if (frmMain *main = startup.mainWindow()) {
-        auto printReading = [main] {
-            if (main->pages->currentWidget() == main->fraResult)
-                PrintingDesktop::print(QStringLiteral("reading %1|%2")
-                                           .arg(main->txtName->text(), main->lblResult[0]->text()));
+        auto *pages = main->findChild<QStackedWidget *>(QStringLiteral("pages"));
+        auto printReading = [main, pages] {
+            if (pages->currentWidget()->objectName() == QLatin1String("fraResult"))
+                PrintingDesktop::print(
+                    QStringLiteral("reading %1|%2")
+                        .arg(main->findChild<QLineEdit *>(QStringLiteral("txtName"))->text(),
+                             main->findChild<QLabel *>(QStringLiteral("lblResult(0)"))->text()));
         };
         printReading(); // a file named at start
-        QObject::connect(main->pages, &QStackedWidget::currentChanged, main, printReading);
+        QObject::connect(pages, &QStackedWidget::currentChanged, main, printReading);
         main->setWindowState(Qt::WindowMinimized);
         main->installEventFilter(new FrontWatch(main));
     }

@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "FakeDesktop.h"
 #include "windows/LinkLabel.h"
 #include "windows/frmAbout.h"
@@ -182,7 +183,7 @@ void TestAbout::helpMenuRunsAFreshModalBox()
             last = box;
             box->cmdOK->click();
         });
-        main.mnuAbout->trigger(); // returns once the box is closed
+        Named<QAction>(main, "mnuAbout")->trigger(); // returns once the box is closed
         QCOMPARE(found, opening + 1);
         QVERIFY(last.isNull()); // the box seen while open is gone once closed
     }

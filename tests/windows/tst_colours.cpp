@@ -1,6 +1,7 @@
 // Every text of every window against what stands behind it, as drawn, in the system's default
 // palette and in a dark one set on the application: at least 4.5:1, save the red on white that
 // the reading and the about box are drawn in (4.0:1).
+#include "Controls.h"
 #include "FakeDesktop.h"
 #include "engine/SunSign.h"
 #include "windows/frmAbout.h"
@@ -278,13 +279,13 @@ void TestColours::everyTextReads()
     std::unique_ptr<QWidget> window;
     if (view <= View::RemedyPage) {
         auto main = std::make_unique<frmMain>();
-        main->txtName->setText(QStringLiteral("Ann Lee"));
-        main->cboMonth->setCurrentIndex(2);
-        main->cboDate->setCurrentIndex(20); // 21 March: with the cusp note
-        main->cboYear->setCurrentIndex(80);
+        Named<QLineEdit>(*main, "txtName")->setText(QStringLiteral("Ann Lee"));
+        Named<QComboBox>(*main, "cboMonth")->setCurrentIndex(2);
+        Named<QComboBox>(*main, "cboDate")->setCurrentIndex(20); // 21 March: with the cusp note
+        Named<QComboBox>(*main, "cboYear")->setCurrentIndex(80);
         if (view != View::InputPage) {
-            main->cmdProceed->click();
-            main->TS->setCurrentIndex(int(view) - int(View::SignPage));
+            Named<QPushButton>(*main, "cmdProceed")->click();
+            Named<QTabBar>(*main, "TS")->setCurrentIndex(int(view) - int(View::SignPage));
         }
         window = std::move(main);
     } else if (view == View::Preview) {

@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "FakeDesktop.h"
 #include "shell/Promotion.h"
 #include "windows/LinkLabel.h"
@@ -385,7 +386,7 @@ void TestExitScreen::closingTheMainWindowShowsIt()
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
 
-    main->mnuExit->trigger();
+    Named<QAction>(*main, "mnuExit")->trigger();
     QPointer<frmExitScreen> exitScreen;
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (auto *found = qobject_cast<frmExitScreen *>(window))

@@ -1,4 +1,6 @@
+#include "Controls.h"
 #include "FakeDesktop.h"
+#include "MainWindowInput.h"
 #include "engine/SunSign.h"
 #include "format/ReadingFile.h"
 #include "language/Translations.h"
@@ -27,7 +29,8 @@
 #include <functional>
 #include <memory>
 
-// The windows in every language the program speaks: no text is cut off by its box.
+// The windows in every language the program speaks: no text is cut off by its box, and no
+// control of a result page lies over another.
 class TestLanguages : public QObject {
     Q_OBJECT
 private slots:
@@ -109,6 +112,29 @@ QStringList clippedTexts(const QWidget *window)
     return clipped;
 }
 
+// Which controls of a shown result page lie over one another. The pages are built from their
+// row tables; a row placed over another, or a text grown into its neighbour, shows here.
+QStringList overlappingControls(const QWidget *window)
+{
+    QStringList overlapping;
+    static const QRegularExpression resultPage(QStringLiteral("^fraTabs\\(\\d\\)$"));
+    for (const QWidget *page : window->findChildren<QWidget *>(resultPage)) {
+        if (!page->isVisibleTo(window))
+            continue;
+        const QList<QWidget *> controls = page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            for (qsizetype j = i + 1; j < controls.size(); ++j) {
+                const QWidget *one = controls.at(i);
+                const QWidget *other = controls.at(j);
+                if (one->isVisibleTo(page) && other->isVisibleTo(page) &&
+                    one->geometry().intersects(other->geometry()))
+                    overlapping.append(nameOf(one) + QStringLiteral(" overlaps ") + nameOf(other));
+            }
+        }
+    }
+    return overlapping;
+}
+
 QStringList languageList(const QString &language)
 {
     return language.isEmpty() ? QStringList{QStringLiteral("en-US")} : QStringList{language};
@@ -146,16 +172,18 @@ Scene sceneOf(WindowKind which)
     const int dayAfterCutOff[] = {20, 19, 21, 21, 21, 21, 21, 22, 24, 24, 23, 21};
     for (int month = 0; month < 12; ++month) {
         scene.states.append([w, month, day = dayAfterCutOff[month]] {
-            if (w->cmdBack && w->cmdBack->isVisible())
-                QTest::mouseClick(w->cmdBack, Qt::LeftButton);
-            w->txtName->setText(QStringLiteral("Maximiliane Ottilie"));
-            w->cboMonth->setCurrentIndex(month);
-            w->cboDate->setCurrentIndex(day - 1);
-            QTest::mouseClick(w->cmdProceed, Qt::LeftButton);
+            auto *cmdBack = w->findChild<QPushButton *>(QStringLiteral("cmdBack"));
+            if (cmdBack && cmdBack->isVisible())
+                QTest::mouseClick(cmdBack, Qt::LeftButton);
+            Named<QLineEdit>(*w, "txtName")->setText(QStringLiteral("Maximiliane Ottilie"));
+            Named<QComboBox>(*w, "cboMonth")->setCurrentIndex(month);
+            Named<QComboBox>(*w, "cboDate")->setCurrentIndex(day - 1);
+            QTest::mouseClick(Named<QPushButton>(*w, "cmdProceed"), Qt::LeftButton);
         });
         for (int tab : {1, 2})
             scene.states.append([w, tab] {
-                QTest::mouseClick(w->TS, Qt::LeftButton, {}, w->TS->tabRect(tab).center());
+                auto *TS = Named<QTabBar>(*w, "TS");
+                QTest::mouseClick(TS, Qt::LeftButton, {}, TS->tabRect(tab).center());
             });
     }
     return scene;
@@ -200,6 +228,8 @@ void TestLanguages::noTextIsClipped()
         state();
         const QStringList clipped = clippedTexts(scene.window.get());
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("\n"))));
+        const QStringList overlapping = overlappingControls(scene.window.get());
+        QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QStringLiteral("\n"))));
     }
 }
 
@@ -247,15 +277,13 @@ void TestLanguages::windowsSpeakTheLanguage()
     QCOMPARE(about.lblCoBrand->text(), texts.at(1));
 
     frmMain w;
-    QCOMPARE(w.cboMonth->itemText(10), texts.at(2));
-    QTest::mouseClick(w.cmdProceed, Qt::LeftButton); // no name
+    auto *cboMonth = Named<QComboBox>(w, "cboMonth");
+    QCOMPARE(cboMonth->itemText(10), texts.at(2));
+    QTest::mouseClick(Named<QPushButton>(w, "cmdProceed"), Qt::LeftButton); // no name
     VERIFY_SHOWN_ONLY(desktop, {.text = texts.at(4)});
     // The reading keeps the English month whatever the list shows.
-    w.txtName->setText(QStringLiteral("Ann"));
-    w.cboMonth->setCurrentIndex(10);
-    w.cboDate->setCurrentIndex(21);
-    QTest::mouseClick(w.cmdProceed, Qt::LeftButton);
-    QCOMPARE(w.lblResult[0]->text(), texts.at(3));
+    Proceed(w, QStringLiteral("Ann"), 10, 21, 0);
+    QCOMPARE(ResultValue(w, 0)->text(), texts.at(3));
     QCOMPARE(w.reading().details.strBirthMonth, std::string("November"));
     QCOMPARE(w.reading().details.strSunSign, std::string("Scorpio"));
     // The save dialog proposes a name as the user names the sign.

@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "FakeDesktop.h"
 #include "MainWindowInput.h"
 #include "engine/SunSign.h"
@@ -25,9 +26,11 @@
 #include <memory>
 
 namespace {
-QWidget *frontPage(const QStackedWidget *stack)
+// The name of the page in front of one of the window's stacks: "pages" (fraMain or fraResult)
+// or "tabPages" (fraTabs(0) to fraTabs(2)).
+QString frontPage(const frmMain &w, const QString &stack)
 {
-    return stack->currentWidget();
+    return Named<QStackedWidget>(w, stack)->currentWidget()->objectName();
 }
 } // namespace
 
@@ -92,35 +95,40 @@ void TestMainWindow::cleanup()
 void TestMainWindow::opensWithListsPreset()
 {
     frmMain &w = *m_window;
+    auto *txtName = Named<QLineEdit>(w, "txtName");
+    auto *cboMonth = Named<QComboBox>(w, "cboMonth");
+    auto *cboDate = Named<QComboBox>(w, "cboDate");
+    auto *cboYear = Named<QComboBox>(w, "cboYear");
+    auto *cmdProceed = Named<QPushButton>(w, "cmdProceed");
     QCOMPARE(w.windowTitle(), QStringLiteral("QV Zelvane v1.0"));
-    QCOMPARE(frontPage(w.pages), w.fraMain);
-    QVERIFY(w.fraMain->isVisible());
-    QVERIFY(!w.fraResult->isVisible());
-    QVERIFY(w.txtName->text().isEmpty());
-    QCOMPARE(w.cboMonth->count(), 12);
-    QCOMPARE(w.cboMonth->itemText(0), QStringLiteral("January"));
-    QCOMPARE(w.cboMonth->itemText(11), QStringLiteral("December"));
-    QCOMPARE(w.cboDate->count(), 31);
-    QCOMPARE(w.cboDate->itemText(8), QStringLiteral("9"));
-    QCOMPARE(w.cboYear->count(), 151);
-    QCOMPARE(w.cboYear->itemText(0), QStringLiteral("1900"));
-    QCOMPARE(w.cboYear->itemText(150), QStringLiteral("2050"));
-    for (QComboBox *list : {w.cboMonth, w.cboDate, w.cboYear}) {
+    QCOMPARE(frontPage(w, "pages"), QStringLiteral("fraMain"));
+    QVERIFY(Named<QWidget>(w, "fraMain")->isVisible());
+    QVERIFY(!Named<QWidget>(w, "fraResult")->isVisible());
+    QVERIFY(txtName->text().isEmpty());
+    QCOMPARE(cboMonth->count(), 12);
+    QCOMPARE(cboMonth->itemText(0), QStringLiteral("January"));
+    QCOMPARE(cboMonth->itemText(11), QStringLiteral("December"));
+    QCOMPARE(cboDate->count(), 31);
+    QCOMPARE(cboDate->itemText(8), QStringLiteral("9"));
+    QCOMPARE(cboYear->count(), 151);
+    QCOMPARE(cboYear->itemText(0), QStringLiteral("1900"));
+    QCOMPARE(cboYear->itemText(150), QStringLiteral("2050"));
+    for (QComboBox *list : {cboMonth, cboDate, cboYear}) {
         QCOMPARE(list->currentIndex(), 0);
         QVERIFY(!list->isEditable());
     }
-    QCOMPARE(w.cboMonth->accessibleDescription(), QStringLiteral("Birth month"));
-    QCOMPARE(w.cboDate->accessibleDescription(), QStringLiteral("Birth day"));
-    QCOMPARE(w.cboYear->accessibleDescription(), QStringLiteral("Birth year"));
-    QCOMPARE(w.cmdProceed->text(), QStringLiteral("&Get My Zelvane Reading"));
-    QVERIFY(!w.cmdPrint->isVisible());
+    QCOMPARE(cboMonth->accessibleDescription(), QStringLiteral("Birth month"));
+    QCOMPARE(cboDate->accessibleDescription(), QStringLiteral("Birth day"));
+    QCOMPARE(cboYear->accessibleDescription(), QStringLiteral("Birth year"));
+    QCOMPARE(cmdProceed->text(), QStringLiteral("&Get My Zelvane Reading"));
+    QVERIFY(!Named<QPushButton>(w, "cmdPrint")->isVisible());
     // Fixed client area of 8085 by 6660 twips below the menu bar.
     QCOMPARE(w.centralWidget()->size(), QSize(539, 444));
     // Tab order of the input page.
-    QCOMPARE(w.txtName->nextInFocusChain(), w.cboMonth);
-    QCOMPARE(w.cboMonth->nextInFocusChain(), w.cboDate);
-    QCOMPARE(w.cboDate->nextInFocusChain(), w.cboYear);
-    QCOMPARE(w.cboYear->nextInFocusChain(), w.cmdProceed);
+    QCOMPARE(txtName->nextInFocusChain(), cboMonth);
+    QCOMPARE(cboMonth->nextInFocusChain(), cboDate);
+    QCOMPARE(cboDate->nextInFocusChain(), cboYear);
+    QCOMPARE(cboYear->nextInFocusChain(), cmdProceed);
 }
 
 void TestMainWindow::refusedInputKeepsEverything_data()
@@ -156,10 +164,10 @@ void TestMainWindow::refusedInputKeepsEverything()
     frmMain &w = *m_window;
     // An earlier reading: Leo, 25 July 1980.
     Proceed(w, QStringLiteral(" Leo Lane "), 6, 24, 80);
-    QTest::mouseClick(w.cmdBack, Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(w, "cmdBack"), Qt::LeftButton);
     const modZelvane::BirthDetails before = w.reading().details;
     QCOMPARE(QString::fromStdString(before.strUserName), QStringLiteral("Leo Lane"));
-    w.cmdProceed->setFocus();
+    Named<QPushButton>(w, "cmdProceed")->setFocus();
 
     Proceed(w, name, month, day, year);
 
@@ -168,16 +176,16 @@ void TestMainWindow::refusedInputKeepsEverything()
                        .icon = errorIcon ? Desktop::Icon::Error : Desktop::Icon::Information,
                        .buttons = Desktop::Buttons::Ok,
                        .title = QStringLiteral("QV Zelvane")});
-    QCOMPARE(frontPage(w.pages), w.fraMain);
+    QCOMPARE(frontPage(w, "pages"), QStringLiteral("fraMain"));
     const modZelvane::BirthDetails &after = w.reading().details;
     QCOMPARE(after.strUserName, before.strUserName);
     QCOMPARE(after.strBirthMonth, before.strBirthMonth);
     QCOMPARE(after.intBirthDay, before.intBirthDay);
     QCOMPARE(after.intBirthYear, before.intBirthYear);
     QCOMPARE(after.strSunSign, before.strSunSign);
-    QCOMPARE(w.lblResult[0]->text(), QStringLiteral("Leo"));
+    QCOMPARE(ResultValue(w, 0)->text(), QStringLiteral("Leo"));
     if (errorIcon)
-        QCOMPARE(QApplication::focusWidget(), w.txtName);
+        QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(w, "txtName"));
 }
 
 void TestMainWindow::capricornReading()
@@ -185,10 +193,10 @@ void TestMainWindow::capricornReading()
     frmMain &w = *m_window;
     Proceed(w, QStringLiteral("  Carla  "), 11, 24, 90);
     QVERIFY(m_desktop->messages.isEmpty());
-    QCOMPARE(frontPage(w.pages), w.fraResult);
-    QCOMPARE(frontPage(w.tabPages), w.fraTabs[0]);
-    QVERIFY(w.fraTabs[0]->isVisible());
-    QVERIFY(!w.fraTabs[1]->isVisible());
+    QCOMPARE(frontPage(w, "pages"), QStringLiteral("fraResult"));
+    QCOMPARE(frontPage(w, "tabPages"), QStringLiteral("fraTabs(0)"));
+    QVERIFY(Named<QWidget>(w, "fraTabs(0)")->isVisible());
+    QVERIFY(!Named<QWidget>(w, "fraTabs(1)")->isVisible());
 
     const modZelvane::BirthDetails &details = w.reading().details;
     QCOMPARE(details.strUserName, std::string("Carla"));
@@ -198,19 +206,20 @@ void TestMainWindow::capricornReading()
     QCOMPARE(details.strSunSign, std::string("Capricorn"));
     QCOMPARE(details.strRemedyName, std::string("Natrum Sulphuricum"));
 
-    QCOMPARE(w.lblResult[0]->text(), QStringLiteral("Capricorn"));
-    QCOMPARE(w.lblResult[8]->text(), QStringLiteral("Earth"));
-    QCOMPARE(w.lblResult[9]->text(), QStringLiteral("Saturn"));
-    QCOMPARE(w.lblResult[10]->text(), QStringLiteral("8, 2"));
-    QCOMPARE(w.lblResult[15]->text(), QStringLiteral("Taurus, Virgo"));
-    QCOMPARE(w.picSunSign->property("pictureKey").toString(), QStringLiteral("capricorn.jpg"));
-    QCOMPARE(w.picSunSign->pixmap().size(), QSize(200, 200));
-    QCOMPARE(w.lblResult[1]->text(), QStringLiteral("NATRUM SULPHURICUM"));
-    QVERIFY(w.lblResult[1]->font().bold());
-    QCOMPARE(w.lblResult[3]->text(), QStringLiteral("Natrum Sulphuricum"));
-    QCOMPARE(w.lblResult[4]->text(), QStringLiteral("Sulphate of Sodium-Glauber's Salt"));
-    QCOMPARE(w.lblResult[5]->text(), QStringLiteral("Natrum Sulph"));
-    QVERIFY(w.lblResult[2]->text().contains(QStringLiteral("knees")));
+    QCOMPARE(ResultValue(w, 0)->text(), QStringLiteral("Capricorn"));
+    QCOMPARE(ResultValue(w, 8)->text(), QStringLiteral("Earth"));
+    QCOMPARE(ResultValue(w, 9)->text(), QStringLiteral("Saturn"));
+    QCOMPARE(ResultValue(w, 10)->text(), QStringLiteral("8, 2"));
+    QCOMPARE(ResultValue(w, 15)->text(), QStringLiteral("Taurus, Virgo"));
+    const auto *picSunSign = Named<QLabel>(w, "picSunSign");
+    QCOMPARE(picSunSign->property("pictureKey").toString(), QStringLiteral("capricorn.jpg"));
+    QCOMPARE(picSunSign->pixmap().size(), QSize(200, 200));
+    QCOMPARE(ResultValue(w, 1)->text(), QStringLiteral("NATRUM SULPHURICUM"));
+    QVERIFY(ResultValue(w, 1)->font().bold());
+    QCOMPARE(ResultValue(w, 3)->text(), QStringLiteral("Natrum Sulphuricum"));
+    QCOMPARE(ResultValue(w, 4)->text(), QStringLiteral("Sulphate of Sodium-Glauber's Salt"));
+    QCOMPARE(ResultValue(w, 5)->text(), QStringLiteral("Natrum Sulph"));
+    QVERIFY(ResultValue(w, 2)->text().contains(QStringLiteral("knees")));
 }
 
 void TestMainWindow::symptomsOnePerLine_data()
@@ -232,22 +241,23 @@ void TestMainWindow::symptomsOnePerLine()
     QFETCH(int, lines);
     frmMain &w = *m_window;
     Proceed(w, QStringLiteral("Ann"), month, day, 0);
-    QCOMPARE(w.lblResult[3]->text(), remedy);
-    const QString symptoms = w.lblResult[6]->text();
+    QCOMPARE(ResultValue(w, 3)->text(), remedy);
+    const QString symptoms = ResultValue(w, 6)->text();
     QCOMPARE(symptoms.split(u'\n').size(), lines);
     QVERIFY(!symptoms.contains(u'\r'));
-    // Nothing of the list is cut off, and it stays on its page.
-    QLabel *label = w.lblResult[6];
+    // Nothing of the list is cut off, and it stays on its page as shown.
+    Named<QTabBar>(w, "TS")->setCurrentIndex(2);
+    QLabel *label = ResultValue(w, 6);
     QVERIFY(label->height() >= label->heightForWidth(label->width()));
-    QVERIFY(label->geometry().bottom() < w.fraTabs[2]->height());
+    QVERIFY(label->geometry().bottom() < Named<QWidget>(w, "fraTabs(2)")->height());
 }
 
 void TestMainWindow::traitBoxesAreReadOnlyAndScroll()
 {
     frmMain &w = *m_window;
     Proceed(w, QStringLiteral("Leo"), 7, 0, 0); // 1 August
-    QCOMPARE(w.lblResult[0]->text(), QStringLiteral("Leo"));
-    QPlainTextEdit *positive = w.txtTraits[0];
+    QCOMPARE(ResultValue(w, 0)->text(), QStringLiteral("Leo"));
+    QPlainTextEdit *positive = Named<QPlainTextEdit>(w, "txtTraits(0)");
     QVERIFY(positive->isReadOnly());
     QVERIFY(positive->toPlainText().size() > 900);
     QVERIFY(positive->verticalScrollBar()->maximum() > 0);
@@ -261,35 +271,36 @@ void TestMainWindow::tabsAndBack()
 {
     frmMain &w = *m_window;
     Proceed(w, QStringLiteral("Ann"), 0, 0, 0);
-    w.TS->setCurrentIndex(2);
-    QCOMPARE(frontPage(w.tabPages), w.fraTabs[2]);
-    w.TS->setCurrentIndex(1);
-    QCOMPARE(frontPage(w.tabPages), w.fraTabs[1]);
-    w.TS->setCurrentIndex(2);
+    auto *TS = Named<QTabBar>(w, "TS");
+    TS->setCurrentIndex(2);
+    QCOMPARE(frontPage(w, "tabPages"), QStringLiteral("fraTabs(2)"));
+    TS->setCurrentIndex(1);
+    QCOMPARE(frontPage(w, "tabPages"), QStringLiteral("fraTabs(1)"));
+    TS->setCurrentIndex(2);
 
-    QTest::mouseClick(w.cmdBack, Qt::LeftButton);
-    QCOMPARE(frontPage(w.pages), w.fraMain);
+    QTest::mouseClick(Named<QPushButton>(w, "cmdBack"), Qt::LeftButton);
+    QCOMPARE(frontPage(w, "pages"), QStringLiteral("fraMain"));
     // Back keeps the result page as it was.
-    QCOMPARE(frontPage(w.tabPages), w.fraTabs[2]);
+    QCOMPARE(frontPage(w, "tabPages"), QStringLiteral("fraTabs(2)"));
     // File > Back on the input page leaves it in front.
-    w.mnuBack->trigger();
-    QCOMPARE(frontPage(w.pages), w.fraMain);
+    Named<QAction>(w, "mnuBack")->trigger();
+    QCOMPARE(frontPage(w, "pages"), QStringLiteral("fraMain"));
 
-    QTest::mouseClick(w.cmdProceed, Qt::LeftButton);
-    QCOMPARE(frontPage(w.pages), w.fraResult);
+    QTest::mouseClick(Named<QPushButton>(w, "cmdProceed"), Qt::LeftButton);
+    QCOMPARE(frontPage(w, "pages"), QStringLiteral("fraResult"));
     // A new reading shows its first sub-page, and the strip marks that tab, for screen readers
     // too (the strip is named after the tab it marks).
-    QCOMPARE(frontPage(w.tabPages), w.fraTabs[0]);
-    QCOMPARE(w.TS->currentIndex(), 0);
-    QCOMPARE(QAccessible::queryAccessibleInterface(w.TS)->text(QAccessible::Name),
+    QCOMPARE(frontPage(w, "tabPages"), QStringLiteral("fraTabs(0)"));
+    QCOMPARE(TS->currentIndex(), 0);
+    QCOMPARE(QAccessible::queryAccessibleInterface(TS)->text(QAccessible::Name),
              QStringLiteral("Sun Sign Characteristics"));
     // Clicking a tab shows its sub-page.
-    QTest::mouseClick(w.TS, Qt::LeftButton, {}, w.TS->tabRect(2).center());
-    QCOMPARE(frontPage(w.tabPages), w.fraTabs[2]);
-    QTest::mouseClick(w.TS, Qt::LeftButton, {}, w.TS->tabRect(1).center());
-    QCOMPARE(frontPage(w.tabPages), w.fraTabs[1]);
-    QVERIFY(w.fraTabs[1]->isVisible());
-    QVERIFY(!w.fraTabs[0]->isVisible());
+    QTest::mouseClick(TS, Qt::LeftButton, {}, TS->tabRect(2).center());
+    QCOMPARE(frontPage(w, "tabPages"), QStringLiteral("fraTabs(2)"));
+    QTest::mouseClick(TS, Qt::LeftButton, {}, TS->tabRect(1).center());
+    QCOMPARE(frontPage(w, "tabPages"), QStringLiteral("fraTabs(1)"));
+    QVERIFY(Named<QWidget>(w, "fraTabs(1)")->isVisible());
+    QVERIFY(!Named<QWidget>(w, "fraTabs(0)")->isVisible());
 }
 
 // What happens after the copy: in the box, or around it.
@@ -314,7 +325,7 @@ void TestMainWindow::clipboardGuard()
     QFETCH(BoxAction, action);
     frmMain &w = *m_window;
     Proceed(w, QStringLiteral("Ann"), 0, 0, 0);
-    for (QPlainTextEdit *box : w.txtTraits) {
+    for (QPlainTextEdit *box : AllNumbered<QPlainTextEdit>(w, "txtTraits")) {
         QString copied = QStringLiteral("from another program");
         if (copiedHere) {
             // Selected and copied with the keyboard, as a user would.
@@ -341,7 +352,7 @@ void TestMainWindow::clipboardGuard()
             Proceed(w, QStringLiteral("Ann"), 5, 5, 5); // fills both boxes anew
             break;
         case BoxAction::ClickElsewhere:
-            QTest::mouseClick(w.lblResult[0], Qt::LeftButton);
+            QTest::mouseClick(ResultValue(w, 0), Qt::LeftButton);
             break;
         }
         // Our own copy is taken back, once; another program's is never touched, and nothing
@@ -408,35 +419,38 @@ void TestMainWindow::cuspNoteOnFirstSubPage()
     QFETCH(QString, note);
     frmMain &w = *m_window;
     Proceed(w, QStringLiteral("Ann"), month, day - 1, 0);
-    QCOMPARE(w.lblCusp->isVisible(), !note.isEmpty());
+    const auto *lblCusp = Named<QLabel>(w, "lblCusp");
+    QCOMPARE(lblCusp->isVisible(), !note.isEmpty());
     if (note.isEmpty())
         return;
-    QCOMPARE(w.lblCusp->text(), note);
+    QCOMPARE(lblCusp->text(), note);
     // The sign itself stays the table's.
-    QCOMPARE(w.lblResult[0]->text(),
+    QCOMPARE(ResultValue(w, 0)->text(),
              day <= 20 ? QStringLiteral("Aries") : QStringLiteral("Taurus"));
     // One line that fits beside Back, on the first sub-page only.
-    QVERIFY(w.lblCusp->fontMetrics().horizontalAdvance(note) <= w.lblCusp->width());
-    QVERIFY(w.lblCusp->geometry().right() < w.cmdBack->geometry().left());
-    w.TS->setCurrentIndex(1);
-    QVERIFY(!w.lblCusp->isVisible());
-    w.TS->setCurrentIndex(0);
-    QVERIFY(w.lblCusp->isVisible());
+    QVERIFY(lblCusp->fontMetrics().horizontalAdvance(note) <= lblCusp->width());
+    QVERIFY(lblCusp->geometry().right() < Named<QPushButton>(w, "cmdBack")->geometry().left());
+    auto *TS = Named<QTabBar>(w, "TS");
+    TS->setCurrentIndex(1);
+    QVERIFY(!lblCusp->isVisible());
+    TS->setCurrentIndex(0);
+    QVERIFY(lblCusp->isVisible());
 }
 
 void TestMainWindow::healthNoticeInFreeSpace()
 {
     frmMain &w = *m_window;
     Proceed(w, QStringLiteral("Ann"), 8, 0, 0); // Virgo: the longest symptom list
-    w.TS->setCurrentIndex(2);
-    QLabel *notice = w.lblHealthNotice;
+    Named<QTabBar>(w, "TS")->setCurrentIndex(2);
+    QLabel *notice = Named<QLabel>(w, "lblHealthNotice");
+    const QWidget *page = Named<QWidget>(w, "fraTabs(2)");
     QVERIFY(notice->isVisible());
     QVERIFY(notice->text().contains(QStringLiteral("not medical advice")));
     QVERIFY(notice->text().contains(QStringLiteral("doctor")));
     // Whole, on its page, and clear of every other control of the page.
     QVERIFY(notice->height() >= notice->heightForWidth(notice->width()));
-    QVERIFY(notice->geometry().bottom() < w.fraTabs[2]->height());
-    for (QWidget *other : w.fraTabs[2]->findChildren<QWidget *>()) {
+    QVERIFY(notice->geometry().bottom() < page->height());
+    for (QWidget *other : page->findChildren<QWidget *>()) {
         if (other != notice)
             QVERIFY2(!other->geometry().intersects(notice->geometry()),
                      qPrintable(other->objectName()));
@@ -446,25 +460,28 @@ void TestMainWindow::healthNoticeInFreeSpace()
 void TestMainWindow::keyboardOnlyReading()
 {
     frmMain &w = *m_window;
-    w.txtName->setFocus();
-    QTest::keyClicks(w.txtName, QStringLiteral("Kim"));
+    auto *txtName = Named<QLineEdit>(w, "txtName");
+    auto *cboMonth = Named<QComboBox>(w, "cboMonth");
+    auto *cmdProceed = Named<QPushButton>(w, "cmdProceed");
+    txtName->setFocus();
+    QTest::keyClicks(txtName, QStringLiteral("Kim"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), w.cboMonth);
-    QTest::keyClick(w.cboMonth, Qt::Key_Down); // February
+    QCOMPARE(QApplication::focusWidget(), cboMonth);
+    QTest::keyClick(cboMonth, Qt::Key_Down); // February
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     for (int i = 0; i < 19; ++i)
-        QTest::keyClick(w.cboDate, Qt::Key_Down); // 20
+        QTest::keyClick(Named<QComboBox>(w, "cboDate"), Qt::Key_Down); // 20
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), w.cmdProceed);
-    QTest::keyClick(w.cmdProceed, Qt::Key_Space);
-    QCOMPARE(frontPage(w.pages), w.fraResult);
-    QCOMPARE(w.lblResult[0]->text(), QStringLiteral("Pisces"));
+    QCOMPARE(QApplication::focusWidget(), cmdProceed);
+    QTest::keyClick(cmdProceed, Qt::Key_Space);
+    QCOMPARE(frontPage(w, "pages"), QStringLiteral("fraResult"));
+    QCOMPARE(ResultValue(w, 0)->text(), QStringLiteral("Pisces"));
     // Access keys press their button after a short visible push.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
-    QTRY_COMPARE(frontPage(w.pages), w.fraMain);
+    QTRY_COMPARE(frontPage(w, "pages"), QStringLiteral("fraMain"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
-    QTRY_COMPARE(frontPage(w.pages), w.fraResult);
+    QTRY_COMPARE(frontPage(w, "pages"), QStringLiteral("fraResult"));
 }
 
 // What a key does.
@@ -510,7 +527,7 @@ void TestMainWindow::keysAndShortcuts()
         QVERIFY(action);
         QCOMPARE(action->shortcut(), QKeySequence(key | modifiers.toInt()));
     }
-    w.txtName->setText(QStringLiteral("Kim"));
+    Named<QLineEdit>(w, "txtName")->setText(QStringLiteral("Kim"));
     auto *focus = w.findChild<QWidget *>(target);
     focus->setFocus();
     QString modalShown;
@@ -522,7 +539,7 @@ void TestMainWindow::keysAndShortcuts()
     });
     QTest::keyClick(focus, Qt::Key(key), modifiers);
 
-    QCOMPARE(frontPage(w.pages) == w.fraResult, outcome == KeyOutcome::Reading);
+    QCOMPARE(frontPage(w, "pages") == QStringLiteral("fraResult"), outcome == KeyOutcome::Reading);
     QCOMPARE(modalShown, outcome == KeyOutcome::Preview ? QStringLiteral("frmSave") : QString());
     QCOMPARE(m_desktop->openedAddresses,
              outcome == KeyOutcome::OnlineHelp
@@ -542,33 +559,35 @@ void TestMainWindow::namesForScreenReaders()
 {
     frmMain &w = *m_window;
     // Each list is known by its own label; on Linux a list's label is its name.
-    for (const auto &[list, name] :
-         {std::pair{w.cboMonth, "Birth month"}, std::pair{w.cboDate, "Birth day"},
-          std::pair{w.cboYear, "Birth year"}}) {
+    for (const auto &[control, name] :
+         {std::pair{"cboMonth", "Birth month"}, std::pair{"cboDate", "Birth day"},
+          std::pair{"cboYear", "Birth year"}}) {
+        auto *list = Named<QComboBox>(w, control);
         QCOMPARE(list->accessibleName(), QLatin1String(name));
         const auto labels =
             QAccessible::queryAccessibleInterface(list)->relations(QAccessible::Label);
         QCOMPARE(labels.size(), 1);
         QCOMPARE(labels.first().first->text(QAccessible::Name), QLatin1String(name));
     }
-    QCOMPARE(QAccessible::queryAccessibleInterface(w.txtName)
+    QCOMPARE(QAccessible::queryAccessibleInterface(Named<QLineEdit>(w, "txtName"))
                  ->relations(QAccessible::Label)
                  .first()
                  .first->text(QAccessible::Name),
              QStringLiteral("Name"));
     // The sign picture is named after the sign it shows.
     Proceed(w, QStringLiteral("Ann"), 11, 24, 90); // 25 December
-    QCOMPARE(QAccessible::queryAccessibleInterface(w.picSunSign)->text(QAccessible::Name),
+    auto *picSunSign = Named<QLabel>(w, "picSunSign");
+    QCOMPARE(QAccessible::queryAccessibleInterface(picSunSign)->text(QAccessible::Name),
              QStringLiteral("Capricorn sign"));
-    QTest::mouseClick(w.cmdBack, Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(w, "cmdBack"), Qt::LeftButton);
     Proceed(w, QStringLiteral("Ann"), 3, 0, 90); // 1 April
-    QCOMPARE(QAccessible::queryAccessibleInterface(w.picSunSign)->text(QAccessible::Name),
+    QCOMPARE(QAccessible::queryAccessibleInterface(picSunSign)->text(QAccessible::Name),
              QStringLiteral("Aries sign"));
 }
 
 void TestMainWindow::closingShowsTheExitScreen()
 {
-    m_window->mnuExit->trigger();
+    Named<QAction>(*m_window, "mnuExit")->trigger();
     QVERIFY(!m_window->isVisible());
     // The program goes on with the exit screen; closing that ends it once.
     QVERIFY(m_desktop->exitStatuses.isEmpty());
@@ -614,8 +633,8 @@ void TestMainWindow::startupRotation()
     QCOMPARE(m_desktop->seeds, 1);
     QCOMPARE(startup.intCoBrandRandomNumber, number);
     // The label in front is the one seen and clicked.
-    const QPoint middle = main->lblCobrand->geometry().center();
-    QWidget *hit = main->fraFullBrand->childAt(middle);
+    const QPoint middle = Named<LinkLabel>(*main, "lblCobrand")->geometry().center();
+    QWidget *hit = Named<QWidget>(*main, "fraFullBrand")->childAt(middle);
     QVERIFY(hit);
     QCOMPARE(hit->objectName(), front);
     QTest::mouseClick(hit, Qt::LeftButton);

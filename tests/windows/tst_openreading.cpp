@@ -1,4 +1,5 @@
 #include "BirthDetailsBuilders.h"
+#include "Controls.h"
 #include "FakeDesktop.h"
 #include "FileKinds.h"
 #include "MainWindowInput.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -50,14 +52,17 @@ QByteArray linesOnly(const std::string &name, const std::string &month, int day,
 // Everything a reading puts on the window.
 QStringList shownReading(const frmMain &w)
 {
-    QStringList shown{w.txtName->text(), w.cboMonth->currentText(), w.cboDate->currentText(),
-                      w.cboYear->currentText(), w.pages->currentWidget()->objectName()};
-    if (w.tabPages) {
-        shown << w.tabPages->currentWidget()->objectName() << w.lblCusp->text()
-              << w.picSunSign->property("pictureKey").toString();
-        for (const QLabel *label : w.lblResult)
+    QStringList shown{Named<QLineEdit>(w, "txtName")->text(),
+                      Named<QComboBox>(w, "cboMonth")->currentText(),
+                      Named<QComboBox>(w, "cboDate")->currentText(),
+                      Named<QComboBox>(w, "cboYear")->currentText(),
+                      Named<QStackedWidget>(w, "pages")->currentWidget()->objectName()};
+    if (const auto *tabPages = w.findChild<QStackedWidget *>(QStringLiteral("tabPages"))) {
+        shown << tabPages->currentWidget()->objectName() << Named<QLabel>(w, "lblCusp")->text()
+              << Named<QLabel>(w, "picSunSign")->property("pictureKey").toString();
+        for (const QLabel *label : AllNumbered<QLabel>(w, "lblResult"))
             shown << label->text();
-        for (const QPlainTextEdit *box : w.txtTraits)
+        for (const QPlainTextEdit *box : AllNumbered<QPlainTextEdit>(w, "txtTraits"))
             shown << box->toPlainText();
     }
     const modZelvane::BirthDetails &current = w.reading().details;
@@ -160,25 +165,28 @@ void TestOpenReading::openingShowsWhatAProceedShows()
     QFETCH(bool, typable);
     frmMain &w = *m_window;
     // Another reading first, with its third sub-page in front.
-    w.txtName->setText(QStringLiteral("Someone Else"));
-    QTest::mouseClick(w.cmdProceed, Qt::LeftButton);
-    w.TS->setCurrentIndex(2);
+    Named<QLineEdit>(w, "txtName")->setText(QStringLiteral("Someone Else"));
+    QTest::mouseClick(Named<QPushButton>(w, "cmdProceed"), Qt::LeftButton);
+    Named<QTabBar>(w, "TS")->setCurrentIndex(2);
 
     w.OpenReadingFile(write(QStringLiteral("reading.zod"), content));
     QVERIFY(m_desktop->messages.isEmpty());
-    QCOMPARE(w.txtName->text(), name);
-    QCOMPARE(w.lblResult[0]->text(), sign);
-    QCOMPARE(w.pages->currentWidget(), w.fraResult);
-    QCOMPARE(w.tabPages->currentWidget(), w.fraTabs[0]);
+    QCOMPARE(Named<QLineEdit>(w, "txtName")->text(), name);
+    QCOMPARE(ResultValue(w, 0)->text(), sign);
+    QCOMPARE(Named<QStackedWidget>(w, "pages")->currentWidget(), Named<QWidget>(w, "fraResult"));
+    QCOMPARE(Named<QStackedWidget>(w, "tabPages")->currentWidget(),
+             Named<QWidget>(w, "fraTabs(0)"));
     const QStringList opened = shownReading(w);
 
     frmMain typed;
-    Proceed(typed, name, w.cboMonth->currentIndex(), w.cboDate->currentIndex(),
-            w.cboYear->currentIndex());
+    Proceed(typed, name, Named<QComboBox>(w, "cboMonth")->currentIndex(),
+            Named<QComboBox>(w, "cboDate")->currentIndex(),
+            Named<QComboBox>(w, "cboYear")->currentIndex());
     if (typable) {
         QCOMPARE(opened, shownReading(typed));
     } else {
-        QCOMPARE(typed.pages->currentWidget(), typed.fraMain);
+        QCOMPARE(Named<QStackedWidget>(typed, "pages")->currentWidget(),
+                 Named<QWidget>(typed, "fraMain"));
         VERIFY_SHOWN_ONLY(*m_desktop,
                           {.text = QStringLiteral("Please Enter Correct Date Or Month!")});
     }
@@ -210,10 +218,10 @@ void TestOpenReading::refusedFileKeepsTheWindow()
     const QString path = m_dir.filePath(QStringLiteral("refused.zod"));
     QVERIFY(MakeFileKind(kind, path, content));
     frmMain &w = *m_window;
-    w.txtName->setText(QStringLiteral("Leo Lane"));
-    w.cboMonth->setCurrentIndex(6);
-    w.cboDate->setCurrentIndex(24);
-    QTest::mouseClick(w.cmdProceed, Qt::LeftButton);
+    Named<QLineEdit>(w, "txtName")->setText(QStringLiteral("Leo Lane"));
+    Named<QComboBox>(w, "cboMonth")->setCurrentIndex(6);
+    Named<QComboBox>(w, "cboDate")->setCurrentIndex(24);
+    QTest::mouseClick(Named<QPushButton>(w, "cmdProceed"), Qt::LeftButton);
     const QStringList before = shownReading(w);
 
     w.OpenReadingFile(path);
@@ -268,12 +276,13 @@ void TestOpenReading::nameThatIsNotUtf8Opens()
     const QString fromRelative = CommandLine::Decide(CommandLine::Arguments(2, argv)).file;
     QVERIFY(QDir::setCurrent(workingFolder));
     QCOMPARE(NativePath::ToNative(fromRelative), reading);
-    QCOMPARE(w.txtName->text(), QStringLiteral("Renée"));
-    QCOMPARE(w.lblResult[0]->text(), QStringLiteral("Taurus"));
+    auto *txtName = Named<QLineEdit>(w, "txtName");
+    QCOMPARE(txtName->text(), QStringLiteral("Renée"));
+    QCOMPARE(ResultValue(w, 0)->text(), QStringLiteral("Taurus"));
     // Dropped from a file manager, as an address with the name's bytes percent-encoded.
-    w.txtName->clear();
+    txtName->clear();
     QVERIFY(drop(w, {QUrl::fromEncoded("file://" + reading.toPercentEncoding("/"))}));
-    QTRY_COMPARE(w.txtName->text(), QStringLiteral("Renée"));
+    QTRY_COMPARE(txtName->text(), QStringLiteral("Renée"));
     VERIFY_SHOWN_ONLY(*m_desktop,
                       {.text = QStringLiteral("The file \"%1/vid\uFFFD.zod\" could not be opened "
                                               "as a Zelvane reading: the file is empty.")
@@ -285,20 +294,21 @@ void TestOpenReading::menuEntryAsksThroughTheSeam()
     frmMain &w = *m_window;
     auto *file = w.menuBar()->findChild<QMenu *>(QStringLiteral("mnuFile"));
     QVERIFY(file);
-    QCOMPARE(file->actions().constFirst(), w.mnuOpen);
-    QCOMPARE(w.mnuOpen->text(), QStringLiteral("&Open Reading..."));
-    QCOMPARE(file->actions().at(1), w.mnuRecent->menuAction());
-    QCOMPARE(file->actions().at(2), w.mnuPrint);
-    QCOMPARE(w.mnuOpen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    auto *mnuOpen = Named<QAction>(w, "mnuOpen");
+    QCOMPARE(file->actions().constFirst(), mnuOpen);
+    QCOMPARE(mnuOpen->text(), QStringLiteral("&Open Reading..."));
+    QCOMPARE(file->actions().at(1), Named<QMenu>(w, "mnuRecent")->menuAction());
+    QCOMPARE(file->actions().at(2), Named<QAction>(w, "mnuPrint"));
+    QCOMPARE(mnuOpen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
 
     // Cancelled: nothing changes.
-    w.mnuOpen->trigger();
+    mnuOpen->trigger();
     QCOMPARE(m_desktop->openDialogs.size(), 1);
     const Desktop::OpenDialog &dialog = m_desktop->openDialogs.constFirst();
     QCOMPARE(dialog.title, QStringLiteral("Open a Zelvane Reading"));
     QCOMPARE(dialog.nameFilters, (QStringList{QStringLiteral("Zelvane reading (*.zod)"),
                                               QStringLiteral("All files (*)")}));
-    QCOMPARE(w.pages->currentWidget(), w.fraMain);
+    QCOMPARE(Named<QStackedWidget>(w, "pages")->currentWidget(), Named<QWidget>(w, "fraMain"));
     QVERIFY(m_desktop->messages.isEmpty());
 
     // Chosen, from the keyboard.
@@ -307,7 +317,7 @@ void TestOpenReading::menuEntryAsksThroughTheSeam()
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(m_desktop->openDialogs.size(), 2);
-    QCOMPARE(w.lblResult[0]->text(), QStringLiteral("Cancer"));
+    QCOMPARE(ResultValue(w, 0)->text(), QStringLiteral("Cancer"));
 }
 
 void TestOpenReading::droppedReadingOpens()
@@ -325,7 +335,11 @@ void TestOpenReading::droppedReadingOpens()
     QVERIFY(!dropped({text}));
     QVERIFY(!dropped({reading, reading}));
     QVERIFY(dropped({reading}));
-    QTRY_COMPARE(w.lblResult[0] ? w.lblResult[0]->text() : QString(), QStringLiteral("Cancer"));
+    const auto signShown = [&w] {
+        const auto *sign = w.findChild<QLabel *>(QStringLiteral("lblResult(0)"));
+        return sign ? sign->text() : QString();
+    };
+    QTRY_COMPARE(signShown(), QStringLiteral("Cancer"));
     QVERIFY(m_desktop->messages.isEmpty());
 }
 
@@ -358,10 +372,11 @@ void TestOpenReading::handedOverFileWaitsForModalWindow()
     // A check that nothing happens, so a bounded wait: the file does not open while the modal
     // window is up, over three of the looks the program takes every 200 ms.
     QTest::qWait(3 * 200);
-    QVERIFY(startup.mainWindow()->txtName->text().isEmpty());
+    const auto *txtName = Named<QLineEdit>(*startup.mainWindow(), "txtName");
+    QVERIFY(txtName->text().isEmpty());
 
     modal.close();
-    QTRY_COMPARE(startup.mainWindow()->txtName->text(), QStringLiteral("Ann Lee"));
+    QTRY_COMPARE(txtName->text(), QStringLiteral("Ann Lee"));
     delete startup.mainWindow();
 }
 

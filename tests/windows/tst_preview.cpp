@@ -1,4 +1,5 @@
 #include "BirthDetailsBuilders.h"
+#include "Controls.h"
 #include "FakeDesktop.h"
 #include "FileKinds.h"
 #include "MainWindowInput.h"
@@ -265,11 +266,13 @@ void TestPreview::layoutAndOffers()
     QCOMPARE(preview.size(), QSize(515, 526));
     QVERIFY(!(preview.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(!(preview.windowFlags() & Qt::WindowMinimizeButtonHint));
-    QVERIFY(preview.lblCobrand->text().contains(QStringLiteral("details.    Click Here")));
-    QVERIFY(preview.lblCobrand->text().contains(QStringLiteral("name &  link")));
+    const auto *lblCobrand = Named<LinkLabel>(preview, "lblCobrand");
+    QVERIFY(lblCobrand->text().contains(QStringLiteral("details.    Click Here")));
+    QVERIFY(lblCobrand->text().contains(QStringLiteral("name &  link")));
     // The fully-branded offer is the one seen and clicked.
-    QWidget *hit = preview.fraFullBrand->childAt(preview.lblCobrand->geometry().center());
-    QCOMPARE(hit, preview.lblFullBrand);
+    QWidget *hit =
+        Named<QWidget>(preview, "fraFullBrand")->childAt(lblCobrand->geometry().center());
+    QCOMPARE(hit, Named<LinkLabel>(preview, "lblFullBrand"));
     QTest::mouseClick(hit, Qt::LeftButton);
     QTest::mouseClick(preview.Label61, Qt::LeftButton);
     QCOMPARE(m_desktop->openedAddresses,
@@ -976,7 +979,7 @@ void TestPreview::printCommandOpensModalPreview()
         if (preview)
             preview->close();
     });
-    window.mnuPrint->trigger();
+    Named<QAction>(window, "mnuPrint")->trigger();
     QVERIFY(sawPreview);
     QVERIFY(mainDisabled);
     QVERIFY(!linksOnAnywhere());

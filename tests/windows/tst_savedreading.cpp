@@ -56,9 +56,10 @@ void typeAtEnd(frmSave &preview, const QString &text)
 
 QStringList recentMenuPaths(frmMain &w)
 {
-    emit w.mnuRecent->aboutToShow();
+    auto *mnuRecent = Named<QMenu>(w, "mnuRecent");
+    emit mnuRecent->aboutToShow();
     QStringList paths;
-    for (const QAction *action : w.mnuRecent->actions()) {
+    for (const QAction *action : mnuRecent->actions()) {
         if (!action->data().toString().isEmpty())
             paths << action->data().toString();
     }
@@ -67,8 +68,9 @@ QStringList recentMenuPaths(frmMain &w)
 
 QAction *recentMenuEntry(frmMain &w, const QString &path)
 {
-    emit w.mnuRecent->aboutToShow();
-    for (QAction *action : w.mnuRecent->actions()) {
+    auto *mnuRecent = Named<QMenu>(w, "mnuRecent");
+    emit mnuRecent->aboutToShow();
+    for (QAction *action : mnuRecent->actions()) {
         if (action->data().toString() == path)
             return action;
     }
@@ -151,7 +153,7 @@ void TestSavedReading::savedTextComesBack()
     auto w = newWindow();
     w->OpenReadingFile(first);
     QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.value(0).text));
-    QCOMPARE(w->lblResult[0]->text(), QStringLiteral("Aries"));
+    QCOMPARE(ResultValue(*w, 0)->text(), QStringLiteral("Aries"));
     const QString again = path(QStringLiteral("again.zod"));
     WithPreview(*w, [&](frmSave &preview) {
         QVERIFY(preview.RTB->toPlainText().endsWith(kTyped));
@@ -209,7 +211,7 @@ void TestSavedReading::unreadableSavedTextGivesWay()
     clock.start();
     w->OpenReadingFile(file);
     QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
-    QCOMPARE(w->lblResult[0]->text(), QStringLiteral("Aries"));
+    QCOMPARE(ResultValue(*w, 0)->text(), QStringLiteral("Aries"));
     QCOMPARE(m_desktop->messages.size(), 1);
     const QString message = m_desktop->messages.constFirst().text;
     QVERIFY2(message.contains(QDir::toNativeSeparators(file)) &&
@@ -336,11 +338,12 @@ void TestSavedReading::recentReadings()
     QCOMPARE(recentMenuPaths(*w).size(), 7);
 
     // Clear empties it.
-    QAction *clear = w->mnuRecent->findChild<QAction *>(QStringLiteral("mnuRecentClear"));
+    auto *mnuRecent = Named<QMenu>(*w, "mnuRecent");
+    QAction *clear = mnuRecent->findChild<QAction *>(QStringLiteral("mnuRecentClear"));
     QVERIFY(clear && clear->isEnabled());
     clear->trigger();
     QVERIFY(recentMenuPaths(*w).isEmpty());
-    QVERIFY(!w->mnuRecent->findChild<QAction *>(QStringLiteral("mnuRecentClear"))->isEnabled());
+    QVERIFY(!mnuRecent->findChild<QAction *>(QStringLiteral("mnuRecentClear"))->isEnabled());
 }
 
 // The list keeps a name's bytes: one that is not UTF-8 is listed, shown as well as its bytes
@@ -388,7 +391,7 @@ void TestSavedReading::recentReadingKeepsNameBytes()
     QVERIFY2(entry->text().startsWith(label), qPrintable(entry->text()));
     entry->trigger();
     QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.value(0).text));
-    QCOMPARE(w->txtName->text(), u"Ren\u00e9e"_qs);
+    QCOMPARE(Named<QLineEdit>(*w, "txtName")->text(), u"Ren\u00e9e"_qs);
     QCOMPARE(recentMenuPaths(*w), QStringList{file});
 }
 
@@ -427,12 +430,13 @@ void TestSavedReading::recentMenuLabels()
     RecentReadings::Add(*m_settings, path);
     m_settings->write(); // not timed below (a megabyte's list is too large for the file)
     auto w = newWindow();
+    auto *mnuRecent = Named<QMenu>(*w, "mnuRecent");
     QElapsedTimer took;
     took.start();
-    w->mnuRecent->popup(w->mapToGlobal(QPoint())); // filled as it shows, and laid out
-    QVERIFY(QTest::qWaitForWindowExposed(w->mnuRecent));
+    mnuRecent->popup(w->mapToGlobal(QPoint())); // filled as it shows, and laid out
+    QVERIFY(QTest::qWaitForWindowExposed(mnuRecent));
     QVERIFY2(took.elapsed() < 500, qPrintable(QString::number(took.elapsed())));
-    const QAction *entry = w->mnuRecent->actions().constFirst();
+    const QAction *entry = mnuRecent->actions().constFirst();
     QCOMPARE(entry->data().toString(), path);
 
     const QString label = entry->text();
@@ -442,8 +446,8 @@ void TestSavedReading::recentMenuLabels()
         QVERIFY2(label.startsWith(labelStart) && label.endsWith(labelEnd) &&
                      label.contains(QChar(0x2026)),
                  qPrintable(label));
-        QVERIFY(w->mnuRecent->fontMetrics().horizontalAdvance(label.mid(3)) <=
-                RecentMenuText::kLabelWidthChars * w->mnuRecent->fontMetrics().averageCharWidth());
+        QVERIFY(mnuRecent->fontMetrics().horizontalAdvance(label.mid(3)) <=
+                RecentMenuText::kLabelWidthChars * mnuRecent->fontMetrics().averageCharWidth());
     }
     QTextDocument shown;
     shown.setHtml(entry->toolTip());
@@ -453,7 +457,7 @@ void TestSavedReading::recentMenuLabels()
     } else {
         QCOMPARE(shown.toPlainText(), toolTip);
     }
-    w->mnuRecent->close();
+    mnuRecent->close();
 }
 
 void TestSavedReading::saveSuggestsNameAndFolder()

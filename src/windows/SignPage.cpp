@@ -1,0 +1,91 @@
+#include "windows/SignPage.h"
+
+#include "engine/SignTable.h"
+#include "windows/ClipboardGuard.h"
+#include "windows/Layout.h"
+#include "windows/SignPictures.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include <algorithm>
+
+namespace {
+// The page's texts stay in the main window's context, where the translations have them.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(frmMain)
+};
+
+// The row that shows the sign's name, as given rather than as the table has it.
+bool isNameRow(const ResultRows::SignRow &row)
+{
+    return row.field->Value == &modZelvane::SignProfile::SignName;
+}
+} // namespace
+
+SignPage::SignPage(QWidget *parent) : ResultPage("fraTabs(0)", parent)
+{
+    using namespace ResultRows;
+    // The values stand in one column right of the widest caption: at their own place unless a
+    // translated caption needs more room.
+    int valueLeft = 0;
+    for (const SignRow &row : kSignLines) {
+        const QLabel *caption = addCaption(row);
+        valueLeft = std::max(
+            {valueLeft, Layout::Px(row.value.left), caption->geometry().right() + Layout::Px(120)});
+    }
+    for (std::size_t i = 0; i < kSignLines.size(); ++i) {
+        QLabel *value = addValue(kSignLines[i]);
+        if (kSignLines[i].value.oneLine())
+            value->move(valueLeft, value->y());
+        else // a wrapping value keeps its right edge
+            value->setGeometry(value->geometry().adjusted(valueLeft - value->x(), 0, 0, 0));
+        m_values[i] = value;
+    }
+
+    for (std::size_t i = 0; i < kSignTraitRows.size(); ++i) {
+        const SignRow &row = kSignTraitRows[i];
+        const QLabel *caption = addCaption(row);
+        auto *box = new QPlainTextEdit(this);
+        box->setObjectName(controlName(row.valueName));
+        box->setReadOnly(true);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        box->setAccessibleName(caption->text());
+        Layout::Paint(box, Qt::white, Colours::kRed);
+        ClipboardGuard::protect(box);
+        place(box, row.value);
+        m_traits[i] = box;
+    }
+
+    picSunSign = new QLabel(this);
+    picSunSign->setObjectName(QStringLiteral("picSunSign"));
+    place(picSunSign, kSignPicture);
+}
+
+void SignPage::showSign(const QString &signName)
+{
+    using namespace ResultRows;
+    using EngineText::FieldValue;
+    const QLabel *shownName = nullptr;
+    for (std::size_t i = 0; i < kSignLines.size(); ++i) {
+        if (isNameRow(kSignLines[i])) {
+            setValue(m_values[i], EngineText::SignText(signName.toStdString()));
+            shownName = m_values[i];
+        }
+    }
+    const auto row = modZelvane::FindSign(signName.toStdString());
+    if (!row)
+        return;
+    const modZelvane::SignProfile &sign = modZelvane::SignTable[*row];
+    for (std::size_t i = 0; i < kSignLines.size(); ++i) {
+        if (!isNameRow(kSignLines[i]))
+            setValue(m_values[i], FieldValue(sign, *kSignLines[i].field));
+    }
+    for (std::size_t i = 0; i < kSignTraitRows.size(); ++i)
+        m_traits[i]->setPlainText(FieldValue(sign, *kSignTraitRows[i].field));
+    const int picture = static_cast<int>(*row) + 1;
+    picSunSign->setPixmap(SignPictures::Picture(picture));
+    picSunSign->setProperty("pictureKey", SignPictures::Key(picture));
+    picSunSign->setAccessibleName(Texts::tr("%1 sign").arg(shownName->text()));
+}

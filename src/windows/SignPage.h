@@ -1,0 +1,22 @@
+// The result's first page, "fraTabs(0)": the sign's fields of one line beside its picture, and
+// its traits below them, built from the rows of ResultRows.h.
+#pragma once
+
+#include "windows/ResultPage.h"
+
+#include <array>
+
+class QPlainTextEdit;
+
+class SignPage : public ResultPage {
+public:
+    explicit SignPage(QWidget *parent);
+
+    // Shows the sign of this name; a name not in the sign table changes only the name shown.
+    void showSign(const QString &signName);
+
+private:
+    std::array<QLabel *, ResultRows::kSignLines.size()> m_values{};
+    std::array<QPlainTextEdit *, ResultRows::kSignTraitRows.size()> m_traits{};
+    QLabel *picSunSign = nullptr;
+};
