@@ -11,6 +11,7 @@
 #include "engine/SunSign.h"
 #include "format/ReadingFile.h"
 #include "platform/WholeFile.h"
+#include "shell/ReplaceQuestion.h"
 #include "windows/frmMain.h"
 #include "windows/frmSave.h"
 
@@ -228,6 +229,12 @@ int main(int argc, char *argv[])
     for (int i = 0; i < std::max(3, repeats / 3); ++i)
         usePreview(w, "open_1mib_text_preview_painted", {}, [&] { w.OpenReadingFile(large); });
 
+    // Saving over and over replaces the file each time: the dialog asks, and Yes is the user's
+    // answer, not a failure.
+    for (const QString &file : {files[0], files[1], scratch.filePath(QStringLiteral("again.zod"))})
+        if (const std::optional<QString> replacing = ReplaceQuestion::For(file))
+            desktop.messages.removeIf(
+                [&](const ShownMessage &shown) { return shown.text == *replacing; });
     if (!desktop.messages.isEmpty()) {
         std::fprintf(stderr, "unexpected message: %s\n",
                      qPrintable(desktop.messages.constFirst().text));

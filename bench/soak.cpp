@@ -7,6 +7,7 @@
 // the lock go to a temporary folder)
 #include "Controls.h"
 #include "FakeDesktop.h"
+#include "shell/ReplaceQuestion.h"
 #include "windows/frmSave.h"
 #include "windows/frmStartup.h"
 
@@ -95,11 +96,17 @@ public:
 
         // The preview as the File menu opens it, modal: painted, saved from, closed.
         const QString file = m_folder + QStringLiteral("/reading-%1.zod").arg(i % 2);
+        // From the third round on the save replaces a file: the dialog asks, and Yes is the
+        // user's answer, not a failure.
+        const std::optional<QString> replacing = ReplaceQuestion::For(file);
         m_desktop.saveChoices.enqueue(Desktop::SaveChoice{file, 0});
         QTimer::singleShot(0, m_main, [this] { usePreview(); });
         Named<QAction>(w, "mnuPrint")->trigger();
         m_main->OpenReadingFile(file);
 
+        if (replacing)
+            m_desktop.messages.removeIf(
+                [&](const ShownMessage &shown) { return shown.text == *replacing; });
         if (!m_desktop.messages.isEmpty())
             m_failure = m_desktop.messages.constFirst().text;
         // The fake keeps what it was asked; the program is what is measured.
