@@ -1,10 +1,11 @@
 // The RTF reader on any bytes: it ends, and when it reads them, the document it made is one
-// the writer and reader agree on (within the reader's caps, its RTF reads back and writes again
-// as the same bytes). The same agreement on documents made from the bytes as the program makes
+// the writer and reader agree on (within the reader's caps, its RTF reads back as the same text
+// in the same look). The same agreement on documents made from the bytes as the program makes
 // them: plain text, HTML, and the reading for a name; one beyond the caps is read into one
 // within them, or refused as too long.
 #include "Check.h"
 #include "InputDocument.h"
+#include "SameLook.h"
 #include "document/ReadingDocument.h"
 #include "engine/SunSign.h"
 #include "format/RtfReader.h"
@@ -16,20 +17,7 @@
 
 namespace {
 
-// Where two RTF texts part, for the failure message.
-QString difference(const QByteArray &expected, const QByteArray &actual)
-{
-    qsizetype at = 0;
-    while (at < expected.size() && at < actual.size() && expected[at] == actual[at])
-        ++at;
-    const qsizetype from = qMax<qsizetype>(0, at - 80);
-    return QStringLiteral("at byte %1\nwritten first: ...%2\nwritten again: ...%3")
-        .arg(at)
-        .arg(QString::fromLatin1(expected.mid(from, 200)),
-             QString::fromLatin1(actual.mid(from, 200)));
-}
-
-// The writer's RTF of the document reads back and writes again as the same bytes; beyond the
+// The writer's RTF of the document reads back as the same text in the same look; beyond the
 // caps (never for a document the reader made) what is read agrees so.
 void checkRoundTrip(const QTextDocument &document, bool withinCaps)
 {
@@ -45,8 +33,8 @@ void checkRoundTrip(const QTextDocument &document, bool withinCaps)
         checkRoundTrip(read, true);
         return;
     }
-    const QByteArray again = RtfWriter::Write(read);
-    FUZZ_CHECK(again == written, difference(written, again));
+    const QString difference = LookDifference(document, read);
+    FUZZ_CHECK(difference.isEmpty(), difference + u'\n' + QString::fromLatin1(written.left(2000)));
 }
 
 } // namespace

@@ -7,7 +7,8 @@
 
 struct Reading {
     modZelvane::BirthDetails details;
-    // The text as saved (RTF) when it came from a reading file or was saved; empty while the
-    // reading has the text the program makes for its details.
+    // The text as saved (RTF) when it came from a reading file or was saved, byte for byte: a
+    // text left unchanged is saved as these bytes again. Empty while the reading has the text
+    // the program makes for its details.
     QByteArray savedRtf;
 };

@@ -11,7 +11,6 @@
 #include <QTextDocument>
 
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -54,8 +53,9 @@ struct alignas(32) GroupState {
     int unicodeSkip = 1;     // \ucN: characters after \uN that stand in for it
 };
 
-// A run of body text, ending where the next one starts; never empty: the writer writes no run
-// without text, and the reader makes none of an empty group.
+// A run of body text in one look, ending where the next one starts: groups and words that leave
+// the look as it was do not end it. Never empty: nothing stands in the document for a group or
+// a look without text.
 struct Run {
     Look look;
     qsizetype end = 0; // in Content::text
@@ -307,12 +307,10 @@ private:
     void openGroup()
     {
         m_skipLeft = 0;
-        if (m_groups.empty()) {
+        if (m_groups.empty())
             m_groups.push_back(GroupState());
-            return;
-        }
-        endRun();
-        m_groups.emplace_back(state());
+        else
+            m_groups.emplace_back(state());
     }
 
     void closeGroup()
@@ -325,7 +323,6 @@ private:
             if (runs > (content.paragraphs.empty() ? 0 : content.paragraphs.back().runEnd))
                 endParagraph();
         }
-        endRun();
         if (state().destination == Destination::FontTable)
             m_fontName.clear();
         m_groups.pop_back();
@@ -579,8 +576,9 @@ private:
 
 namespace {
 
-// A run's look in the document's terms: the face as an index into Tables::faces (0: the
-// default font) and the colour as an index into Tables::colours (0: automatic).
+// A look in the document's terms: the face as an index into Tables' faces (0: the document's
+// default font, which takes the RTF's default face) and the colour as one into its colours (0:
+// automatic).
 struct Resolved {
     int face = 0;
     int colour = 0;
@@ -597,10 +595,8 @@ size_t qHash(const Resolved &look, size_t seed = 0)
                       look.underline);
 }
 
-// The writer lists fonts and colours in the order the document first uses them and writes
-// every run as a group of its own. The document is built so that it uses them in the same
-// order and keeps the same runs apart: writing it again gives the same tables and groups.
-// Beyond the caps (RtfReader.h) faces and colours map onto kept ones.
+// The font and colour tables as the document takes them: a face or colour the table names
+// twice is one, and beyond the caps (RtfReader.h) further ones map onto kept ones.
 class Tables {
 public:
     explicit Tables(const Content &content) : m_content(content)
@@ -625,8 +621,7 @@ public:
     const QString &defaultFace() const { return m_defaultFace; }
     bool hasDefaultFace() const { return m_hasDefaultFace; }
     const QString &face(int index) const { return m_faces[static_cast<std::size_t>(index)]; }
-    QColor colour(int index) const { return m_colours[static_cast<std::size_t>(index)]; }
-    int lastColour() const { return static_cast<int>(m_colours.size()) - 1; }
+    QRgb colour(int index) const { return m_colours[static_cast<std::size_t>(index)]; }
     // Faces or colours of the tables were left out.
     bool capped() const { return m_capped; }
 
@@ -634,7 +629,6 @@ private:
     void readFonts()
     {
         m_faces.push_back(QString()); // the default font: runs name no face
-        QHash<QString, int> seen;     // how often each name came before
         const auto isDefault = [&](const FontEntry &entry) {
             return entry.number == m_content.defaultFont;
         };
@@ -644,59 +638,54 @@ private:
             m_defaultFace = found->name;
             m_hasDefaultFace = true;
         }
-        // An empty face means the default one; a name the writer cut to nothing is a face too.
-        seen.insert(QString(), 1);
-        ++seen[m_defaultFace];
+        // A face named like the default one, or not named, is the default face.
+        QHash<QString, int> faceOfName{{QString(), 0}, {m_defaultFace, 0}};
         for (const FontEntry &entry : m_content.fonts) {
             if (isDefault(entry) || m_faceOfNumber.contains(entry.number))
                 continue;
-            if (m_faces.size() > kMaxFaces) {
-                m_capped = true; // the default face, as for a number the table lacks
-                continue;
+            auto found = faceOfName.constFind(entry.name);
+            if (found == faceOfName.cend()) {
+                if (m_faces.size() > kMaxFaces) {
+                    m_capped = true; // the default face, as for a number the table lacks
+                    m_faceOfNumber.insert(entry.number, 0);
+                    continue;
+                }
+                found = faceOfName.insert(entry.name, static_cast<int>(m_faces.size()));
+                m_faces.push_back(entry.name);
             }
-            // Two faces whose names the writer wrote alike (it leaves out ';' and controls)
-            // stay two: the second gets characters that the writer leaves out again.
-            QString face = entry.name;
-            for (int count = seen[entry.name]++; count > 0; count /= 16)
-                face.append(QChar(char16_t(0xFDE0 + count % 16)));
-            m_faceOfNumber.insert(entry.number, static_cast<int>(m_faces.size()));
-            m_faces.push_back(face);
+            m_faceOfNumber.insert(entry.number, *found);
         }
     }
 
     void readColours()
     {
-        // The automatic colour, then the table's colours. The writer tells colours apart by
-        // their opacity too but writes only red, green and blue: colours written alike are
-        // kept apart by their opacity again.
-        m_colours.push_back(QColor());
+        m_colours.push_back(QRgb()); // the automatic colour, which no run sets
         m_colourOfEntry.push_back(0);
-        QHash<QRgb, int> seen;
-        QHash<QRgb, int> nearest; // of the entries beyond the cap
+        QHash<QRgb, int> colourOfRgb; // kept colours, and those beyond the cap
         for (std::size_t i = 1; i < m_content.colours.size(); ++i) {
             const QRgb rgb = m_content.colours[i];
-            if (m_colours.size() > kMaxColours) {
-                m_capped = true;
-                auto found = nearest.constFind(rgb);
-                if (found == nearest.cend())
-                    found = nearest.insert(rgb, nearestKept(rgb));
-                m_colourOfEntry.push_back(*found);
-                continue;
+            auto found = colourOfRgb.constFind(rgb);
+            if (found == colourOfRgb.cend()) {
+                int index = static_cast<int>(m_colours.size());
+                if (m_colours.size() > kMaxColours) {
+                    m_capped = true;
+                    index = nearestKept(rgb);
+                } else {
+                    m_colours.push_back(rgb);
+                }
+                found = colourOfRgb.insert(rgb, index);
             }
-            QColor colour = QColor::fromRgb(rgb);
-            colour.setAlpha(255 - seen[rgb]++ % 256);
-            m_colourOfEntry.push_back(static_cast<int>(m_colours.size()));
-            m_colours.push_back(colour);
+            m_colourOfEntry.push_back(*found);
         }
     }
 
-    // The kept colour closest to this one (the first of those alike).
+    // The kept colour closest to this one (the first of those as close).
     int nearestKept(QRgb rgb) const
     {
         int best = 1;
         int bestDistance = std::numeric_limits<int>::max();
         for (int i = 1; i < static_cast<int>(m_colours.size()); ++i) {
-            const QRgb kept = m_content.colours[static_cast<std::size_t>(i)];
+            const QRgb kept = m_colours[static_cast<std::size_t>(i)];
             const int red = qRed(kept) - qRed(rgb);
             const int green = qGreen(kept) - qGreen(rgb);
             const int blue = qBlue(kept) - qBlue(rgb);
@@ -714,7 +703,7 @@ private:
     QHash<int, int> m_faceOfNumber; // font number to index in m_faces; 0 for the default
     QString m_defaultFace;
     bool m_hasDefaultFace = false;
-    std::vector<QColor> m_colours;
+    std::vector<QRgb> m_colours;
     std::vector<int> m_colourOfEntry; // colour-table index to index in m_colours
     bool m_capped = false;
 };
@@ -741,66 +730,27 @@ private:
     bool m_capped = false;
 };
 
-// The writer adds a colour to its table also for a paragraph mark, whose colour it does not
-// write. Colours in the table before the run that first uses them, and those no run uses, came
-// from paragraph marks: each goes to the mark of one of the paragraphs that were written
-// between the colours before it and the run after it.
-std::vector<int> markColours(const Content &content, const Tables &tables)
-{
-    std::vector<int> colours(content.paragraphs.size(), 0);
-    std::vector<std::size_t> waiting; // paragraphs whose mark may still bring a colour in
-    int next = 1;                     // the first colour not yet brought in
-    const auto bringIn = [&](int upTo) {
-        const int count = std::min(upTo - next, static_cast<int>(waiting.size()));
-        for (int i = 0; i < count; ++i)
-            colours[waiting[waiting.size() - static_cast<std::size_t>(count - i)]] =
-                upTo - count + i;
-        waiting.clear();
-    };
-    std::size_t run = 0;
-    for (std::size_t p = 0; p < content.paragraphs.size(); ++p) {
-        waiting.push_back(p);
-        for (; run < static_cast<std::size_t>(content.paragraphs[p].runEnd); ++run) {
-            const int colour = tables.resolve(content.runs[run].look).colour;
-            if (colour >= next) {
-                bringIn(colour);
-                next = colour + 1;
-            }
-        }
-    }
-    if (next <= tables.lastColour())
-        bringIn(tables.lastColour() + 1);
-    return colours;
-}
-
-// A property the writer does not write, set on every other one of neighbouring runs that look
-// alike, so that the document does not join them into one.
-constexpr int kRunParity = QTextFormat::UserProperty + 0x525;
-
-QTextCharFormat charFormat(const Resolved &look, const Tables &tables, bool mark)
+QTextCharFormat charFormat(const Resolved &look, const Tables &tables)
 {
     QTextCharFormat format;
     if (look.face != 0)
         format.setFontFamilies({tables.face(look.face)});
+    // All of the look but the default face and the automatic colour, so that the style of the
+    // document's default font adds nothing to it.
     format.setFontPointSize(look.halfPoints / 2.0);
-    // A run says all of its look, so the document's default font adds nothing to it.
-    if (!mark || look.bold)
-        format.setFontWeight(look.bold ? QFont::Bold : QFont::Normal);
-    if (!mark || look.italic)
-        format.setFontItalic(look.italic);
-    if (!mark || look.underline)
-        format.setFontUnderline(look.underline);
+    format.setFontWeight(look.bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(look.italic);
+    format.setFontUnderline(look.underline);
     if (look.colour != 0)
-        format.setForeground(tables.colour(look.colour));
+        format.setForeground(QColor::fromRgb(tables.colour(look.colour)));
     return format;
 }
 
-// Fills the document; whether the text held more than it takes.
+// Fills the document in one edit; whether the text held more than it takes.
 bool build(const Content &content, QTextDocument &document)
 {
     const Tables tables(content);
     Looks looks;
-    const std::vector<int> marks = markColours(content, tables);
     if (tables.hasDefaultFace()) {
         QFont font = document.defaultFont();
         font.setFamily(tables.defaultFace());
@@ -808,44 +758,37 @@ bool build(const Content &content, QTextDocument &document)
     }
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
+    // The format of the last look used: neighbouring runs often share it.
+    std::optional<Resolved> lastLook;
+    QTextCharFormat lastFormat;
+    const auto formatOf = [&](const Look &look) {
+        const Resolved resolved = looks.keep(tables.resolve(look));
+        if (!(lastLook == resolved)) {
+            lastLook = resolved;
+            lastFormat = charFormat(resolved, tables);
+        }
+        return lastFormat;
+    };
     qsizetype textStart = 0;
     std::size_t run = 0;
-    // The formats of the last look used, with and without the parity property.
-    struct {
-        std::optional<Resolved> look;
-        QTextCharFormat plain;
-        QTextCharFormat marked;
-    } formats;
     for (std::size_t p = 0; p < content.paragraphs.size(); ++p) {
         const Paragraph &paragraph = content.paragraphs[p];
         QTextBlockFormat blockFormat;
         if (paragraph.alignment)
             blockFormat.setAlignment(paragraph.alignment);
-        Resolved markLook = tables.resolve(paragraph.markLook);
-        markLook.colour = marks[p];
-        markLook = looks.keep(markLook);
-        const QTextCharFormat markFormat = charFormat(markLook, tables, true);
+        // The mark takes the look at the paragraph's end: an empty paragraph shows its size,
+        // and text typed there continues in it.
+        const QTextCharFormat markFormat = formatOf(paragraph.markLook);
         if (p == 0) {
             cursor.setBlockFormat(blockFormat);
             cursor.setBlockCharFormat(markFormat);
         } else {
             cursor.insertBlock(blockFormat, markFormat);
         }
-        std::optional<Resolved> previous;
-        bool parity = false;
         for (; run < static_cast<std::size_t>(paragraph.runEnd); ++run) {
             const Run &current = content.runs[run];
-            const Resolved look = looks.keep(tables.resolve(current.look));
-            parity = previous == look && !parity;
-            previous = look;
-            if (!(formats.look == look)) {
-                formats.look = look;
-                formats.plain = charFormat(look, tables, false);
-                formats.marked = formats.plain;
-                formats.marked.setProperty(kRunParity, true);
-            }
             cursor.insertText(content.text.sliced(textStart, current.end - textStart),
-                              parity ? formats.marked : formats.plain);
+                              formatOf(current.look));
             textStart = current.end;
         }
     }

@@ -1,7 +1,9 @@
-// Reads RTF as the program's writer writes it into a rich text document, so that writing the
-// document again gives the same bytes. Other RTF reads as far as it uses the same words; what
-// it adds beyond them (pictures, objects, style sheets, other destinations) is skipped, and
-// nothing it names (images, files, addresses) is ever loaded.
+// Reads RTF into a rich text document to be shown and edited: its text, paragraphs and their
+// alignment, and each character's face, size, colour, bold, italic and underline, which is all
+// the program's writer writes. Other RTF reads as far as it uses the same words; what it adds
+// beyond them (pictures, objects, style sheets, other destinations) is skipped, and nothing it
+// names (images, files, addresses) is ever loaded. A text kept unchanged is saved as the bytes
+// it came as, never through this reader and the writer.
 #pragma once
 
 #include <QByteArrayView>
@@ -11,7 +13,6 @@ class QTextDocument;
 
 namespace RtfReader {
 
-// Reads RTF as the program's writer writes it into a rich text document.
 struct Result {
     bool ok = false;
     QString error; // why the text could not be read, when !ok (e.g. "it is nested deeper than 200
@@ -27,7 +28,8 @@ inline constexpr int kMaxNesting = 200;
 // the hash) and lays out text in every distinct font apart, so the number of fonts and formats
 // decides the time. Faces in the font table beyond the first kMaxFaces take the default face;
 // colours beyond the first kMaxColours the nearest one kept; a run or paragraph mark whose look
-// would be the (kMaxLooks + 1)th takes the look of the text before it.
+// would be the (kMaxLooks + 1)th takes the look of the text before it. Faces or colours the
+// table names twice count once.
 inline constexpr int kMaxFaces = 256;   // besides the default face
 inline constexpr int kMaxColours = 256; // besides the automatic colour
 inline constexpr int kMaxLooks = 1024;  // face, colour, size, bold, italic and underline

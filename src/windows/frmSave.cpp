@@ -219,6 +219,17 @@ void frmSave::reject()
     QDialog::reject();
 }
 
+QByteArray frmSave::textAsRtf() const
+{
+    // Unchanged since it was filled or saved (undone back to that, too): the bytes it came as,
+    // which the reader took in for showing and the writer might not give again. A text the
+    // program made has none.
+    const QByteArray &kept = m_savedRtf ? *m_savedRtf : m_reading.savedRtf;
+    if (!RTB->document()->isModified() && !kept.isEmpty())
+        return kept;
+    return RtfWriter::Write(*RTB->document());
+}
+
 bool frmSave::saveAs(int chosenType, ReadingPdf::Job *pdfMade)
 {
     Desktop::SaveDialog dialog;
@@ -237,7 +248,7 @@ bool frmSave::saveAs(int chosenType, ReadingPdf::Job *pdfMade)
     if (!choice)
         return false;
     std::optional<QString> failure = tr("the PDF could not be made");
-    const QByteArray rtf = RtfWriter::Write(*RTB->document());
+    const QByteArray rtf = textAsRtf();
     if (choice->type == kPdfDocument) {
         const QByteArray pdf =
             pdfMade ? pdfMade->result() : ReadingPdf::FromDocument(*RTB->document());

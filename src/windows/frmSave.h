@@ -36,7 +36,8 @@ public:
 
     // The folder the save dialog starts in (with its suggested name), when not the toolkit's.
     void setSaveFolder(const QString &folder) { m_saveFolder = folder; }
-    // The text as last saved from this window (RTF), so the reading keeps it.
+    // The text as last saved from this window (RTF), so the reading keeps it: the bytes it
+    // came as when it was saved unchanged.
     const std::optional<QByteArray> &savedRtf() const { return m_savedRtf; }
 
     PromotionStrip *fraFullBrand;
@@ -62,6 +63,9 @@ private:
     // The save dialog opened with this file type chosen, then the chosen file written whole;
     // false when cancelled or failed. A PDF is taken from the job when one was started.
     bool saveAs(int chosenType, ReadingPdf::Job *pdfMade = nullptr);
+    // The text as it goes into a reading file: the bytes it was filled from or last saved as
+    // while unchanged, else written afresh.
+    QByteArray textAsRtf() const;
     void Form_Unload();
 
     Reading m_reading;

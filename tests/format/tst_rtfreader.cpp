@@ -1,5 +1,6 @@
 #include "BirthDetailsBuilders.h"
 #include "HostileRtf.h"
+#include "SameLook.h"
 #include "document/ReadingDocument.h"
 #include "engine/SunSign.h"
 #include "format/CodePage1252.h"
@@ -18,13 +19,13 @@
 #include <functional>
 
 // The RTF reader against the writer: whatever document the program can make (the reading, the
-// reading edited, pasted plain text and HTML), the writer's RTF read back and written again
-// gives the same bytes. And what it refuses and what it skips.
+// reading edited, pasted plain text and HTML), the writer's RTF reads back as the same text in
+// the same look. And what it refuses, what it skips, and RTF the writer would not write.
 class TestRtfReader : public QObject {
     Q_OBJECT
 private slots:
-    void writtenAgainIsTheSame_data();
-    void writtenAgainIsTheSame();
+    void readsBackAsWritten_data();
+    void readsBackAsWritten();
     void refused_data();
     void refused();
     void deepestAllowedNesting();
@@ -166,20 +167,9 @@ QString codePageText()
     return text;
 }
 
-// Where two RTF texts part, for a failure message.
-QByteArray firstDifference(const QByteArray &expected, const QByteArray &actual)
-{
-    qsizetype at = 0;
-    while (at < expected.size() && at < actual.size() && expected[at] == actual[at])
-        ++at;
-    const qsizetype from = std::max<qsizetype>(0, at - 60);
-    return "at byte " + QByteArray::number(at) + "\nexpected: ..." + expected.mid(from, 160) +
-           "\nwritten:  ..." + actual.mid(from, 160);
-}
-
 } // namespace
 
-void TestRtfReader::writtenAgainIsTheSame_data()
+void TestRtfReader::readsBackAsWritten_data()
 {
     QTest::addColumn<Build>("build");
     // Twelve signs, names that RTF must escape, and cusp days with their note.
@@ -254,7 +244,7 @@ void TestRtfReader::writtenAgainIsTheSame_data()
         "more<br>next</p><pre>\tcode</pre><hr>"));
 }
 
-void TestRtfReader::writtenAgainIsTheSame()
+void TestRtfReader::readsBackAsWritten()
 {
     QFETCH(Build, build);
     SealedDocument original;
@@ -273,9 +263,8 @@ void TestRtfReader::writtenAgainIsTheSame()
     const RtfReader::Result result = RtfReader::Read(written, read);
     QVERIFY2(result.ok, qPrintable(result.error));
     QVERIFY(result.error.isEmpty());
-    const QByteArray again = RtfWriter::Write(read);
-    QVERIFY2(again == written, firstDifference(written, again).constData());
-    QCOMPARE(read.blockCount(), original.blockCount());
+    const QString difference = LookDifference(original, read);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
     QVERIFY(!read.isModified());
     QVERIFY(!read.isUndoAvailable());
     QCOMPARE(read.loads, 0);
@@ -396,20 +385,25 @@ void TestRtfReader::skipsWhatItDoesNotRead()
 void TestRtfReader::handWrittenRtf()
 {
     const QByteArray rtf(
-        R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fswiss Sans;}{\f1\fmodern Mono;}})"
-        R"({\colortbl ;\red255\green0\blue0;\red0\green0\blue128;})"
+        R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fswiss Sans;}{\f1\fmodern Mono;})"
+        R"({\f2\fnil Mono;}})"
+        R"({\colortbl ;\red255\green0\blue0;\red0\green0\blue128;\red255\green0\blue0;})"
         "\r\n"
         R"(\pard\qc A\u937\'3fB\uc2\u20013??C\uc0\u-10179\u-8704 D \'e9\'80\'9f)"
         R"( \{\}\\ x\tab y\line z\par)"
         "\r\n"
         R"(\pard\qr{\f1\fs36\b\i\ul\cf1 styled}{\b0 plain\par})"
         "\r\n"
-        R"(\pard\qj{\cf2\i just}{\plain\ulnone fied}\par})");
+        R"(\pard\qj{\cf2\i just}{\plain\ulnone fied}\par)"
+        "\r\n"
+        R"(\pard{\f1\cf1 one}{\f2\cf3 two}\par)"
+        "\r\n"
+        R"(\pard\cf2\b\fs30\par})");
     QTextDocument document;
     const RtfReader::Result result = RtfReader::Read(rtf, document);
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(document.defaultFont().family(), QStringLiteral("Sans"));
-    QCOMPARE(document.blockCount(), 3);
+    QCOMPARE(document.blockCount(), 5);
 
     const QTextBlock first = document.begin();
     QCOMPARE(first.text(), QStringLiteral("A\u03a9B\u4e2dC\U0001F600D \u00e9\u20ac\u0178 {}\\ x"
@@ -433,6 +427,20 @@ void TestRtfReader::handWrittenRtf()
     QCOMPARE(third.text(), QStringLiteral("justfied"));
     QCOMPARE(third.blockFormat().alignment(), Qt::AlignJustify);
     QCOMPARE(third.begin().fragment().charFormat().foreground().color(), QColor(0, 0, 128));
+
+    // Faces and colours named alike are one: the text shows as one run, in the face and colour
+    // as named.
+    const QTextBlock fourth = third.next();
+    const QTextFragment alike = fourth.begin().fragment();
+    QCOMPARE(alike.text(), QStringLiteral("onetwo"));
+    QCOMPARE(alike.charFormat().fontFamilies().toStringList(), QStringList(QStringLiteral("Mono")));
+    QCOMPARE(alike.charFormat().foreground().color(), QColor(255, 0, 0));
+
+    // An empty paragraph's mark has the look at its end: what is typed there takes it.
+    const QTextCharFormat mark = fourth.next().charFormat();
+    QCOMPARE(mark.foreground().color(), QColor(0, 0, 128));
+    QCOMPARE(mark.fontPointSize(), 15.0);
+    QCOMPARE(mark.fontWeight(), int(QFont::Bold));
 }
 
 void TestRtfReader::capsKeepWhatIsWithinThem_data()
@@ -449,9 +457,9 @@ void TestRtfReader::capsKeepWhatIsWithinThem_data()
     QTest::newRow("one look more") << Distinct::Looks << RtfReader::kMaxLooks << true;
 }
 
-// Up to its caps the reader keeps everything: the text writes again as the same bytes. Beyond
-// them a face is the default one, a colour the nearest kept one and a look the one before it;
-// what was read is within the caps and writes again as itself.
+// Up to its caps the reader keeps everything: the text reads back as written. Beyond them a
+// face is the default one, a colour the nearest kept one and a look the one before it; what was
+// read is within the caps and reads back as itself.
 void TestRtfReader::capsKeepWhatIsWithinThem()
 {
     QFETCH(Distinct, distinct);
@@ -475,16 +483,17 @@ void TestRtfReader::capsKeepWhatIsWithinThem()
     const RtfReader::Result result = RtfReader::Read(written, read);
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(result.capped, capped);
-    const QByteArray again = RtfWriter::Write(read);
     if (!capped) {
-        QVERIFY2(again == written, firstDifference(written, again).constData());
+        const QString difference = LookDifference(original, read);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
         return;
     }
-    auto fragment = read.begin().begin();
-    for (int i = 0; i < runs - 2; ++i)
-        ++fragment;
-    const QTextCharFormat before = fragment.fragment().charFormat();
-    const QTextCharFormat last = (++fragment).fragment().charFormat();
+    // The formats of the last two characters: a cursor's is that of the character before it.
+    QTextCursor at(&read);
+    at.setPosition(runs - 1);
+    const QTextCharFormat before = at.charFormat();
+    at.setPosition(runs);
+    const QTextCharFormat last = at.charFormat();
     QCOMPARE(read.begin().text().size(), runs);
     if (distinct == Distinct::Faces)
         QVERIFY(!last.hasProperty(QTextFormat::FontFamilies));
@@ -494,9 +503,10 @@ void TestRtfReader::capsKeepWhatIsWithinThem()
         QCOMPARE(last.fontPointSize(), before.fontPointSize());
 
     QTextDocument reread;
-    const RtfReader::Result within = RtfReader::Read(again, reread);
+    const RtfReader::Result within = RtfReader::Read(RtfWriter::Write(read), reread);
     QVERIFY(within.ok && !within.capped);
-    QCOMPARE(RtfWriter::Write(reread), again);
+    const QString difference = LookDifference(read, reread);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void TestRtfReader::hostileTextIsBounded_data()
@@ -555,8 +565,8 @@ void TestRtfReader::hostileTextIsBounded()
     }
     QVERIFY(faces.size() <= RtfReader::kMaxFaces + 1);     // and the default face
     QVERIFY(colours.size() <= RtfReader::kMaxColours + 1); // and the automatic colour
-    // Each look as a run, its neighbour alike, and a paragraph mark; the block formats.
-    QVERIFY(document.allFormats().size() <= 3 * RtfReader::kMaxLooks + 10);
+    // One format for each look, runs and paragraph marks alike; the block formats.
+    QVERIFY(document.allFormats().size() <= RtfReader::kMaxLooks + 10);
 }
 
 QTEST_MAIN(TestRtfReader)

@@ -4,9 +4,11 @@
 #include "FakeDesktop.h"
 #include "MainWindowInput.h"
 #include "PrintCommand.h"
+#include "SameLook.h"
 #include "TestFiles.h"
 #include "document/ReadingDocument.h"
 #include "format/ReadingFile.h"
+#include "format/RtfReader.h"
 #include "format/RtfWriter.h"
 #include "platform/NativePath.h"
 #include "shell/RecentReadings.h"
@@ -54,6 +56,37 @@ void typeAtEnd(frmSave &preview, const QString &text)
     QTest::keyClicks(preview.RTB, text);
 }
 
+// RTF made by hand, as the writer would not write it.
+// A colour only a paragraph mark uses: the writer lists colours as the document uses them and
+// writes no mark's colour, so the third entry would go.
+const QByteArray kMarkColourRtf(
+    R"({\rtf1\ansi\ansicpg1252\deff0 {\fonttbl{\f0\fnil\fcharset0 Verdana;}})"
+    R"({\colortbl ;\red255\green0\blue0;\red0\green128\blue0;\red0\green0\blue255;}\uc1)"
+    "\r\n"
+    R"(\pard\ql\plain\f0\fs24 {\f0\fs24\cf1 red}\par)"
+    "\r\n"
+    R"(\pard\ql\plain\f0\fs24\cf3 \par)"
+    "\r\n"
+    R"(\pard\ql\plain\f0\fs24 {\f0\fs24\cf2 green}\par)"
+    "\r\n}");
+// Another program's: line feeds alone, words the reader skips, faces and colours named twice,
+// characters written as the code page or with two stand-ins, a field, a picture, a last
+// paragraph without its end, a line end after the last brace.
+const QByteArray kOtherProgramRtf(
+    R"({\rtf1\ansi\deff1{\fonttbl{\f1\froman\fprq2 Times New Roman;}{\f2\fswiss Arial;})"
+    R"({\f3\fswiss Arial;}})"
+    "\n"
+    R"({\colortbl;\red0\green0\blue255;\red0\green0\blue255;})"
+    "\n"
+    R"({\*\generator Riched20 10.0.19041}\viewkind4\uc1 )"
+    "\n"
+    R"(\pard\sa200\sl276\slmult1\qc\b\f2\fs32 Ann\'27s reading\b0\par)"
+    "\n"
+    R"(\pard\sa200 {\f3\cf2 blue} and {\cf1 blue} \u8364\'80 \uc2\u937??\uc1 )"
+    R"({\field{\*\fldinst HYPERLINK "https://example.com"}{\fldrslt example}})"
+    R"({\pict\pngblip 89504e47}\line end)"
+    "\n}\n");
+
 QStringList recentMenuPaths(frmMain &w)
 {
     auto *mnuRecent = Named<QMenu>(w, "mnuRecent");
@@ -85,6 +118,9 @@ private slots:
     void cleanup();
 
     void savedTextComesBack();
+    void unchangedTextKeepsItsBytes_data();
+    void unchangedTextKeepsItsBytes();
+    void editedTextIsWrittenAfresh();
     void unreadableSavedTextGivesWay_data();
     void unreadableSavedTextGivesWay();
     void closingAsksAboutChanges_data();
@@ -101,6 +137,8 @@ private:
     std::unique_ptr<frmMain> newWindow();
     // Ann Lee, 25 March 1980, saved with a typed line.
     QString saveTypedReading(const QString &name);
+    // Ann Lee, 25 March 1980, with this saved text.
+    QString handMadeReading(const QString &name, const QByteArray &rtf);
 
     FakeDesktop *m_desktop = nullptr;
     QTemporaryDir m_dir;
@@ -168,6 +206,87 @@ void TestSavedReading::savedTextComesBack()
     // A new proceed starts from the text the program makes.
     Proceed(*w, QStringLiteral("Ann Lee"), 2, 24, 80);
     QVERIFY(!nextPreviewText(*w).contains(kTyped));
+}
+
+QString TestSavedReading::handMadeReading(const QString &name, const QByteArray &rtf)
+{
+    return WriteTestFile(
+        path(name), ReadingFile::Content(
+                        rtf, modZelvane::AcceptBirthDetails("Ann Lee", "March", "25", "1980")));
+}
+
+enum class Edit { None, TypedThenUndone };
+
+void TestSavedReading::unchangedTextKeepsItsBytes_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<Edit>("edit");
+    QTest::newRow("a colour only a paragraph mark uses") << kMarkColourRtf << Edit::None;
+    QTest::newRow("another program's RTF") << kOtherProgramRtf << Edit::None;
+    QTest::newRow("typed, then undone") << kOtherProgramRtf << Edit::TypedThenUndone;
+}
+
+// A reading file whose text was not changed in the preview is saved as the very bytes it was
+// opened with, whatever RTF it holds; again from the next preview, too.
+void TestSavedReading::unchangedTextKeepsItsBytes()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(Edit, edit);
+    const QString opened = handMadeReading(QStringLiteral("hand-made.zod"), rtf);
+    auto w = newWindow();
+    w->OpenReadingFile(opened);
+    QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.value(0).text));
+    const QString saved = path(QStringLiteral("saved.zod"));
+    const QString again = path(QStringLiteral("again.zod"));
+    QFile::remove(saved);
+    QFile::remove(again);
+    WithPreview(*w, [&](frmSave &preview) {
+        if (edit == Edit::TypedThenUndone) {
+            typeAtEnd(preview, kTyped);
+            for (int i = 0; i < 100 && preview.RTB->document()->isUndoAvailable(); ++i)
+                QTest::keySequence(preview.RTB, QKeySequence::Undo);
+            QVERIFY(!preview.RTB->toPlainText().contains(kTyped));
+        }
+        m_desktop->saveChoices.enqueue(Desktop::SaveChoice{saved, kReadingFile});
+        QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
+    });
+    QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.value(0).text));
+    QCOMPARE(FileContent(saved), FileContent(opened));
+
+    WithPreview(*w, [&](frmSave &preview) {
+        m_desktop->saveChoices.enqueue(Desktop::SaveChoice{again, kReadingFile});
+        QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
+    });
+    QCOMPARE(FileContent(again), FileContent(opened));
+}
+
+// Edited, the text is written afresh: it reads back with the edit, looking as the preview showed
+// it, and saved again unchanged it stays as written.
+void TestSavedReading::editedTextIsWrittenAfresh()
+{
+    auto w = newWindow();
+    w->OpenReadingFile(handMadeReading(QStringLiteral("hand-made.zod"), kOtherProgramRtf));
+    const QString saved = path(QStringLiteral("saved.zod"));
+    const QString again = path(QStringLiteral("again.zod"));
+    QFile::remove(saved);
+    QFile::remove(again);
+    WithPreview(*w, [&](frmSave &preview) {
+        typeAtEnd(preview, kTyped);
+        m_desktop->saveChoices.enqueue(Desktop::SaveChoice{saved, kReadingFile});
+        QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
+        const ReadingFile::ReadResult read = ReadingFile::Parse(FileContent(saved));
+        QVERIFY(read.entry && read.textError.isEmpty());
+        QTextDocument back;
+        QVERIFY(RtfReader::Read(read.savedRtf, back).ok);
+        QVERIFY(back.toPlainText().endsWith(kTyped));
+        const QString difference = LookDifference(*preview.RTB->document(), back);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+
+        m_desktop->saveChoices.enqueue(Desktop::SaveChoice{again, kReadingFile});
+        QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
+    });
+    QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.value(0).text));
+    QCOMPARE(FileContent(again), FileContent(saved));
 }
 
 void TestSavedReading::unreadableSavedTextGivesWay_data()
