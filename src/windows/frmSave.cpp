@@ -78,7 +78,6 @@ frmSave::frmSave(const Reading &reading, QWidget *parent)
     RTB->setTabChangesFocus(true);
     RTB->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RTB->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    RTB->document()->setDefaultFont(Layout::Verdana(9.75));
     RTB->setFont(Layout::Verdana(9.75));
     // White paper, as printed: the reading's own colours and its links read on it.
     Layout::Paint(RTB, Qt::white, Qt::black, Colours::kBlue);
@@ -114,6 +113,9 @@ void frmSave::Form_Load(const Reading &reading)
     QTextDocument *document = RTB->document();
     const QSizeF page = document->pageSize();
     document->setPageSize(QSizeF(0, 0));
+    // A saved text may name its own default face; the window is shown again for the next
+    // reading, which starts from the preview's own.
+    document->setDefaultFont(Layout::Verdana(9.75));
     m_links->setEnabled(true); // clickable while the window is open
     {
         // The reading itself is no change of the user's: the clipboard guard does not hear of it.

@@ -94,7 +94,7 @@ QString fileState(const QString &path)
 enum class TextArrives { Pasted, Saved };
 
 // What a preview was left with when it closed.
-enum class LeftWith { Typing, LongRun, EndSelected };
+enum class LeftWith { Typing, LongRun, EndSelected, OwnDefaultFace };
 
 // What the user does with the preview before the clipboard is looked at.
 enum class BoxAction { Open, Close, Type, Move, Click, Paste };
@@ -293,6 +293,7 @@ void TestPreview::freshBoxAtEveryOpen_data()
     QTest::newRow("typing, dropped") << LeftWith::Typing;
     QTest::newRow("a long run, dropped") << LeftWith::LongRun;
     QTest::newRow("the end scrolled to, selected") << LeftWith::EndSelected;
+    QTest::newRow("a saved text in a default face of its own") << LeftWith::OwnDefaultFace;
 }
 
 void TestPreview::freshBoxAtEveryOpen()
@@ -301,11 +302,17 @@ void TestPreview::freshBoxAtEveryOpen()
     frmMain window;
     Proceed(window, QStringLiteral("Carla"), 11, 24, 90);
     QString first;
+    QString face;
     WithPreview(window, [&](frmSave &preview) {
         QTextEdit *box = preview.RTB;
         first = box->toPlainText();
+        face = box->document()->defaultFont().family();
         box->moveCursor(QTextCursor::End);
-        if (leftWith == LeftWith::Typing)
+        if (leftWith == LeftWith::OwnDefaultFace)
+            preview.Form_Load(
+                Reading{AcceptedDetails("Carla", "November", 24, 1990),
+                        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Courier New;}}Typed\\par}"});
+        else if (leftWith == LeftWith::Typing)
             QTest::keyClicks(box, QStringLiteral("typed by hand"));
         else if (leftWith == LeftWith::LongRun)
             box->insertPlainText(QString(LongWordWrap::kLongestWord + 1, u'x'));
@@ -316,6 +323,7 @@ void TestPreview::freshBoxAtEveryOpen()
     WithPreview(window, [&](frmSave &preview) {
         const QTextEdit *box = preview.RTB;
         QCOMPARE(box->toPlainText(), first);
+        QCOMPARE(box->document()->defaultFont().family(), face);
         QCOMPARE(box->document()->availableUndoSteps(), 0);
         QVERIFY(!box->document()->isModified());
         QCOMPARE(box->textCursor().position(), 0);
