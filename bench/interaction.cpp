@@ -222,12 +222,12 @@ int main(int argc, char *argv[])
     QCoreApplication::processEvents();
 
     for (int i = 0; i < repeats; ++i)
-        report("open_reading_file", timed(&w, [&] { w.OpenReadingFile(files[i % 2]); }));
+        report("open_reading_file", timed(&w, [&] { w.openReadingFile(files[i % 2]); }));
 
     // A reading with a megabyte of saved text: opened, then its preview made and painted.
     const QString large = largeSavedReading(scratch.filePath(QStringLiteral("large.zod")));
     for (int i = 0; i < std::max(3, repeats / 3); ++i)
-        usePreview(w, "open_1mib_text_preview_painted", {}, [&] { w.OpenReadingFile(large); });
+        usePreview(w, "open_1mib_text_preview_painted", {}, [&] { w.openReadingFile(large); });
 
     // Saving over and over replaces the file each time: the dialog asks, and Yes is the user's
     // answer, not a failure.

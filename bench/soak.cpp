@@ -102,7 +102,7 @@ public:
         m_desktop.saveChoices.enqueue(Desktop::SaveChoice{file, 0});
         QTimer::singleShot(0, m_main, [this] { usePreview(); });
         Named<QAction>(w, "mnuPrint")->trigger();
-        m_main->OpenReadingFile(file);
+        m_main->openReadingFile(file);
 
         if (replacing)
             m_desktop.messages.removeIf(

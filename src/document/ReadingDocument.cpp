@@ -110,7 +110,7 @@ void Fill(QTextDocument &document, const modZelvane::BirthDetails &details)
     const RemedyProfile &remedy = RemedyTable[*remedyRow];
 
     using EngineText::FieldValue;
-    const auto caption = [](const auto &field) { return EngineText::FieldText(field.Caption); };
+    const auto caption = [](const auto &field) { return EngineText::FieldText(field.caption); };
     Writer out(document);
     // The name and the date in one pass: a typed name is text only, whatever it holds ("%1"
     // included).

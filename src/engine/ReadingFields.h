@@ -14,8 +14,8 @@ namespace modZelvane {
 inline constexpr char kFieldContext[] = "ReadingFields";
 
 template <typename Profile> struct Field {
-    std::string_view Caption;
-    std::string_view Profile::*Value;
+    std::string_view caption;
+    std::string_view Profile::*value;
 };
 using SignField = Field<SignProfile>;
 using RemedyField = Field<RemedyProfile>;

@@ -36,13 +36,13 @@ QString FieldText(std::string_view caption)
 
 QString FieldValue(const modZelvane::SignProfile &sign, const modZelvane::SignField &field)
 {
-    return SignText(sign.*field.Value);
+    return SignText(sign.*field.value);
 }
 
 QString FieldValue(const modZelvane::RemedyProfile &remedy, const modZelvane::RemedyField &field)
 {
-    const std::string_view value = remedy.*field.Value;
-    if (field.Value == &modZelvane::RemedyProfile::LatinName)
+    const std::string_view value = remedy.*field.value;
+    if (field.value == &modZelvane::RemedyProfile::LatinName)
         return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
     return RemedyText(value);
 }

@@ -58,7 +58,7 @@ QFont Font(const QString &face, double points, bool bold, bool underline)
     return result;
 }
 
-void SetTextColor(QWidget *widget, const QColor &color)
+void SetTextColour(QWidget *widget, const QColor &color)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, color);

@@ -66,7 +66,7 @@ Label *MakeLabel(QWidget *parent, const char *name, const QString &text = QStrin
 void Paint(QWidget *widget, const QColor &background, const QColor &text,
            const QColor &link = QColor());
 // Text written straight onto a background that a parent paints with Paint().
-void SetTextColor(QWidget *widget, const QColor &color);
+void SetTextColour(QWidget *widget, const QColor &color);
 
 // Centres a window on the screen it will show on.
 void CenterOnScreen(QWidget *window);

@@ -34,6 +34,6 @@ LinkLabel *LinkLabel::promotion(QWidget *parent, const char *name, const QString
     label->setFont(Layout::Verdana(8.25, true, true));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    Layout::SetTextColor(label, colour);
+    Layout::SetTextColour(label, colour);
     return label;
 }

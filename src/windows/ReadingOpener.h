@@ -1,7 +1,7 @@
 // Opening a reading file, whichever way it comes (File > Open Reading..., Open Recent, a drop,
 // the command line, a hand-over): the open dialog, the file read, and what the user is told of a
 // file refused or of a saved text that cannot be read. The main window shows the reading
-// (frmMain::OpenReadingFile, the one path all of them take).
+// (frmMain::openReadingFile, the one path all of them take).
 #pragma once
 
 #include "format/ReadingFile.h"

@@ -33,7 +33,7 @@ RemedyPage::RemedyPage(QWidget *parent) : ResultPage("fraTabs(2)", parent)
     QFont noticeFont = Layout::Verdana(8.25, true);
     noticeFont.setItalic(true);
     lblHealthNotice->setFont(noticeFont);
-    Layout::SetTextColor(lblHealthNotice, Colours::kDarkRed);
+    Layout::SetTextColour(lblHealthNotice, Colours::kDarkRed);
     lblHealthNotice->setWordWrap(true);
     lblHealthNotice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(lblHealthNotice, kHealthNotice);

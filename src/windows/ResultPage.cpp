@@ -30,7 +30,7 @@ QLabel *ResultPage::addCaption(std::string_view name, const QString &text,
     QLabel *label = Layout::MakeLabel(this, "", text);
     label->setObjectName(controlName(name));
     label->setFont(Layout::Verdana(8.25, true));
-    Layout::SetTextColor(label, Colours::kDarkRed);
+    Layout::SetTextColour(label, Colours::kDarkRed);
     placeLabel(label, box);
     if (box.oneLine())
         label->adjustSize();
@@ -41,7 +41,7 @@ QLabel *ResultPage::addValue(std::string_view name, const ResultRows::Box &box)
 {
     QLabel *label = Layout::MakeLabel(this, "", QString());
     label->setObjectName(controlName(name));
-    Layout::SetTextColor(label, Colours::kRed);
+    Layout::SetTextColour(label, Colours::kRed);
     placeLabel(label, box);
     return label;
 }

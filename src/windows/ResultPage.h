@@ -20,7 +20,7 @@ protected:
     // A row's caption, in its box.
     template <typename Profile> QLabel *addCaption(const ResultRows::Row<Profile> &row)
     {
-        return addCaption(row.captionName, EngineText::FieldText(row.field->Caption), row.caption);
+        return addCaption(row.captionName, EngineText::FieldText(row.field->caption), row.caption);
     }
     QLabel *addCaption(std::string_view name, const QString &text, const ResultRows::Box &box);
     // A row's value, empty until a reading fills it, in its box.

@@ -20,7 +20,7 @@ struct Texts {
 // The row that shows the sign's name, as given rather than as the table has it.
 bool isNameRow(const ResultRows::SignRow &row)
 {
-    return row.field->Value == &modZelvane::SignProfile::SignName;
+    return row.field->value == &modZelvane::SignProfile::SignName;
 }
 } // namespace
 

@@ -164,7 +164,7 @@ void frmExitScreen::buildDownloadFrame()
            "please share them with your friends and family, so that they can enjoy them too. "
            "Thank you for your support!"));
     Label3->setFont(Layout::Verdana(9));
-    Layout::SetTextColor(Label3, Qt::white);
+    Layout::SetTextColour(Label3, Qt::white);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label3->setWordWrap(true);
     Place(Label3, 120, 360, 3495, 3855);
@@ -172,7 +172,7 @@ void frmExitScreen::buildDownloadFrame()
     lblGoToHome = Layout::MakeLabel<LinkLabel>(Frame6, "lblGoToHome",
                                                tr("Click Here To Visit Larkspire Softwares"));
     lblGoToHome->setFont(Layout::Verdana(9, true, true));
-    Layout::SetTextColor(lblGoToHome, Colours::kYellow);
+    Layout::SetTextColour(lblGoToHome, Colours::kYellow);
     Place(lblGoToHome, 75, 4250, 3585, 210);
     condenseToFit(lblGoToHome);
     connect(lblGoToHome, &LinkLabel::clicked, this, &frmExitScreen::lblGoToHome_Click);

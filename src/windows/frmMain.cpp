@@ -81,15 +81,15 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     Place(Label61, 975, 0, 6135, 435);
     connect(Label61, &LinkLabel::clicked, this, [] { modHelp::OpenHomeSite(); });
 
-    pages = new QStackedWidget(client);
-    pages->setObjectName(QStringLiteral("pages"));
-    Place(pages, 53, 480, 8000, 5295);
+    m_pages = new QStackedWidget(client);
+    m_pages->setObjectName(QStringLiteral("pages"));
+    Place(m_pages, 53, 480, 8000, 5295);
     fraMain = new QWidget;
     fraMain->setObjectName(QStringLiteral("fraMain"));
     fraResult = new QWidget;
     fraResult->setObjectName(QStringLiteral("fraResult"));
-    pages->addWidget(fraMain);
-    pages->addWidget(fraResult);
+    m_pages->addWidget(fraMain);
+    m_pages->addWidget(fraResult);
 
     // The start-up rotation chooses the offer in front.
     fraFullBrand = new PromotionStrip(client, {Promotion::CoBrandText(), Qt::white,
@@ -108,7 +108,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 
     // A reading file dropped on the window opens.
     connect(ReadingDrop::attach(this), &ReadingDrop::readingDropped, this,
-            &frmMain::OpenReadingFile);
+            &frmMain::openReadingFile);
 
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     adjustSize();
@@ -140,7 +140,7 @@ void frmMain::buildInputPage()
     Place(Label2, 1560, 3810, 900, 195);
     for (QLabel *label : {Label1[0], Label1[1], Label2}) {
         label->setFont(Layout::Verdana(8.25, true));
-        Layout::SetTextColor(label, Colours::kDarkRed);
+        Layout::SetTextColour(label, Colours::kDarkRed);
     }
     // The captions may be wider in a fallback face or another language: they grow to the left,
     // keeping their right edges where they stand.
@@ -209,9 +209,9 @@ void frmMain::buildResultPage()
     Place(TS, 0, 0, 8000, 375);
     connect(TS, &QTabBar::currentChanged, this, &frmMain::TS_Click);
 
-    tabPages = new QStackedWidget(fraResult);
-    tabPages->setObjectName(QStringLiteral("tabPages"));
-    Place(tabPages, 0, 360, 8000, 4455);
+    m_tabPages = new QStackedWidget(fraResult);
+    m_tabPages->setObjectName(QStringLiteral("tabPages"));
+    Place(m_tabPages, 0, 360, 8000, 4455);
 
     auto *cmdBack = new QPushButton(tr("&Back"), fraResult);
     cmdBack->setObjectName(QStringLiteral("cmdBack"));
@@ -222,19 +222,19 @@ void frmMain::buildResultPage()
     // the strip below the sub-page, beside Back, while that sub-page is in front.
     lblCusp = Layout::MakeLabel(fraResult, "lblCusp", QString());
     lblCusp->setFont(Layout::Verdana(8.25, false, false));
-    Layout::SetTextColor(lblCusp, Colours::kDarkRed);
+    Layout::SetTextColour(lblCusp, Colours::kDarkRed);
     lblCusp->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Place(lblCusp, 120, 4860, 6660, 345);
     lblCusp->hide();
-    connect(tabPages, &QStackedWidget::currentChanged, this, &frmMain::updateCuspNote);
+    connect(m_tabPages, &QStackedWidget::currentChanged, this, &frmMain::updateCuspNote);
 
     // Made after Back, which comes before the trait boxes when Tab moves the focus.
-    m_signPage = new SignPage(tabPages);
-    m_healthPage = new HealthPage(tabPages);
-    m_remedyPage = new RemedyPage(tabPages);
-    tabPages->addWidget(m_signPage);
-    tabPages->addWidget(m_healthPage);
-    tabPages->addWidget(m_remedyPage);
+    m_signPage = new SignPage(m_tabPages);
+    m_healthPage = new HealthPage(m_tabPages);
+    m_remedyPage = new RemedyPage(m_tabPages);
+    m_tabPages->addWidget(m_signPage);
+    m_tabPages->addWidget(m_healthPage);
+    m_tabPages->addWidget(m_remedyPage);
 }
 
 void frmMain::buildMenus()
@@ -251,7 +251,7 @@ void frmMain::buildMenus()
     mnuOpen->setShortcut(QKeySequence::Open);
     mnuRecent = new RecentMenu(tr("Open &Recent"), file);
     file->addMenu(mnuRecent);
-    connect(mnuRecent, &RecentMenu::readingChosen, this, &frmMain::OpenReadingFile);
+    connect(mnuRecent, &RecentMenu::readingChosen, this, &frmMain::openReadingFile);
     QAction *mnuPrint = add(file, "mnuPrint", tr("&Print"), [this] { cmdPrint_Click(); });
     add(file, "mnuBack", tr("&Back"), [this] { cmdBack_Click(); });
     file->addSeparator();
@@ -291,7 +291,7 @@ void frmMain::Form_Load()
     cboMonth->setCurrentIndex(0);
     cboDate->setCurrentIndex(0);
     cboYear->setCurrentIndex(0);
-    pages->setCurrentWidget(fraMain);
+    m_pages->setCurrentWidget(fraMain);
 }
 
 bool frmMain::ValidateBirthDate(modZelvane::LeapYearRule leapYears)
@@ -335,12 +335,12 @@ void frmMain::proceed(modZelvane::LeapYearRule leapYears)
     TS->setCurrentIndex(0);
     TS_Click();
     updateCuspNote();
-    pages->setCurrentWidget(fraResult);
+    m_pages->setCurrentWidget(fraResult);
 }
 
 void frmMain::updateCuspNote()
 {
-    lblCusp->setVisible(!lblCusp->text().isEmpty() && tabPages->currentWidget() == m_signPage);
+    lblCusp->setVisible(!lblCusp->text().isEmpty() && m_tabPages->currentWidget() == m_signPage);
 }
 
 void frmMain::ShowReading(const QString &signName, const QString &remedyName)
@@ -354,12 +354,12 @@ void frmMain::ShowReading(const QString &signName, const QString &remedyName)
 
 void frmMain::TS_Click()
 {
-    tabPages->setCurrentIndex(std::clamp(TS->currentIndex(), 0, 2));
+    m_tabPages->setCurrentIndex(std::clamp(TS->currentIndex(), 0, 2));
 }
 
 void frmMain::cmdBack_Click()
 {
-    pages->setCurrentWidget(fraMain);
+    m_pages->setCurrentWidget(fraMain);
 }
 
 frmMain::~frmMain() = default;
@@ -415,10 +415,10 @@ void frmMain::cmdPrint_Click()
 void frmMain::mnuOpen_Click()
 {
     if (const std::optional<QString> path = ReadingOpener::AskPath(this, lastFolder()))
-        OpenReadingFile(*path);
+        openReadingFile(*path);
 }
 
-void frmMain::OpenReadingFile(const QString &path)
+void frmMain::openReadingFile(const QString &path)
 {
     const std::optional<ReadingFile::ReadResult> read = ReadingOpener::Read(this, path, m_settings);
     if (!read)
@@ -451,7 +451,7 @@ QString frmMain::lastFolder() const
     return recent.isEmpty() ? QString() : QFileInfo(recent.constFirst()).absolutePath();
 }
 
-void frmMain::BringOfferToFront(bool fullBrand)
+void frmMain::bringOfferToFront(bool fullBrand)
 {
     fraFullBrand->bringOfferToFront(fullBrand);
 }
@@ -462,7 +462,7 @@ void frmMain::keyPressEvent(QKeyEvent *event)
     // button would; a window of this kind has no default button of its own.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
-        pages->currentWidget() == fraMain) {
+        m_pages->currentWidget() == fraMain) {
         cmdProceed->click();
         return;
     }

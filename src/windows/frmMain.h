@@ -38,10 +38,10 @@ public:
 
     // Shows the reading a reading file holds, as a proceed of its details would; a file that
     // is no reading is refused with a message naming it, and the window stays as it was.
-    void OpenReadingFile(const QString &path);
+    void openReadingFile(const QString &path);
 
     // The promotion rotation's choice: which of the two offers is in front.
-    void BringOfferToFront(bool fullBrand);
+    void bringOfferToFront(bool fullBrand);
 
     // The reading the result page shows (empty details before the first one): what the
     // preview shows and saves.
@@ -82,7 +82,7 @@ private:
 
     // Controls, named as the program names them. Those of the result page (from TS on) are
     // made with the first reading.
-    QStackedWidget *pages; // fraMain or fraResult in front
+    QStackedWidget *m_pages; // fraMain or fraResult in front
     QWidget *fraMain;
     QWidget *fraResult;
     PromotionStrip *fraFullBrand;
@@ -93,11 +93,11 @@ private:
     QPushButton *cmdProceed;
     RecentMenu *mnuRecent;
     QTabBar *TS = nullptr;
-    QStackedWidget *tabPages = nullptr; // one of the three pages in front
-    SignPage *m_signPage = nullptr;     // fraTabs(0)
-    HealthPage *m_healthPage = nullptr; // fraTabs(1)
-    RemedyPage *m_remedyPage = nullptr; // fraTabs(2)
-    QLabel *lblCusp = nullptr;          // the cusp note of a birth day on a sign's boundary
+    QStackedWidget *m_tabPages = nullptr; // one of the three pages in front
+    SignPage *m_signPage = nullptr;       // fraTabs(0)
+    HealthPage *m_healthPage = nullptr;   // fraTabs(1)
+    RemedyPage *m_remedyPage = nullptr;   // fraTabs(2)
+    QLabel *lblCusp = nullptr;            // the cusp note of a birth day on a sign's boundary
 
     Reading m_reading;
     QPointer<SettingsStore> m_settings;

@@ -46,7 +46,7 @@ void frmStartup::Form_Load(const QString &readingFile)
     m_main->show();
     CoBrand_Randomize();
     if (!readingFile.isEmpty())
-        m_main->OpenReadingFile(readingFile);
+        m_main->openReadingFile(readingFile);
 }
 
 void frmStartup::refuseSecondCopy(const QString &readingFile)
@@ -87,7 +87,7 @@ void frmStartup::serveRequest(const HandOver::Request &request)
         modal->activateWindow();
     }
     if (!request.isShow())
-        m_main->OpenReadingFile(request.path);
+        m_main->openReadingFile(request.path);
 }
 
 void frmStartup::CoBrand_Randomize()
@@ -95,7 +95,7 @@ void frmStartup::CoBrand_Randomize()
     intCoBrandRandomNumber =
         static_cast<qint16>(Promotion::PromotionNumber(Desktop::current().randomUnit()));
     if (m_main)
-        m_main->BringOfferToFront(Promotion::FullBrandInFront(intCoBrandRandomNumber));
+        m_main->bringOfferToFront(Promotion::FullBrandInFront(intCoBrandRandomNumber));
 }
 
 void frmStartup::closeEvent(QCloseEvent *event)

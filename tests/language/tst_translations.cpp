@@ -118,13 +118,13 @@ QList<std::pair<const char *, std::string_view>> engineTexts()
     texts.append({kRulesContext, kCuspNoteTemplate});
     texts.append({kRulesContext, kHealthNotice});
     for (const SignField &field : kSignFields)
-        texts.append({kFieldContext, field.Caption});
+        texts.append({kFieldContext, field.caption});
     for (const SignField &field : kSignTraits)
-        texts.append({kFieldContext, field.Caption});
+        texts.append({kFieldContext, field.caption});
     for (const RemedyField &field : kRemedyNames)
-        texts.append({kFieldContext, field.Caption});
-    for (std::string_view caption : {kHealthField.Caption, kMedicineNameField.Caption,
-                                     kSymptomsField.Caption, kSideEffectsField.Caption})
+        texts.append({kFieldContext, field.caption});
+    for (std::string_view caption : {kHealthField.caption, kMedicineNameField.caption,
+                                     kSymptomsField.caption, kSideEffectsField.caption})
         texts.append({kFieldContext, caption});
     return texts;
 }

@@ -169,7 +169,7 @@ void TestOpenReading::openingShowsWhatAProceedShows()
     QTest::mouseClick(Named<QPushButton>(w, "cmdProceed"), Qt::LeftButton);
     Named<QTabBar>(w, "TS")->setCurrentIndex(2);
 
-    w.OpenReadingFile(write(QStringLiteral("reading.zod"), content));
+    w.openReadingFile(write(QStringLiteral("reading.zod"), content));
     QVERIFY(m_desktop->messages.isEmpty());
     QCOMPARE(Named<QLineEdit>(w, "txtName")->text(), name);
     QCOMPARE(ResultValue(w, 0)->text(), sign);
@@ -224,7 +224,7 @@ void TestOpenReading::refusedFileKeepsTheWindow()
     QTest::mouseClick(Named<QPushButton>(w, "cmdProceed"), Qt::LeftButton);
     const QStringList before = shownReading(w);
 
-    w.OpenReadingFile(path);
+    w.openReadingFile(path);
 
     VERIFY_SHOWN_ONLY(
         *m_desktop,
@@ -265,7 +265,7 @@ void TestOpenReading::nameThatIsNotUtf8Opens()
         char *argv[] = {program, file->data()};
         const CommandLine::Decision decision = CommandLine::Decide(CommandLine::Arguments(2, argv));
         QCOMPARE(decision.run, CommandLine::Run::Window);
-        w.OpenReadingFile(decision.file);
+        w.openReadingFile(decision.file);
     }
     // Given relative to the working folder, as the shell gives it.
     const QString workingFolder = QDir::currentPath();

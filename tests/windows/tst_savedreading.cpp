@@ -189,7 +189,7 @@ void TestSavedReading::savedTextComesBack()
     QVERIFY(m_desktop->messages.isEmpty());
 
     auto w = newWindow();
-    w->OpenReadingFile(first);
+    w->openReadingFile(first);
     QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.value(0).text));
     QCOMPARE(ResultValue(*w, 0)->text(), QStringLiteral("Aries"));
     const QString again = path(QStringLiteral("again.zod"));
@@ -234,7 +234,7 @@ void TestSavedReading::unchangedTextKeepsItsBytes()
     QFETCH(Edit, edit);
     const QString opened = handMadeReading(QStringLiteral("hand-made.zod"), rtf);
     auto w = newWindow();
-    w->OpenReadingFile(opened);
+    w->openReadingFile(opened);
     QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.value(0).text));
     const QString saved = path(QStringLiteral("saved.zod"));
     const QString again = path(QStringLiteral("again.zod"));
@@ -265,7 +265,7 @@ void TestSavedReading::unchangedTextKeepsItsBytes()
 void TestSavedReading::editedTextIsWrittenAfresh()
 {
     auto w = newWindow();
-    w->OpenReadingFile(handMadeReading(QStringLiteral("hand-made.zod"), kOtherProgramRtf));
+    w->openReadingFile(handMadeReading(QStringLiteral("hand-made.zod"), kOtherProgramRtf));
     const QString saved = path(QStringLiteral("saved.zod"));
     const QString again = path(QStringLiteral("again.zod"));
     QFile::remove(saved);
@@ -328,7 +328,7 @@ void TestSavedReading::unreadableSavedTextGivesWay()
     auto w = newWindow();
     QElapsedTimer clock;
     clock.start();
-    w->OpenReadingFile(file);
+    w->openReadingFile(file);
     QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(ResultValue(*w, 0)->text(), QStringLiteral("Aries"));
     QCOMPARE(m_desktop->messages.size(), 1);
@@ -422,7 +422,7 @@ void TestSavedReading::recentReadings()
         files << path(QStringLiteral("reading %1 & co.zod").arg(i));
         WriteTestFile(files.last(), ReadingFile::BirthDetailsBlock(
                                         modZelvane::AcceptBirthDetails("Ann", "May", "5", "1980")));
-        w->OpenReadingFile(files.last());
+        w->openReadingFile(files.last());
     }
     QStringList expected;
     for (int i = 8; i >= 1; --i)
@@ -497,7 +497,7 @@ void TestSavedReading::recentReadingKeepsNameBytes()
     ::close(fd);
     QVERIFY(written);
     const QString file = NativePath::FromNative(native);
-    newWindow()->OpenReadingFile(file);
+    newWindow()->openReadingFile(file);
     QVERIFY(m_desktop->messages.isEmpty());
     QVERIFY(m_settings->write());
     QCOMPARE(FileContent(m_settings->fileName()).contains(name), storedAsText);
@@ -591,7 +591,7 @@ void TestSavedReading::saveSuggestsNameAndFolder()
     const QString opened = path(QStringLiteral("kept/bo.zod"));
     WriteTestFile(opened, ReadingFile::BirthDetailsBlock(
                               modZelvane::AcceptBirthDetails("Bo/Lo", "August", "1", "1990")));
-    w->OpenReadingFile(opened);
+    w->openReadingFile(opened);
     WithPreview(*w, [](frmSave &preview) { preview.cmdSave_Click(); });
     QCOMPARE(m_desktop->saveDialogs.last().suggestedPath,
              path(QStringLiteral("kept/Bo_Lo - Leo.zod")));
