@@ -51,9 +51,6 @@ protected:
 
 PaintWatch *watch = nullptr;
 
-// How long a user takes to read a question and answer it, at the least.
-constexpr int kReadingQuestionMs = 250;
-
 // Runs the action and waits until the window has been painted and is on the screen.
 double timed(QWidget *window, const std::function<void()> &action)
 {
@@ -180,28 +177,17 @@ int main(int argc, char *argv[])
     for (int i = 0; i < repeats; ++i)
         usePreview(w, "preview_later");
 
-    // Print with no printer: the question whether to save a PDF instead, answered Yes after
-    // the moment a user takes to read it, then the file dialog; timed from the answer to the
-    // PDF written, the first time and later.
-    const QString pdf = scratch.filePath(QStringLiteral("reading.pdf"));
-    QElapsedTimer answered;
-    desktop.onMessage = [&](const ShownMessage &) {
-        QElapsedTimer reading;
-        reading.start();
-        while (reading.elapsed() < kReadingQuestionMs)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-        answered.start();
-    };
+    // Print to a PDF file through the print dialog (as Qt's dialog offers with no printer),
+    // the fake dialog answering Print at once; timed from the answer to the PDF written, the
+    // first time and later.
+    desktop.printerOutputFile = scratch.filePath(QStringLiteral("reading.pdf"));
     for (int i = 0; i <= std::max(3, repeats / 3); ++i) {
         usePreview(w, "preview_later", [&](frmSave &preview) {
-            desktop.saveChoices.enqueue(Desktop::SaveChoice{pdf, 1});
-            preview.cmdPrint_Click();
+            desktop.printChoices.enqueue(PrintChoice{});
             report(i == 0 ? "print_to_pdf_first" : "print_to_pdf_later",
-                   answered.nsecsElapsed() / 1e6);
+                   timed([&] { preview.cmdPrint_Click(); }));
         });
     }
-    desktop.onMessage = nullptr;
-    desktop.messages.clear(); // the questions asked
 
     // Two readings of different signs, saved; then saved over and over.
     const QString files[] = {scratch.filePath(QStringLiteral("leo.zod")),

@@ -48,6 +48,16 @@ public:
         int type = 0; // index into SaveDialog::types
     };
 
+    // A print queue as the print system reports it, once a job was handed to it.
+    struct PrinterQueue {
+        QString name = {};         // the queue's name, as the print dialog lists it
+        bool found = false;        // the print system answered for a queue of that name
+        bool acceptingJobs = true; // a queue that rejects jobs drops what it is handed
+        bool stopped = false;      // jobs wait in the queue until it is started or resumed
+        QStringList reasons = {};  // its state reasons ("paused", "media-empty-error", ...)
+        QString message = {};      // what the administrator or the driver said of its state
+    };
+
     struct OpenDialog {
         QString title;
         QStringList nameFilters; // e.g. {"Zelvane reading (*.zod)", "All files (*)"}
@@ -71,8 +81,15 @@ public:
     virtual std::optional<SaveChoice> askSavePath(QWidget *parent, const SaveDialog &dialog) = 0;
     // The chosen existing file, or nothing when the user cancels.
     virtual std::optional<QString> askOpenPath(QWidget *parent, const OpenDialog &dialog) = 0;
-    // The system's default printer, or null when there is none.
-    virtual std::unique_ptr<QPrinter> defaultPrinter() = 0;
+    // A printer as the print dialog starts with it: the system's default printer, else the
+    // first one installed, else a PDF file (what Qt's dialog offers as "Print to File").
+    virtual std::unique_ptr<QPrinter> newPrinter() = 0;
+    // The desktop's print dialog for this printer: printer, copies and pages chosen into it.
+    // Whether to print.
+    virtual bool askPrint(QWidget *parent, QPrinter &printer) = 0;
+    // What the print system says of the queue the printer handed its job to; nothing for a
+    // printer that writes a file.
+    virtual std::optional<PrinterQueue> printerQueue(const QPrinter &printer) = 0;
     virtual QDate today() = 0;
     virtual void seedRandom() = 0;
     // Uniform in [0, 1).

@@ -1,5 +1,6 @@
 #include "shell/QtDesktop.h"
 
+#include "shell/PrinterState.h"
 #include "shell/ReadOnlyFile.h"
 #include "shell/ReplaceQuestion.h"
 
@@ -12,8 +13,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QThread>
 #include <QUrl>
 
@@ -223,13 +224,28 @@ std::optional<QString> QtDesktop::askOpenPath(QWidget *parent, const OpenDialog 
     return dialog.selectedFiles().constFirst();
 }
 
-std::unique_ptr<QPrinter> QtDesktop::defaultPrinter()
+std::unique_ptr<QPrinter> QtDesktop::newPrinter()
 {
-    // A default-constructed QPrinter quietly falls back to PDF output; only a real printer counts.
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        return nullptr;
-    return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    // Qt's own choice: the default printer, else the first installed (a printer set up without
+    // being made the default is still a printer), else a PDF file.
+    return std::make_unique<QPrinter>(QPrinter::HighResolution);
+}
+
+bool QtDesktop::askPrint(QWidget *parent, QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, parent);
+    // The whole reading or some of its pages, never a selection: the preview prints it whole.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+                      QAbstractPrintDialog::PrintCollateCopies |
+                      QAbstractPrintDialog::PrintShowPageSize);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<Desktop::PrinterQueue> QtDesktop::printerQueue(const QPrinter &printer)
+{
+    if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName().isEmpty())
+        return std::nullopt;
+    return PrinterState::Query(printer.printerName());
 }
 
 QDate QtDesktop::today()

@@ -14,7 +14,9 @@ public:
                        const QString &title) override;
     std::optional<SaveChoice> askSavePath(QWidget *parent, const SaveDialog &dialog) override;
     std::optional<QString> askOpenPath(QWidget *parent, const OpenDialog &dialog) override;
-    std::unique_ptr<QPrinter> defaultPrinter() override;
+    std::unique_ptr<QPrinter> newPrinter() override;
+    bool askPrint(QWidget *parent, QPrinter &printer) override;
+    std::optional<PrinterQueue> printerQueue(const QPrinter &printer) override;
     QDate today() override;
     void seedRandom() override;
     double randomUnit() override;

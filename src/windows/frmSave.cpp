@@ -7,6 +7,7 @@
 #include "format/RtfWriter.h"
 #include "platform/WholeFile.h"
 #include "shell/Desktop.h"
+#include "shell/PrinterState.h"
 #include "shell/Promotion.h"
 #include "shell/modHelp.h"
 #include "windows/ClipboardGuard.h"
@@ -171,29 +172,31 @@ void frmSave::cmdPrint_Click()
     QTextCursor cursor = RTB->textCursor();
     cursor.clearSelection();
     RTB->setTextCursor(cursor);
-    const std::unique_ptr<QPrinter> printer = Desktop::current().defaultPrinter();
-    if (!printer) {
-        // Made while the user answers, so that it is there once a file is picked.
-        ReadingPdf::Job pdf(*RTB->document());
-        // Pressing Print and seeing nothing happen looks like a print gone somewhere.
-        const Desktop::Answer answer = Desktop::current().showMessage(
-            this,
-            tr("No printer is available. Do you want to save the reading as a PDF file instead?"),
-            Desktop::Icon::Information, Desktop::Buttons::YesNo);
-        if (answer == Desktop::Answer::Yes)
-            saveAs(kPdfDocument, &pdf);
+    Desktop &desktop = Desktop::current();
+    // The desktop's dialog, also with no printer at all: it offers the PDF file then.
+    const std::unique_ptr<QPrinter> printer = desktop.newPrinter();
+    // The job's name in the print queue, and the title of a PDF printed to a file.
+    const QString name = QString::fromStdString(m_reading.details.strUserName);
+    printer->setDocName(name.isEmpty() ? tr("Zelvane reading")
+                                       : tr("Zelvane reading - %1").arg(name));
+    if (!desktop.askPrint(this, *printer))
         return;
-    }
     RTB->document()->print(printer.get());
     if (printer->printerState() == QPrinter::Error) {
-        const QString name = printer->printerName();
-        Desktop::current().showMessage(
+        const QString printerName = printer->printerName();
+        desktop.showMessage(
             this,
-            name.isEmpty()
+            printerName.isEmpty()
                 ? tr("The reading could not be printed: the print job did not start.")
                 : tr("The reading could not be printed on \"%1\": the print job did not start.")
-                      .arg(name),
+                      .arg(printerName),
             Desktop::Icon::Error);
+        return;
+    }
+    // Handed over without an answer: the queue says whether it takes the reading or holds it.
+    if (const std::optional<Desktop::PrinterQueue> queue = desktop.printerQueue(*printer)) {
+        if (const std::optional<PrinterState::Notice> notice = PrinterState::NoticeFor(*queue))
+            desktop.showMessage(this, notice->text, notice->icon);
     }
 }
 
@@ -209,8 +212,9 @@ void frmSave::reject()
             this, tr("Do you want to save the changes to this reading?"), Desktop::Icon::Warning,
             Desktop::Buttons::SaveDiscardCancel)) {
         case Desktop::Answer::Save:
-            if (!saveAs(kReadingFile))
-                return; // cancelled or failed: the text stays
+            // Cancelled, failed or saved as a PDF only: the text stays, still to be saved.
+            if (!saveAs(kReadingFile) || RTB->document()->isModified())
+                return;
             break;
         case Desktop::Answer::Discard:
             break;
@@ -232,7 +236,7 @@ QByteArray frmSave::textAsRtf() const
     return RtfWriter::Write(*RTB->document());
 }
 
-bool frmSave::saveAs(int chosenType, ReadingPdf::Job *pdfMade)
+bool frmSave::saveAs(int chosenType)
 {
     Desktop::SaveDialog dialog;
     dialog.title = tr("Save Your Zodiac Signs Result ....");
@@ -250,13 +254,13 @@ bool frmSave::saveAs(int chosenType, ReadingPdf::Job *pdfMade)
     if (!choice)
         return false;
     std::optional<QString> failure = tr("the PDF could not be made");
-    const QByteArray rtf = textAsRtf();
+    QByteArray rtf;
     if (choice->type == kPdfDocument) {
-        const QByteArray pdf =
-            pdfMade ? pdfMade->result() : ReadingPdf::FromDocument(*RTB->document());
+        const QByteArray pdf = ReadingPdf::FromDocument(*RTB->document());
         if (!pdf.isEmpty())
             failure = WholeFile::Write(choice->path, pdf);
     } else {
+        rtf = textAsRtf();
         failure = WholeFile::Write(choice->path, ReadingFile::Content(rtf, m_reading.details));
     }
     if (failure) {
@@ -265,11 +269,13 @@ bool frmSave::saveAs(int chosenType, ReadingPdf::Job *pdfMade)
             Desktop::Icon::Error);
         return false;
     }
-    // What was saved is the reading's text from now on, and no longer a change.
-    m_savedRtf = rtf;
     m_saveFolder = QFileInfo(choice->path).absolutePath();
+    // A PDF cannot be opened as a reading again: only a reading file saves the text, and
+    // changes stay changes until one is saved.
+    if (choice->type != kReadingFile)
+        return true;
+    m_savedRtf = rtf;
     RTB->document()->setModified(false);
-    if (choice->type == kReadingFile)
-        emit readingFileSaved(choice->path);
+    emit readingFileSaved(choice->path);
     return true;
 }

@@ -1,10 +1,9 @@
 // The preview window of the main window's Print command: the reading as rich text that the
-// user may edit, print on the default printer, or save as a reading file or a PDF. Closing it
-// with changes not saved asks first.
+// user may edit, print through the desktop's print dialog, or save as a reading file or a PDF.
+// Closing it with changes not saved as a reading file asks first.
 #pragma once
 
 #include "document/Reading.h"
-#include "document/ReadingPdf.h"
 
 #include <QDialog>
 
@@ -61,8 +60,9 @@ signals:
 
 private:
     // The save dialog opened with this file type chosen, then the chosen file written whole;
-    // false when cancelled or failed. A PDF is taken from the job when one was started.
-    bool saveAs(int chosenType, ReadingPdf::Job *pdfMade = nullptr);
+    // false when cancelled or failed. Only a reading file saves the text: after a PDF it is
+    // still a change.
+    bool saveAs(int chosenType);
     // The text as it goes into a reading file: the bytes it was filled from or last saved as
     // while unchanged, else written afresh.
     QByteArray textAsRtf() const;

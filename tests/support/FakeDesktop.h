@@ -23,6 +23,23 @@ struct ShownMessage {
     QString title;
 };
 
+// A printer as the print dialog was shown it.
+struct ShownPrinter {
+    QString docName;
+    QString outputFileName;
+    QPrinter::PrintRange printRange;
+    int copies;
+    int fromPage;
+    int toPage;
+};
+
+// What the user chooses in the print dialog before Print: copies, and pages (0 for all).
+struct PrintChoice {
+    int copies = 1;
+    int fromPage = 0;
+    int toPage = 0;
+};
+
 // A message as a test expects it. A field left out is not checked, for a test that is about
 // the others only (the initializers let a test leave fields out without a compiler warning).
 struct ExpectedMessage {
@@ -57,8 +74,15 @@ public:
     QQueue<std::optional<SaveChoice>> saveChoices; // next save-dialog results; default cancel
     QList<OpenDialog> openDialogs;
     QQueue<std::optional<QString>> openPaths; // next open-dialog results; default cancel
-    QString printerOutputFile;                // a PDF "printer" when set; no printer otherwise
+    // The printers: each writes a PDF to printerOutputFile, standing for the default printer.
+    QString printerOutputFile;
     int printersHandedOut = 0;
+    QList<ShownPrinter> printDialogs;
+    QQueue<std::optional<PrintChoice>> printChoices; // next print-dialog results; default cancel
+    // What the print system says next of the queue a job went to; default nothing, as for a
+    // file. Each printer asked about is counted.
+    QQueue<PrinterQueue> printerQueues;
+    int queuesAsked = 0;
     QDate currentDate{2026, 12, 12};
     QQueue<double> draws; // next random draws; default 0
     int seeds = 0;
@@ -146,15 +170,34 @@ public:
         openDialogs.append(dialog);
         return openPaths.isEmpty() ? std::nullopt : openPaths.dequeue();
     }
-    std::unique_ptr<QPrinter> defaultPrinter() override
+    std::unique_ptr<QPrinter> newPrinter() override
     {
-        if (printerOutputFile.isEmpty())
-            return nullptr;
         ++printersHandedOut;
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(printerOutputFile);
         return printer;
+    }
+    bool askPrint(QWidget *, QPrinter &printer) override
+    {
+        printDialogs.append({printer.docName(), printer.outputFileName(), printer.printRange(),
+                             printer.copyCount(), printer.fromPage(), printer.toPage()});
+        const std::optional<PrintChoice> choice =
+            printChoices.isEmpty() ? std::nullopt : printChoices.dequeue();
+        if (!choice)
+            return false;
+        printer.setCopyCount(choice->copies);
+        if (choice->fromPage > 0) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(choice->fromPage, choice->toPage);
+        }
+        return true;
+    }
+    std::optional<PrinterQueue> printerQueue(const QPrinter &) override
+    {
+        ++queuesAsked;
+        return printerQueues.isEmpty() ? std::nullopt
+                                       : std::optional<PrinterQueue>(printerQueues.dequeue());
     }
     QDate today() override { return currentDate; }
     void seedRandom() override { ++seeds; }

@@ -33,7 +33,14 @@ public:
     }
     std::optional<SaveChoice> askSavePath(QWidget *, const SaveDialog &) override { return {}; }
     std::optional<QString> askOpenPath(QWidget *, const OpenDialog &) override { return {}; }
-    std::unique_ptr<QPrinter> defaultPrinter() override { return nullptr; }
+    std::unique_ptr<QPrinter> newPrinter() override
+    {
+        auto printer = std::make_unique<QPrinter>();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        return printer;
+    }
+    bool askPrint(QWidget *, QPrinter &) override { return false; }
+    std::optional<PrinterQueue> printerQueue(const QPrinter &) override { return {}; }
     QDate today() override { return QDate(2026, 12, 12); }
     void seedRandom() override {}
     double randomUnit() override { return 0.0; }

@@ -6,7 +6,6 @@
 #include "PrintCommand.h"
 #include "SavedReadings.h"
 #include "TestFiles.h"
-#include "document/ReadingPdf.h"
 #include "engine/SunSign.h"
 #include "format/ReadingFile.h"
 #include "format/RtfWriter.h"
@@ -22,6 +21,7 @@
 #include <QFileDevice>
 #include <QFrame>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
@@ -149,10 +149,12 @@ private slots:
     void headingHoldsTheNameAsTyped();
     void clipboardClearedOnlyByTheBox_data();
     void clipboardClearedOnlyByTheBox();
-    void printsWholeTextToDefaultPrinter();
-    void noPrinterOffersPdf_data();
-    void noPrinterOffersPdf();
+    void printsWholeTextThroughTheDialog();
+    void printDialogShowsDefaultPrinterAndJobName_data();
+    void printDialogShowsDefaultPrinterAndJobName();
     void printJobThatCannotStartSaysSo();
+    void printerStateIsSaid_data();
+    void printerStateIsSaid();
     void saveWritesRichTextAndBirthDetails();
     void saveBeforeAnyReading();
     void saveCancelledWritesNothing();
@@ -441,7 +443,7 @@ void TestPreview::clipboardClearedOnlyByTheBox()
     QCOMPARE(m_desktop->clipboardClears, emptied ? 1 : 0);
 }
 
-void TestPreview::printsWholeTextToDefaultPrinter()
+void TestPreview::printsWholeTextThroughTheDialog()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
@@ -449,6 +451,7 @@ void TestPreview::printsWholeTextToDefaultPrinter()
     frmSave preview(m_reading);
     const QString pdf = m_dir.filePath(QStringLiteral("printed.pdf"));
     m_desktop->printerOutputFile = pdf;
+    m_desktop->printChoices.enqueue(PrintChoice{});
     // Select a part: the whole text is printed all the same.
     QTextCursor cursor(preview.RTB->document());
     cursor.setPosition(3);
@@ -458,6 +461,8 @@ void TestPreview::printsWholeTextToDefaultPrinter()
     QTest::mouseClick(preview.cmdPrint, Qt::LeftButton);
 
     QCOMPARE(m_desktop->printersHandedOut, 1);
+    QCOMPARE(m_desktop->printDialogs.size(), 1);
+    QCOMPARE(m_desktop->queuesAsked, 1);
     QVERIFY(!preview.RTB->textCursor().hasSelection());
     QVERIFY(m_desktop->messages.isEmpty());
     const QString printed = runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
@@ -466,44 +471,49 @@ void TestPreview::printsWholeTextToDefaultPrinter()
     QVERIFY(printed.contains(QStringLiteral("NATRUM SULPHURICUM")));
 }
 
-void TestPreview::noPrinterOffersPdf_data()
+// Print always opens the desktop's dialog, with or without a printer (it offers a PDF file
+// then), on the printer the desktop preselects and the whole reading; the job is named after
+// the name as typed.
+void TestPreview::printDialogShowsDefaultPrinterAndJobName_data()
 {
-    QTest::addColumn<Desktop::Answer>("answer");
-    QTest::newRow("yes: save as PDF") << Desktop::Answer::Yes;
-    QTest::newRow("no: nothing") << Desktop::Answer::No;
+    QTest::addColumn<QString>("name"); // empty for no reading
+    QTest::addColumn<bool>("print");
+    QTest::addColumn<QString>("jobName");
+    QTest::newRow("printed") << QStringLiteral("Carla Jörg") << true
+                             << QStringLiteral("Zelvane reading - Carla Jörg");
+    QTest::newRow("name as typed") << QStringLiteral("Zoë <b>O'Neil</b> %1") << true
+                                   << QStringLiteral("Zelvane reading - Zoë <b>O'Neil</b> %1");
+    QTest::newRow("cancelled") << QStringLiteral("Carla Jörg") << false
+                               << QStringLiteral("Zelvane reading - Carla Jörg");
+    QTest::newRow("no reading") << QString() << true << QStringLiteral("Zelvane reading");
 }
 
-void TestPreview::noPrinterOffersPdf()
+void TestPreview::printDialogShowsDefaultPrinterAndJobName()
 {
-    QFETCH(Desktop::Answer, answer);
-    m_reading = capricornReading();
+    QFETCH(QString, name);
+    QFETCH(bool, print);
+    QFETCH(QString, jobName);
+    if (!name.isEmpty())
+        m_reading = Reading{AcceptedDetails(name.toStdString(), "December", 25, 1990), {}};
     frmSave preview(m_reading);
-    preview.show();
-    QTest::keyClicks(preview.RTB, QStringLiteral("see www.example.com"));
-    m_desktop->answers.enqueue(answer);
-    const QString pdf = m_dir.filePath(QStringLiteral("instead.pdf"));
-    m_desktop->saveChoices.enqueue(Desktop::SaveChoice{pdf, kPdf});
+    const QString pdf = m_dir.filePath(QStringLiteral("printed.pdf"));
+    QFile::remove(pdf);
+    m_desktop->printerOutputFile = pdf;
+    if (print)
+        m_desktop->printChoices.enqueue(PrintChoice{});
     QTest::mouseClick(preview.cmdPrint, Qt::LeftButton);
-    VERIFY_SHOWN_ONLY(*m_desktop,
-                      {.text = QStringLiteral("No printer is available. Do you want to save the "
-                                              "reading as a PDF file instead?"),
-                       .icon = Desktop::Icon::Information,
-                       .buttons = Desktop::Buttons::YesNo,
-                       .title = QStringLiteral("QV Zelvane")});
-    QCOMPARE(m_desktop->printersHandedOut, 0);
-    if (answer == Desktop::Answer::No) {
-        QVERIFY(m_desktop->saveDialogs.isEmpty());
-        return;
-    }
-    QCOMPARE(m_desktop->saveDialogs.size(), 1);
-    QCOMPARE(m_desktop->saveDialogs.constFirst().chosenType, kPdf);
-    // Made while the question was open, it is the PDF of the text as shown, links included.
-    const auto undated = [](QByteArray content) {
-        const qsizetype date = content.indexOf("/CreationDate (");
-        return date < 0 ? content : content.remove(date, content.indexOf(')', date) - date);
-    };
-    QCOMPARE(undated(FileContent(pdf)),
-             undated(ReadingPdf::FromDocument(*preview.RTB->document())));
+
+    QCOMPARE(m_desktop->printDialogs.size(), 1);
+    const ShownPrinter &shown = m_desktop->printDialogs.constFirst();
+    QCOMPARE(shown.docName, jobName);
+    QCOMPARE(shown.outputFileName, pdf); // the desktop's own choice of printer, kept
+    QCOMPARE(shown.printRange, QPrinter::AllPages);
+    QCOMPARE(shown.copies, 1);
+    QCOMPARE(shown.fromPage, 0);
+    QCOMPARE(shown.toPage, 0);
+    QCOMPARE(QFile::exists(pdf), print);
+    QCOMPARE(m_desktop->queuesAsked, print ? 1 : 0);
+    QVERIFY(m_desktop->messages.isEmpty());
 }
 
 void TestPreview::printJobThatCannotStartSaysSo()
@@ -511,6 +521,7 @@ void TestPreview::printJobThatCannotStartSaysSo()
     m_reading = capricornReading();
     frmSave preview(m_reading);
     m_desktop->printerOutputFile = m_dir.filePath(QStringLiteral("no such folder/printed.pdf"));
+    m_desktop->printChoices.enqueue(PrintChoice{});
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     QTest::mouseClick(preview.cmdPrint, Qt::LeftButton);
     QCOMPARE(m_desktop->printersHandedOut, 1);
@@ -518,6 +529,98 @@ void TestPreview::printJobThatCannotStartSaysSo()
     QCOMPARE(m_desktop->messages.constFirst().icon, Desktop::Icon::Error);
     QVERIFY(m_desktop->messages.constFirst().text.startsWith(
         QStringLiteral("The reading could not be printed")));
+    QCOMPARE(m_desktop->queuesAsked, 0); // no job, no queue to ask about
+}
+
+// Once the job is handed over, the queue's state is said when the reading does not print now:
+// each message names the printer and, when the queue gives one, its reason.
+void TestPreview::printerStateIsSaid_data()
+{
+    QTest::addColumn<Desktop::PrinterQueue>("queue");
+    QTest::addColumn<QString>("text"); // empty: nothing is said
+    QTest::addColumn<Desktop::Icon>("icon");
+    const QString office = QStringLiteral("Office");
+    const QString paused = QStringLiteral("paused");
+    using Queue = Desktop::PrinterQueue;
+    QTest::newRow("ready") << Queue{.name = office, .found = true} << QString()
+                           << Desktop::Icon::Information;
+    QTest::newRow("ready, toner low")
+        << Queue{.name = office, .found = true, .reasons = {QStringLiteral("toner-low-report")}}
+        << QString() << Desktop::Icon::Information;
+    QTest::newRow("rejecting, with its reason")
+        << Queue{.name = office,
+                 .found = true,
+                 .acceptingJobs = false,
+                 .message = QStringLiteral("Out of order")}
+        << QStringLiteral("The reading could not be printed on \"Office\": the printer does not "
+                          "accept print jobs (Out of order).")
+        << Desktop::Icon::Error;
+    QTest::newRow("rejecting, no reason given")
+        << Queue{.name = office, .found = true, .acceptingJobs = false}
+        << QStringLiteral("The reading could not be printed on \"Office\": the printer does not "
+                          "accept print jobs.")
+        << Desktop::Icon::Error;
+    QTest::newRow("rejecting and paused")
+        << Queue{.name = office,
+                 .found = true,
+                 .acceptingJobs = false,
+                 .stopped = true,
+                 .reasons = {paused},
+                 .message = QStringLiteral("Moved")}
+        << QStringLiteral("The reading could not be printed on \"Office\": the printer does not "
+                          "accept print jobs (Moved).")
+        << Desktop::Icon::Error;
+    QTest::newRow("stopped by a fault")
+        << Queue{.name = office,
+                 .found = true,
+                 .stopped = true,
+                 .reasons = {paused, QStringLiteral("media-jam-error")}}
+        << QStringLiteral("The printer \"Office\" has stopped (media-jam-error). The reading "
+                          "waits there until the printer is started again.")
+        << Desktop::Icon::Warning;
+    QTest::newRow("stopped, the driver's words")
+        << Queue{.name = office,
+                 .found = true,
+                 .stopped = true,
+                 .reasons = {paused, QStringLiteral("offline-report")},
+                 .message = QStringLiteral("Unable to connect to printer")}
+        << QStringLiteral("The printer \"Office\" has stopped (Unable to connect to printer). The "
+                          "reading waits there until the printer is started again.")
+        << Desktop::Icon::Warning;
+    QTest::newRow("paused")
+        << Queue{.name = office,
+                 .found = true,
+                 .stopped = true,
+                 .reasons = {paused},
+                 .message = QStringLiteral("Paused")}
+        << QStringLiteral("The printer \"Office\" is paused. The reading waits there until the "
+                          "printer is resumed.")
+        << Desktop::Icon::Information;
+    QTest::newRow("not found") << Queue{.name = office}
+                               << QStringLiteral("The printer \"Office\" could not be found, so "
+                                                 "the reading may not have been printed.")
+                               << Desktop::Icon::Warning;
+}
+
+void TestPreview::printerStateIsSaid()
+{
+    QFETCH(Desktop::PrinterQueue, queue);
+    QFETCH(QString, text);
+    QFETCH(Desktop::Icon, icon);
+    m_reading = capricornReading();
+    frmSave preview(m_reading);
+    m_desktop->printerOutputFile = m_dir.filePath(QStringLiteral("printed.pdf"));
+    m_desktop->printChoices.enqueue(PrintChoice{});
+    m_desktop->printerQueues.enqueue(queue);
+    QTest::mouseClick(preview.cmdPrint, Qt::LeftButton);
+    QCOMPARE(m_desktop->queuesAsked, 1);
+    if (text.isEmpty())
+        VERIFY_SHOWN_ONLY(*m_desktop, QList<ExpectedMessage>{});
+    else
+        VERIFY_SHOWN_ONLY(*m_desktop, {.text = text,
+                                       .icon = icon,
+                                       .buttons = Desktop::Buttons::Ok,
+                                       .title = QStringLiteral("QV Zelvane")});
 }
 
 void TestPreview::saveWritesRichTextAndBirthDetails()
@@ -792,6 +895,7 @@ void TestPreview::savesPdfLaidOutAsPrinted()
 
     // The same pages the printer gets.
     m_desktop->printerOutputFile = m_dir.filePath(QStringLiteral("printed.pdf"));
+    m_desktop->printChoices.enqueue(PrintChoice{});
     QTest::mouseClick(preview.cmdPrint, Qt::LeftButton);
     const QString printed =
         runTool(QStringLiteral("pdftotext"), {m_desktop->printerOutputFile, QStringLiteral("-")});
@@ -945,10 +1049,10 @@ void TestPreview::keysSaveAndPrint_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("saveDialogs");
-    QTest::addColumn<int>("messages");
-    // With no printer, Print offers a PDF; the fake answers Yes and cancels the dialog.
+    QTest::addColumn<int>("printDialogs");
+    // The fake cancels both dialogs.
     QTest::newRow("Ctrl+S saves") << int(Qt::Key_S) << "cmdSave" << 1 << 0;
-    QTest::newRow("Ctrl+P prints") << int(Qt::Key_P) << "cmdPrint" << 1 << 1;
+    QTest::newRow("Ctrl+P prints") << int(Qt::Key_P) << "cmdPrint" << 0 << 1;
 }
 
 void TestPreview::keysSaveAndPrint()
@@ -956,7 +1060,7 @@ void TestPreview::keysSaveAndPrint()
     QFETCH(int, key);
     QFETCH(QString, button);
     QFETCH(int, saveDialogs);
-    QFETCH(int, messages);
+    QFETCH(int, printDialogs);
     m_reading = capricornReading();
     frmSave preview(m_reading);
     preview.show();
@@ -968,9 +1072,8 @@ void TestPreview::keysSaveAndPrint()
              sequence.toString(QKeySequence::NativeText));
     QTest::keyClick(preview.RTB, Qt::Key(key), Qt::ControlModifier);
     QCOMPARE(m_desktop->saveDialogs.size(), saveDialogs);
-    QCOMPARE(m_desktop->messages.size(), messages);
-    if (messages)
-        QVERIFY(m_desktop->messages.first().text.startsWith(u"No printer is available."));
+    QCOMPARE(m_desktop->printDialogs.size(), printDialogs);
+    QVERIFY(m_desktop->messages.isEmpty());
     QCOMPARE(preview.RTB->toPlainText().contains(u'\x10'), false); // no control character typed
 }
 

@@ -39,6 +39,7 @@
 
 namespace {
 constexpr int kReadingFile = 0;
+constexpr int kPdf = 1;
 const QString kTyped = QStringLiteral("For Ann, with love: keep this page.");
 
 // The text the next preview of the window opens with.
@@ -215,7 +216,7 @@ QString TestSavedReading::handMadeReading(const QString &name, const QByteArray 
                         rtf, modZelvane::AcceptBirthDetails("Ann Lee", "March", "25", "1980")));
 }
 
-enum class Edit { None, TypedThenUndone };
+enum class Edit { None, TypedThenUndone, SavedAsPdf };
 
 void TestSavedReading::unchangedTextKeepsItsBytes_data()
 {
@@ -224,6 +225,7 @@ void TestSavedReading::unchangedTextKeepsItsBytes_data()
     QTest::newRow("a colour only a paragraph mark uses") << kMarkColourRtf << Edit::None;
     QTest::newRow("another program's RTF") << kOtherProgramRtf << Edit::None;
     QTest::newRow("typed, then undone") << kOtherProgramRtf << Edit::TypedThenUndone;
+    QTest::newRow("saved as a PDF first") << kOtherProgramRtf << Edit::SavedAsPdf;
 }
 
 // A reading file whose text was not changed in the preview is saved as the very bytes it was
@@ -246,6 +248,11 @@ void TestSavedReading::unchangedTextKeepsItsBytes()
             for (int i = 0; i < 100 && preview.RTB->document()->isUndoAvailable(); ++i)
                 QTest::keySequence(preview.RTB, QKeySequence::Undo);
             QVERIFY(!preview.RTB->toPlainText().contains(kTyped));
+        }
+        if (edit == Edit::SavedAsPdf) {
+            m_desktop->saveChoices.enqueue(
+                Desktop::SaveChoice{path(QStringLiteral("first.pdf")), kPdf});
+            QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
         }
         m_desktop->saveChoices.enqueue(Desktop::SaveChoice{saved, kReadingFile});
         QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
@@ -343,11 +350,12 @@ void TestSavedReading::unreadableSavedTextGivesWay()
 }
 
 enum class Closing { Escape, CloseBox };
-enum class DialogResult { None, Written, Cancelled };
+enum class DialogResult { None, Written, WrittenAsPdf, Cancelled };
 
 void TestSavedReading::closingAsksAboutChanges_data()
 {
     QTest::addColumn<bool>("typed");
+    QTest::addColumn<bool>("pdfFirst"); // saved as a PDF from the preview before closing
     QTest::addColumn<Closing>("how");
     QTest::addColumn<Desktop::Answer>("answer");
     QTest::addColumn<DialogResult>("dialog");
@@ -355,20 +363,28 @@ void TestSavedReading::closingAsksAboutChanges_data()
     QTest::addColumn<bool>("nextHasTyping");
     using A = Desktop::Answer;
     QTest::newRow("unchanged: no question")
-        << false << Closing::Escape << A::Cancel << DialogResult::None << true << false;
+        << false << false << Closing::Escape << A::Cancel << DialogResult::None << true << false;
     QTest::newRow("cancel keeps the preview")
-        << true << Closing::Escape << A::Cancel << DialogResult::None << false << false;
+        << true << false << Closing::Escape << A::Cancel << DialogResult::None << false << false;
     QTest::newRow("discard closes, the typing is gone")
-        << true << Closing::CloseBox << A::Discard << DialogResult::None << true << false;
+        << true << false << Closing::CloseBox << A::Discard << DialogResult::None << true << false;
     QTest::newRow("save writes, then closes")
-        << true << Closing::CloseBox << A::Save << DialogResult::Written << true << true;
+        << true << false << Closing::CloseBox << A::Save << DialogResult::Written << true << true;
     QTest::newRow("save, dialog cancelled: stays open")
-        << true << Closing::Escape << A::Save << DialogResult::Cancelled << false << false;
+        << true << false << Closing::Escape << A::Save << DialogResult::Cancelled << false << false;
+    // A PDF cannot be opened as a reading: the typing is still to be saved.
+    QTest::newRow("saved as a PDF, then closed: asked")
+        << true << true << Closing::Escape << A::Discard << DialogResult::None << true << false;
+    QTest::newRow("unchanged, saved as a PDF: no question")
+        << false << true << Closing::Escape << A::Cancel << DialogResult::None << true << false;
+    QTest::newRow("save, PDF chosen: stays open") << true << false << Closing::Escape << A::Save
+                                                  << DialogResult::WrittenAsPdf << false << false;
 }
 
 void TestSavedReading::closingAsksAboutChanges()
 {
     QFETCH(bool, typed);
+    QFETCH(bool, pdfFirst);
     QFETCH(Closing, how);
     QFETCH(Desktop::Answer, answer);
     QFETCH(DialogResult, dialog);
@@ -377,10 +393,16 @@ void TestSavedReading::closingAsksAboutChanges()
     auto w = newWindow();
     Proceed(*w, QStringLiteral("Ann Lee"), 2, 24, 80);
     const QString file = path(QStringLiteral("asked.zod"));
+    const QString pdf = path(QStringLiteral("asked.pdf"));
     QFile::remove(file);
+    QFile::remove(pdf);
     m_desktop->answers.enqueue(answer);
+    if (pdfFirst)
+        m_desktop->saveChoices.enqueue(Desktop::SaveChoice{pdf, kPdf});
     if (dialog == DialogResult::Written)
         m_desktop->saveChoices.enqueue(Desktop::SaveChoice{file, kReadingFile});
+    else if (dialog == DialogResult::WrittenAsPdf)
+        m_desktop->saveChoices.enqueue(Desktop::SaveChoice{pdf, kPdf});
     else if (dialog == DialogResult::Cancelled)
         m_desktop->saveChoices.enqueue(std::nullopt);
 
@@ -389,6 +411,8 @@ void TestSavedReading::closingAsksAboutChanges()
         QTest::mouseMove(preview.RTB->viewport(), QPoint(20, 20));
         if (typed)
             typeAtEnd(preview, kTyped);
+        if (pdfFirst)
+            QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
         if (how == Closing::Escape)
             QTest::keyClick(&preview, Qt::Key_Escape);
         else
@@ -405,8 +429,10 @@ void TestSavedReading::closingAsksAboutChanges()
     } else {
         QVERIFY(m_desktop->messages.isEmpty());
     }
-    QCOMPARE(m_desktop->saveDialogs.size(), dialog == DialogResult::None ? 0 : 1);
+    QCOMPARE(m_desktop->saveDialogs.size(),
+             (pdfFirst ? 1 : 0) + (dialog == DialogResult::None ? 0 : 1));
     QCOMPARE(QFile::exists(file), dialog == DialogResult::Written);
+    QCOMPARE(QFile::exists(pdf), pdfFirst || dialog == DialogResult::WrittenAsPdf);
     if (dialog == DialogResult::Written)
         QVERIFY(ReadingFile::Parse(FileContent(file)).savedRtf.contains("keep this page"));
     QCOMPARE(nextPreviewText(*w).endsWith(kTyped), nextHasTyping);
