@@ -54,8 +54,10 @@ Desktop::PrinterQueue Query(const QString &printer)
 std::optional<Notice> NoticeFor(const Desktop::PrinterQueue &queue)
 {
     if (!queue.found)
-        return Notice{QCoreApplication::translate("PrinterState", "The printer \"%1\" could not be found, so the reading may not have "
-                         "been printed.")
+        return Notice{QCoreApplication::translate(
+                          "PrinterState",
+                          "The printer \"%1\" could not be found, so the reading may not have "
+                          "been printed.")
                           .arg(queue.name),
                       Desktop::Icon::Warning};
     // Why the queue is as it is: what it was told, else its reasons as CUPS names them.
@@ -64,11 +66,15 @@ std::optional<Notice> NoticeFor(const Desktop::PrinterQueue &queue)
     const QString reason = !queue.message.isEmpty() ? queue.message : faults.join(u", ");
     if (!queue.acceptingJobs)
         return Notice{reason.isEmpty()
-                          ? QCoreApplication::translate("PrinterState", "The reading could not be printed on \"%1\": the printer does not "
-                               "accept print jobs.")
+                          ? QCoreApplication::translate(
+                                "PrinterState",
+                                "The reading could not be printed on \"%1\": the printer does not "
+                                "accept print jobs.")
                                 .arg(queue.name)
-                          : QCoreApplication::translate("PrinterState", "The reading could not be printed on \"%1\": the printer does not "
-                               "accept print jobs (%2).")
+                          : QCoreApplication::translate(
+                                "PrinterState",
+                                "The reading could not be printed on \"%1\": the printer does not "
+                                "accept print jobs (%2).")
                                 .arg(queue.name, reason),
                       Desktop::Icon::Error};
     if (!queue.stopped)
@@ -76,12 +82,16 @@ std::optional<Notice> NoticeFor(const Desktop::PrinterQueue &queue)
     // Stopped by a fault of the printer's, or paused by whoever looks after it: either way the
     // reading waits in the queue.
     if (!faults.isEmpty())
-        return Notice{QCoreApplication::translate("PrinterState", "The printer \"%1\" has stopped (%2). The reading waits there until "
-                         "the printer is started again.")
+        return Notice{QCoreApplication::translate(
+                          "PrinterState",
+                          "The printer \"%1\" has stopped (%2). The reading waits there until "
+                          "the printer is started again.")
                           .arg(queue.name, reason),
                       Desktop::Icon::Warning};
-    return Notice{QCoreApplication::translate("PrinterState", "The printer \"%1\" is paused. The reading waits there until the printer "
-                     "is resumed.")
+    return Notice{QCoreApplication::translate(
+                      "PrinterState",
+                      "The printer \"%1\" is paused. The reading waits there until the printer "
+                      "is resumed.")
                       .arg(queue.name),
                   Desktop::Icon::Information};
 }
