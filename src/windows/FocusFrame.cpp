@@ -29,8 +29,7 @@ double contrast(const QColor &a, const QColor &b)
 // The colour around a control: that of the nearest parent that paints its ground.
 QColor groundOf(const QWidget *control)
 {
-    for (const QWidget *parent = control->parentWidget(); parent;
-         parent = parent->parentWidget()) {
+    for (const QWidget *parent = control->parentWidget(); parent; parent = parent->parentWidget()) {
         if (parent->autoFillBackground() || parent->isWindow())
             return parent->palette().color(parent->backgroundRole());
     }
@@ -69,11 +68,6 @@ FocusFrame::FocusFrame(QWidget *window) : QWidget(window)
             [this](QWidget *, QWidget *now) { follow(now); });
 }
 
-QRect FocusFrame::ring() const
-{
-    return isVisible() ? m_ring.translated(pos()) : QRect();
-}
-
 void FocusFrame::follow(QWidget *focused)
 {
     QWidget *window = parentWidget();
@@ -108,17 +102,20 @@ void FocusFrame::place()
     }
     const QRect part = markedPart(m_target);
     const QRect around(m_target->mapTo(window, part.topLeft()), part.size());
-    const int outset = kGap + kWidth;
+    const int outset = kGap + kWidth + kHalo;
+    // At the window's edge the ring keeps its width, closer to the control.
     const QRect frame = around.adjusted(-outset, -outset, outset, outset) & window->rect();
-    m_ring = around.adjusted(-outset, -outset, outset, outset).translated(-frame.topLeft());
+    m_control = around.translated(-frame.topLeft());
+    m_ring = frame.translated(-frame.topLeft()).adjusted(kHalo, kHalo, -kHalo, -kHalo);
 
-    const QColor ground = groundOf(m_target);
+    m_ground = groundOf(m_target);
     const QColor highlight = m_target->palette().color(QPalette::Highlight);
-    if (contrast(highlight, ground) >= kLeastContrast)
+    if (contrast(highlight, m_ground) >= kLeastContrast)
         m_colour = highlight;
     else
-        m_colour = contrast(Qt::black, ground) >= contrast(Qt::white, ground) ? QColor(Qt::black)
-                                                                              : QColor(Qt::white);
+        m_colour = contrast(Qt::black, m_ground) >= contrast(Qt::white, m_ground)
+                       ? QColor(Qt::black)
+                       : QColor(Qt::white);
     setGeometry(frame);
     raise();
     show();
@@ -143,9 +140,12 @@ bool FocusFrame::eventFilter(QObject *watched, QEvent *event)
 
 void FocusFrame::paintEvent(QPaintEvent *)
 {
+    // The ring between a pixel of the ground on either side: what it stands against is the
+    // ground whatever lies close by, a neighbouring control's edge included.
     QPainter painter(this);
-    const QRegion band =
-        QRegion(m_ring) - QRegion(m_ring.adjusted(kWidth, kWidth, -kWidth, -kWidth));
-    painter.setClipRegion(band);
+    painter.setClipRegion(QRegion(rect()) - QRegion(m_control));
+    painter.fillRect(rect(), m_ground);
+    painter.setClipRegion(QRegion(m_ring) -
+                          QRegion(m_ring.adjusted(kWidth, kWidth, -kWidth, -kWidth)));
     painter.fillRect(m_ring, m_colour);
 }

@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -55,41 +54,24 @@ QImage grabAround(QWidget *window, QWidget *control)
     return window->grab(around).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// What focusing a control changed: how many pixels, and how the commonest new colour stands
-// out from what it covered (the commonest colour there before).
+// How many pixels focusing a control changed, and how many of them now stand out at least 3:1
+// from what they showed before (WCAG's least contrast for what is not text).
 struct Change {
     int pixels = 0;
-    double contrast = 1.0;
+    int standingOut = 0;
 };
 
 Change compare(const QImage &before, const QImage &after)
 {
-    QHash<QRgb, int> drawn;
-    QHash<QRgb, QHash<QRgb, int>> covered;
     Change change;
     for (int y = 0; y < after.height(); ++y) {
         for (int x = 0; x < after.width(); ++x) {
             const QRgb was = before.pixel(x, y);
             const QRgb now = after.pixel(x, y);
-            if (was == now)
-                continue;
-            ++change.pixels;
-            ++drawn[now];
-            ++covered[now][was];
+            change.pixels += was != now;
+            change.standingOut += Contrast(was, now) >= 3.0;
         }
     }
-    if (drawn.isEmpty())
-        return change;
-    const auto commonest = [](const QHash<QRgb, int> &counts) {
-        auto best = counts.cbegin();
-        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-            if (it.value() > best.value())
-                best = it;
-        }
-        return best.key();
-    };
-    const QRgb mark = commonest(drawn);
-    change.contrast = Contrast(mark, commonest(covered.value(mark)));
     return change;
 }
 } // namespace
@@ -159,7 +141,8 @@ void TestFocus::everyFocusIsSeen_data()
 }
 
 // Every control that Tab reaches, focused, changes what is drawn around it (a tab strip: its
-// marked tab) by a mark at least as long as its outline, standing out 3:1 from what it covers.
+// marked tab) by a mark at least as long as its outline, each of its pixels standing out 3:1
+// from what it covers.
 void TestFocus::everyFocusIsSeen()
 {
     QFETCH(bool, dark);
@@ -185,12 +168,12 @@ void TestFocus::everyFocusIsSeen()
         const auto *tabs = qobject_cast<QTabBar *>(control);
         const QSize part = tabs ? tabs->tabRect(tabs->currentIndex()).size() : control->size();
         const int outline = 2 * (part.width() + part.height());
-        if (change.pixels < outline || change.contrast < 3.0) {
-            unseen << QStringLiteral("%1: %2 pixels changed (outline %3), %4:1")
+        if (change.standingOut < outline) {
+            unseen << QStringLiteral("%1: %2 pixels changed, %3 of them 3:1 (outline %4)")
                           .arg(control->objectName())
                           .arg(change.pixels)
-                          .arg(outline)
-                          .arg(change.contrast, 0, 'f', 2);
+                          .arg(change.standingOut)
+                          .arg(outline);
         }
     }
     QVERIFY(focusable > 0);
@@ -214,8 +197,7 @@ void TestFocus::enterPressesTheFocusedButton_data()
     QTest::newRow("Back, keypad") << View::RemedyPage << "cmdBack" << keypadEnter
                                   << Pressed::InputPage;
     QTest::newRow("Exit") << View::ExitScreen << "cmdClose" << enter << Pressed::ExitScreenEnds;
-    QTest::newRow("Visit") << View::ExitScreen << "Check1" << keypadEnter
-                           << Pressed::HomeSiteOpens;
+    QTest::newRow("Visit") << View::ExitScreen << "Check1" << keypadEnter << Pressed::HomeSiteOpens;
     QTest::newRow("Refer A Friend Now")
         << View::ExitScreen << "cmdSubmit" << enter << Pressed::ReferralChecked;
 }
