@@ -1,5 +1,7 @@
 #include "windows/Layout.h"
 
+#include "windows/FocusFrame.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QFontDatabase>
@@ -18,6 +20,7 @@ void PrepareWindow(QWidget *window)
     window->setWindowTitle(kWindowCaption);
     window->setWindowIcon(ProgramIcon());
     window->setFont(Verdana(8.25));
+    FocusFrame::attach(window);
 }
 
 void Place(QWidget *widget, int left, int top, int width, int height)

@@ -39,7 +39,8 @@ inline QFont Verdana(double points, bool bold = false, bool underline = false)
 // The caption of every window of the program.
 inline const QString kWindowCaption = QStringLiteral("QV Zelvane v1.0");
 
-// What every window of the program starts with: the caption, the program icon and its font.
+// What every window of the program starts with: the caption, the program icon, its font and
+// the ring that marks the keyboard focus (FocusFrame).
 void PrepareWindow(QWidget *window);
 
 // A label named for the tests, showing its text as plain text: a name, a path or other outside

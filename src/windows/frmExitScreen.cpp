@@ -14,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <iterator>
+
 using Layout::Place;
 using modTellAFriend::Field;
 
@@ -89,13 +91,14 @@ frmExitScreen::frmExitScreen(QWidget *parent) : QWidget(parent)
     buildReferralForm();
     buildDownloadFrame();
 
-    setTabOrder(cmdClose, Check1);
-    setTabOrder(Check1, txtName);
-    setTabOrder(txtName, cmdSubmit);
-    setTabOrder(cmdSubmit, txtEmail);
-    setTabOrder(txtEmail, txtFriendEmail);
-    setTabOrder(txtFriendEmail, txtFriendName);
-    setTabOrder(txtFriendName, txtMessage);
+    // Tab goes as the eye reads the screen: the form, line by line, then Visit and Exit.
+    QWidget *const order[] = {txtName,   txtEmail, txtFriendName, txtFriendEmail,
+                              cmdSubmit, Check1,   cmdClose};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    // Enter on a focused button presses it, as in a dialog.
+    for (QPushButton *button : {cmdSubmit, Check1, cmdClose})
+        button->setAutoDefault(true);
     cmdClose->setFocus();
 
     setFixedSize(Layout::Px(kClientWidth), Layout::Px(kClientHeight));
@@ -127,6 +130,8 @@ void frmExitScreen::buildReferralForm()
     txtMessage->setAccessibleName(tr("Your message"));
     txtMessage->setFont(Layout::Verdana(8.25));
     txtMessage->setTabChangesFocus(true);
+    // It stands outside the frame's inner area, never seen: the focus would vanish into it.
+    txtMessage->setFocusPolicy(Qt::NoFocus);
     txtMessage->installEventFilter(this);
     Place(txtMessage, 4800, 3600, 1815, 495);
 

@@ -28,7 +28,7 @@ public:
     QGroupBox *Frame2 = nullptr;
     QLineEdit *txtName = nullptr;
     QLineEdit *txtEmail = nullptr;
-    // Below the frame's inner area: never seen, still in the tab order.
+    // Below the frame's inner area: never seen and never focused; its first text is sent.
     QPlainTextEdit *txtMessage = nullptr;
     QLineEdit *txtFriendName = nullptr;
     QLineEdit *txtFriendEmail = nullptr;

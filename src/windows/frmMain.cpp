@@ -216,6 +216,7 @@ void frmMain::buildResultPage()
     auto *cmdBack = new QPushButton(tr("&Back"), fraResult);
     cmdBack->setObjectName(QStringLiteral("cmdBack"));
     Place(cmdBack, 6900, 4860, 1005, 345);
+    cmdBack->setAutoDefault(true); // Enter on it goes back, as on a dialog's button
     connect(cmdBack, &QPushButton::clicked, this, &frmMain::cmdBack_Click);
 
     // The rows of the first sub-page leave no line free under the sign: the cusp note stands in
@@ -458,6 +459,8 @@ void frmMain::bringOfferToFront(bool fullBrand)
 
 void frmMain::keyPressEvent(QKeyEvent *event)
 {
+    if (m_pages->currentWidget() == fraResult && switchTab(*event))
+        return;
     // Enter that the name box or a list leaves unused gets the reading, as a dialog's default
     // button would; a window of this kind has no default button of its own.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -467,6 +470,34 @@ void frmMain::keyPressEvent(QKeyEvent *event)
         return;
     }
     QMainWindow::keyPressEvent(event);
+}
+
+bool frmMain::switchTab(const QKeyEvent &event)
+{
+    // The keys of a tab widget's pages, whichever control of the reading has the focus:
+    // Ctrl+Tab and Ctrl+Shift+Tab go round, as Qt's tab widget does; Ctrl+PgDn and Ctrl+PgUp
+    // stop at the last and the first page, as the strip's own arrow keys do.
+    if (!(event.modifiers() & Qt::ControlModifier) || (event.modifiers() & Qt::AltModifier))
+        return false;
+    const bool back = event.modifiers() & Qt::ShiftModifier;
+    const int count = TS->count();
+    int page = TS->currentIndex();
+    switch (event.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        page = (page + ((back || event.key() == Qt::Key_Backtab) ? count - 1 : 1)) % count;
+        break;
+    case Qt::Key_PageDown:
+        page = std::min(page + 1, count - 1);
+        break;
+    case Qt::Key_PageUp:
+        page = std::max(page - 1, 0);
+        break;
+    default:
+        return false;
+    }
+    TS->setCurrentIndex(page);
+    return true;
 }
 
 void frmMain::closeEvent(QCloseEvent *event)

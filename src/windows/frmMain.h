@@ -15,6 +15,7 @@
 class HealthPage;
 class PromotionStrip;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -71,6 +72,8 @@ private:
     void mnuOpen_Click();
     void cmdBack_Click();
     void TS_Click();
+    // Ctrl+Tab, Ctrl+PgDn and their reverses on the result page: whether it was one.
+    bool switchTab(const QKeyEvent &event);
     void updateCuspNote();
     void rememberReading(const QString &path);
     // The folder the dialogs start in: that of the reading used last, if any.

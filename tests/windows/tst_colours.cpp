@@ -1,7 +1,9 @@
 // Every text of every window against what stands behind it, as drawn, in the system's default
 // palette and in a dark one set on the application: at least 4.5:1, save the red on white that
 // the reading and the about box are drawn in (4.0:1).
+#include "Contrast.h"
 #include "Controls.h"
+#include "DarkPalette.h"
 #include "FakeDesktop.h"
 #include "engine/SunSign.h"
 #include "windows/frmAbout.h"
@@ -25,55 +27,16 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
-#include <cmath>
 #include <functional>
 #include <memory>
 
 namespace {
-double luminance(QRgb colour)
-{
-    const auto channel = [](int value) {
-        const double v = value / 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(colour)) + 0.7152 * channel(qGreen(colour)) +
-           0.0722 * channel(qBlue(colour));
-}
-
-double contrast(QRgb a, QRgb b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // The one pair below 4.5:1 the windows keep: pure red with white (about 4.0:1).
 bool redWithWhite(QRgb text, QRgb background)
 {
     const QRgb red = qRgb(255, 0, 0);
     const QRgb white = qRgb(255, 255, 255);
     return (text == red && background == white) || (text == white && background == red);
-}
-
-// Qt's dark palette as its GTK platform theme gives it under Adwaita-dark.
-QPalette darkPalette()
-{
-    QPalette dark;
-    const std::pair<QPalette::ColorRole, QRgb> roles[] = {
-        {QPalette::Window, 0x323232},      {QPalette::WindowText, 0xf0f0f0},
-        {QPalette::Base, 0x242424},        {QPalette::AlternateBase, 0x2b2b2b},
-        {QPalette::Text, 0xf0f0f0},        {QPalette::PlaceholderText, 0x9a9a9a},
-        {QPalette::Button, 0x323232},      {QPalette::ButtonText, 0xf0f0f0},
-        {QPalette::BrightText, 0x4b4b4b},  {QPalette::Light, 0x4b4b4b},
-        {QPalette::Midlight, 0x2a2a2a},    {QPalette::Mid, 0x262626},
-        {QPalette::Dark, 0x212121},        {QPalette::Shadow, 0x191919},
-        {QPalette::Highlight, 0x308cc6},   {QPalette::HighlightedText, 0xf0f0f0},
-        {QPalette::Link, 0x308cc6},        {QPalette::LinkVisited, 0xff00ff},
-        {QPalette::ToolTipBase, 0xffffdc}, {QPalette::ToolTipText, 0x000000},
-    };
-    for (const auto &[role, rgb] : roles)
-        dark.setColor(role, QColor(rgb));
-    return dark;
 }
 
 struct Finding {
@@ -128,7 +91,7 @@ std::optional<Finding> measure(QWidget *window, QWidget *widget, QRect area,
         if (it.value() > counts.value(text))
             text = it.key();
     }
-    return Finding{QString(), text, behind.value(text), contrast(text, behind.value(text))};
+    return Finding{QString(), text, behind.value(text), Contrast(text, behind.value(text))};
 }
 
 // Every text the window shows, measured as drawn; a document's runs by their colours.
@@ -212,7 +175,7 @@ QList<Finding> textsOf(QWidget *window)
             }
             for (auto it = colours.cbegin(); it != colours.cend(); ++it)
                 found.append(
-                    {box->objectName() + it.value(), it.key(), base, contrast(it.key(), base)});
+                    {box->objectName() + it.value(), it.key(), base, Contrast(it.key(), base)});
         }
     }
     return found;
@@ -274,7 +237,7 @@ void TestColours::everyTextReads()
     QFETCH(bool, dark);
     QFETCH(View, view);
     if (dark)
-        QApplication::setPalette(darkPalette());
+        QApplication::setPalette(DarkPalette());
 
     std::unique_ptr<QWidget> window;
     if (view <= View::RemedyPage) {

@@ -212,16 +212,20 @@ void TestExitScreen::tabOrder()
     frmExitScreen &w = open();
     activate();
     QCOMPARE(focused(), w.cmdClose);
-    const QList<QWidget *> order = {w.Check1,         w.txtName,       w.cmdSubmit,  w.txtEmail,
-                                    w.txtFriendEmail, w.txtFriendName, w.txtMessage, w.cmdClose};
+    // As the screen reads: the form line by line, Refer, then Visit and Exit, and round again;
+    // the message box, never seen, never takes the focus.
+    const QList<QWidget *> order = {w.txtName,   w.txtEmail, w.txtFriendName, w.txtFriendEmail,
+                                    w.cmdSubmit, w.Check1,   w.cmdClose,      w.txtName};
     for (QWidget *next : order) {
         QTest::keyClick(focused(), Qt::Key_Tab);
         QCOMPARE(focused(), next);
     }
-    QTest::keyClick(focused(), Qt::Key_Backtab);
-    QCOMPARE(focused(), w.txtMessage);
-    // Tab leaves the message box rather than going into its text.
-    QCOMPARE(w.fieldText(Field::ReferralMessage), QStringLiteral("Your Message\r\n"));
+    for (QWidget *previous :
+         QList<QWidget *>{w.cmdClose, w.Check1, w.cmdSubmit, w.txtFriendEmail}) {
+        QTest::keyClick(focused(), Qt::Key_Backtab);
+        QCOMPARE(focused(), previous);
+    }
+    QCOMPARE(w.txtMessage->focusPolicy(), Qt::NoFocus);
 }
 
 void TestExitScreen::placeholdersOnFocus_data()
@@ -292,23 +296,24 @@ void TestExitScreen::hiddenMessageBoxTakesPartInTheForm()
 {
     frmExitScreen &w = open();
     activate();
-    for (int i = 0; i < 7; ++i)
+    // Filled in by the keyboard alone: the message goes as the box first holds it.
+    w.txtName->setFocus(Qt::TabFocusReason);
+    for (const char *text : {"Ann", "ann@example.org", "Bob", "bob@example.net"}) {
+        QTest::keyClicks(focused(), QLatin1String(text));
         QTest::keyClick(focused(), Qt::Key_Tab);
-    QCOMPARE(focused(), w.txtMessage);
-    QTest::keyClick(w.txtMessage, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(w.txtMessage, Qt::Key_Delete);
-    QCOMPARE(w.txtMessage->toPlainText(), QString());
-    QTest::keyClick(w.txtMessage, Qt::Key_Tab);
-    QCOMPARE(focused(), w.cmdClose);
-    QCOMPARE(w.fieldText(Field::ReferralMessage), QStringLiteral("Your Message"));
+    }
+    QCOMPARE(focused(), w.cmdSubmit);
+    QTest::keyClick(focused(), Qt::Key_Return);
+    QVERIFY(m_desktop->messages.isEmpty());
+    QCOMPARE(m_desktop->openedAddresses.size(), 1);
+    const QUrlQuery query{QUrl(m_desktop->openedAddresses.constFirst())};
+    QCOMPARE(query.queryItemValue("taf3", QUrl::FullyDecoded), QStringLiteral("Your Message\r\n"));
 
-    w.txtName->setText(QStringLiteral("Ann"));
-    w.txtEmail->setText(QStringLiteral("ann@example.org"));
-    w.txtFriendName->setText(QStringLiteral("Bob"));
-    w.txtFriendEmail->setText(QStringLiteral("bob@example.net"));
+    // Its placeholder is no message.
+    w.setFieldText(Field::ReferralMessage, QStringLiteral("Your Message"));
     QTest::mouseClick(w.cmdSubmit, Qt::LeftButton);
     VERIFY_SHOWN_ONLY(*m_desktop, {.text = QStringLiteral("Please Enter Your Message")});
-    QVERIFY(m_desktop->openedAddresses.isEmpty());
+    QCOMPARE(m_desktop->openedAddresses.size(), 1);
 }
 
 void TestExitScreen::emailBoxesRefuseSpaces_data()

@@ -59,6 +59,8 @@ private slots:
     void keyboardOnlyReading();
     void keysAndShortcuts_data();
     void keysAndShortcuts();
+    void keysSwitchTheReadingsTabs_data();
+    void keysSwitchTheReadingsTabs();
     void namesForScreenReaders();
     void closingShowsTheExitScreen();
 
@@ -553,6 +555,48 @@ void TestMainWindow::keysAndShortcuts()
     QCOMPARE(exitScreen != nullptr, outcome == KeyOutcome::ExitScreen);
     QCOMPARE(w.isVisible(), outcome != KeyOutcome::ExitScreen);
     delete exitScreen;
+}
+
+void TestMainWindow::keysSwitchTheReadingsTabs_data()
+{
+    QTest::addColumn<QString>("target"); // the control that has the focus
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    // Ctrl+Tab goes round, as a tab widget's does; Ctrl+PgDn and Ctrl+PgUp stop at the ends.
+    QTest::newRow("Ctrl+Tab") << "TS" << int(Qt::Key_Tab) << ctrl << 0 << 1;
+    QTest::newRow("Ctrl+Tab from the last") << "cmdBack" << int(Qt::Key_Tab) << ctrl << 2 << 0;
+    QTest::newRow("Ctrl+Shift+Tab from the first")
+        << "txtTraits(0)" << int(Qt::Key_Backtab) << ctrlShift << 0 << 2;
+    QTest::newRow("Ctrl+Shift+Tab") << "TS" << int(Qt::Key_Backtab) << ctrlShift << 2 << 1;
+    QTest::newRow("Ctrl+PgDn") << "txtTraits(1)" << int(Qt::Key_PageDown) << ctrl << 0 << 1;
+    QTest::newRow("Ctrl+PgDn at the last") << "cmdBack" << int(Qt::Key_PageDown) << ctrl << 2 << 2;
+    QTest::newRow("Ctrl+PgUp") << "TS" << int(Qt::Key_PageUp) << ctrl << 2 << 1;
+    QTest::newRow("Ctrl+PgUp at the first") << "TS" << int(Qt::Key_PageUp) << ctrl << 0 << 0;
+}
+
+void TestMainWindow::keysSwitchTheReadingsTabs()
+{
+    QFETCH(QString, target);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    frmMain &w = *m_window;
+    Proceed(w, QStringLiteral("Ann"), 2, 20, 80);
+    auto *tabs = Named<QTabBar>(w, "TS");
+    tabs->setCurrentIndex(from);
+    QWidget *focus = Named<QWidget>(w, target);
+    focus->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(focus, Qt::Key(key), modifiers);
+    QCOMPARE(tabs->currentIndex(), to);
+    // The page shown is the tab marked; a control still shown keeps the focus.
+    QCOMPARE(frontPage(w, "tabPages"), QStringLiteral("fraTabs(%1)").arg(to));
+    if (focus->isVisible())
+        QCOMPARE(QApplication::focusWidget(), focus);
 }
 
 void TestMainWindow::namesForScreenReaders()
