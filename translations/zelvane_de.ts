@@ -109,6 +109,29 @@
     </message>
 </context>
 <context>
+    <name>PrinterState</name>
+    <message>
+        <source>The printer &quot;%1&quot; could not be found, so the reading may not have been printed.</source>
+        <translation>Der Drucker „%1“ wurde nicht gefunden; die Deutung wurde vielleicht nicht gedruckt.</translation>
+    </message>
+    <message>
+        <source>The reading could not be printed on &quot;%1&quot;: the printer does not accept print jobs.</source>
+        <translation>Die Deutung konnte nicht auf „%1“ gedruckt werden: Der Drucker nimmt keine Druckaufträge an.</translation>
+    </message>
+    <message>
+        <source>The reading could not be printed on &quot;%1&quot;: the printer does not accept print jobs (%2).</source>
+        <translation>Die Deutung konnte nicht auf „%1“ gedruckt werden: Der Drucker nimmt keine Druckaufträge an (%2).</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; has stopped (%2). The reading waits there until the printer is started again.</source>
+        <translation>Der Drucker „%1“ ist angehalten (%2). Die Deutung wartet dort, bis der Drucker wieder gestartet wird.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is paused. The reading waits there until the printer is resumed.</source>
+        <translation>Der Drucker „%1“ ist pausiert. Die Deutung wartet dort, bis der Drucker fortgesetzt wird.</translation>
+    </message>
+</context>
+<context>
     <name>Promotion</name>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.</source>
@@ -1510,10 +1533,6 @@ Soll „%2“ ersetzt werden?</translation>
         <translation>Deutung</translation>
     </message>
     <message>
-        <source>No printer is available. Do you want to save the reading as a PDF file instead?</source>
-        <translation>Es ist kein Drucker verfügbar. Möchten Sie die Deutung stattdessen als PDF-Datei speichern?</translation>
-    </message>
-    <message>
         <source>The reading could not be printed: the print job did not start.</source>
         <translation>Die Deutung konnte nicht gedruckt werden: Der Druckauftrag ist nicht angelaufen.</translation>
     </message>
@@ -1544,6 +1563,14 @@ Soll „%2“ ersetzt werden?</translation>
     <message>
         <source>The reading could not be saved to &quot;%1&quot;: %2</source>
         <translation>Die Deutung konnte nicht unter „%1“ gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Zelvane reading</source>
+        <translation>Zelvane-Deutung</translation>
+    </message>
+    <message>
+        <source>Zelvane reading - %1</source>
+        <translation>Zelvane-Deutung – %1</translation>
     </message>
 </context>
 <context>

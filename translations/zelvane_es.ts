@@ -109,6 +109,29 @@
     </message>
 </context>
 <context>
+    <name>PrinterState</name>
+    <message>
+        <source>The printer &quot;%1&quot; could not be found, so the reading may not have been printed.</source>
+        <translation>No se encontró la impresora «%1», así que puede que la lectura no se haya impreso.</translation>
+    </message>
+    <message>
+        <source>The reading could not be printed on &quot;%1&quot;: the printer does not accept print jobs.</source>
+        <translation>No se pudo imprimir la lectura en «%1»: la impresora no acepta trabajos de impresión.</translation>
+    </message>
+    <message>
+        <source>The reading could not be printed on &quot;%1&quot;: the printer does not accept print jobs (%2).</source>
+        <translation>No se pudo imprimir la lectura en «%1»: la impresora no acepta trabajos de impresión (%2).</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; has stopped (%2). The reading waits there until the printer is started again.</source>
+        <translation>La impresora «%1» se ha detenido (%2). La lectura espera allí hasta que la impresora vuelva a ponerse en marcha.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is paused. The reading waits there until the printer is resumed.</source>
+        <translation>La impresora «%1» está en pausa. La lectura espera allí hasta que se reanude la impresora.</translation>
+    </message>
+</context>
+<context>
     <name>Promotion</name>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.</source>
@@ -1510,10 +1533,6 @@ Do you want to replace &quot;%2&quot;?</source>
         <translation>Lectura</translation>
     </message>
     <message>
-        <source>No printer is available. Do you want to save the reading as a PDF file instead?</source>
-        <translation>No hay ninguna impresora disponible. ¿Quieres guardar la lectura como archivo PDF?</translation>
-    </message>
-    <message>
         <source>The reading could not be printed: the print job did not start.</source>
         <translation>No se pudo imprimir la lectura: el trabajo de impresión no se inició.</translation>
     </message>
@@ -1544,6 +1563,14 @@ Do you want to replace &quot;%2&quot;?</source>
     <message>
         <source>The reading could not be saved to &quot;%1&quot;: %2</source>
         <translation>No se pudo guardar la lectura en «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Zelvane reading</source>
+        <translation>Lectura de Zelvane</translation>
+    </message>
+    <message>
+        <source>Zelvane reading - %1</source>
+        <translation>Lectura de Zelvane - %1</translation>
     </message>
 </context>
 <context>
