@@ -2,16 +2,68 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QFile>
 #include <QFontDatabase>
 #include <QHash>
-#include <QImageReader>
+#include <QIconEngine>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollArea>
+#include <QSvgRenderer>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Layout {
+
+namespace {
+double currentScale = 1.0;
+
+// What a widget keeps of its place and font in the design, for Rescale: its box in twips, or
+// the corner of a label sized by its text, and its font's size at scale 1.
+constexpr char kBoxProperty[] = "zelvaneTwips";
+constexpr char kCornerProperty[] = "zelvaneCorner";
+constexpr char kPointsProperty[] = "zelvanePoints";
+
+// A window's frame, which the window manager adds and tells only once the window is shown:
+// a title bar and thin edges, as most desktops draw them.
+constexpr QMargins kUsualFrame(8, 32, 8, 8);
+
+int twipsOf(int pixels)
+{
+    return static_cast<int>(std::lround(pixels * 15.0 / currentScale));
+}
+} // namespace
+
+double Scale()
+{
+    return currentScale;
+}
+
+void SetScale(double scale)
+{
+    currentScale = scale > 0 ? scale : 1.0;
+}
+
+double DesktopScale(const QFont &generalFont)
+{
+    // A size in pixels is taken at 96 dots per inch, where a point is 4/3 of a pixel.
+    const double points = generalFont.pointSizeF() > 0  ? generalFont.pointSizeF()
+                          : generalFont.pixelSize() > 0 ? generalFont.pixelSize() * 0.75
+                                                        : kReferencePoints;
+    // Smaller desktop text leaves the design as it is: drawn smaller it would not read.
+    return std::clamp(points / kReferencePoints, 1.0, 3.0);
+}
+
+int Px(int twips)
+{
+    return static_cast<int>(std::lround(twips * currentScale / 15.0));
+}
 
 void PrepareWindow(QWidget *window)
 {
@@ -22,7 +74,112 @@ void PrepareWindow(QWidget *window)
 
 void Place(QWidget *widget, int left, int top, int width, int height)
 {
+    widget->setProperty(kBoxProperty, QRect(left, top, width, height));
     widget->setGeometry(Twips(left, top, width, height));
+}
+
+void PlaceCorner(QWidget *widget, int left, int top)
+{
+    widget->setProperty(kCornerProperty, QPoint(left, top));
+    widget->move(Px(left), Px(top));
+    widget->adjustSize();
+}
+
+void Keep(QWidget *widget)
+{
+    const QRect now = widget->geometry();
+    if (widget->property(kCornerProperty).isValid()) {
+        widget->setProperty(kCornerProperty, QPoint(twipsOf(now.x()), twipsOf(now.y())));
+        return;
+    }
+    widget->setProperty(kBoxProperty, QRect(twipsOf(now.x()), twipsOf(now.y()),
+                                            twipsOf(now.width()), twipsOf(now.height())));
+}
+
+void Rescale(QWidget *window, double from)
+{
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    // Fonts first: a label sized by its text takes its size from its new font. Menus and other
+    // windows inside keep the desktop's own text.
+    for (QWidget *widget : widgets) {
+        if ((widget != window && widget->isWindow()) || qobject_cast<QMenu *>(widget) ||
+            !widget->testAttribute(Qt::WA_SetFont))
+            continue;
+        QFont font = widget->font();
+        if (font.pointSizeF() <= 0)
+            continue;
+        // The size at scale 1, as kept, unless the font was set anew since.
+        double points = font.pointSizeF() / from;
+        const QVariant kept = widget->property(kPointsProperty);
+        if (kept.isValid() && std::abs(kept.toDouble() * from - font.pointSizeF()) < 0.01)
+            points = kept.toDouble();
+        widget->setProperty(kPointsProperty, points);
+        font.setPointSizeF(points * currentScale);
+        widget->setFont(font);
+    }
+    for (QWidget *widget : widgets) {
+        if (const QVariant box = widget->property(kBoxProperty); box.isValid()) {
+            const QRect twips = box.toRect();
+            widget->setGeometry(Twips(twips.x(), twips.y(), twips.width(), twips.height()));
+        } else if (const QVariant corner = widget->property(kCornerProperty); corner.isValid()) {
+            widget->move(Px(corner.toPoint().x()), Px(corner.toPoint().y()));
+            widget->adjustSize();
+        }
+    }
+}
+
+QSize Room(const QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // The real frame once the window has one, else the usual.
+    QMargins frame = kUsualFrame;
+    if (window->testAttribute(Qt::WA_WState_Created) && window->isVisible()) {
+        const QRect outer = window->frameGeometry();
+        const QRect inner = window->geometry();
+        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    }
+    return screen->availableGeometry().marginsRemoved(frame).size();
+}
+
+void FitToScreen(QWidget *window, QSize client)
+{
+    const QSize room = Room(window);
+    if (client.width() <= room.width() && client.height() <= room.height()) {
+        window->setFixedSize(client);
+        return;
+    }
+    // The order Tab moves in, which moving the controls would lose.
+    QList<QWidget *> tabOrder;
+    for (QWidget *next = window->nextInFocusChain(); next && next != window;
+         next = next->nextInFocusChain()) {
+        tabOrder.append(next);
+    }
+    auto *inside = new QWidget;
+    inside->setObjectName(QStringLiteral("client"));
+    inside->setFixedSize(client);
+    for (QObject *child : window->children()) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (!widget || widget->isWindow())
+            continue;
+        const bool hidden = widget->isHidden();
+        widget->setParent(inside);
+        widget->setVisible(!hidden);
+    }
+    auto *scroll = new QScrollArea(window);
+    scroll->setObjectName(QStringLiteral("clientScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(inside);
+    const QSize shown = client.boundedTo(room);
+    scroll->setGeometry(QRect(QPoint(), shown));
+    window->setFixedSize(shown);
+    for (qsizetype i = 1; i < tabOrder.size(); ++i) {
+        if (tabOrder.at(i - 1)->window() == window && tabOrder.at(i)->window() == window)
+            QWidget::setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
+    }
 }
 
 namespace {
@@ -52,7 +209,7 @@ QFont Font(const QString &face, double points, bool bold, bool underline)
 {
     QFont result;
     result.setFamilies({installedFace(face)});
-    result.setPointSizeF(points);
+    result.setPointSizeF(points * currentScale);
     result.setBold(bold);
     result.setUnderline(underline);
     return result;
@@ -91,21 +248,60 @@ void CenterOnScreen(QWidget *window)
     const QScreen *screen = window->screen();
     if (!screen)
         return;
+    const QRect free = screen->availableGeometry();
     QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
+    frame.moveCenter(free.center());
+    // A window as large as the screen shows its top-left corner, its title bar within reach.
+    window->move(std::max(frame.left(), free.left()), std::max(frame.top(), free.top()));
 }
+
+namespace {
+// The program icon drawn from its SVG at whatever size is asked for, when it is asked for: the
+// window's icon, the about box's and the exit screen's pictures stay sharp at any scale and
+// pixel ratio. Drawn by Qt's SVG renderer itself: a QIcon made from the file's name would
+// first load every image-format and icon-engine plugin installed, before the first window
+// shows.
+class SvgIconEngine final : public QIconEngine {
+public:
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
+    {
+        renderer().render(painter, rect);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        QPixmap picture(size);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        renderer().render(&painter, QRectF(QPointF(), size));
+        return picture;
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size; }
+    // What a window manager is offered: the window's icon at 1x and 2x.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {QSize(32, 32), QSize(64, 64)};
+    }
+    QString key() const override { return QStringLiteral("SvgIconEngine"); }
+    QIconEngine *clone() const override { return new SvgIconEngine; }
+
+private:
+    static QSvgRenderer &renderer()
+    {
+        static QSvgRenderer shared(QStringLiteral(":/icon/zelvane.svg"));
+        return shared;
+    }
+};
+} // namespace
 
 QIcon ProgramIcon()
 {
-    // Read by the PNG reader built into Qt: a QIcon made from the file's name, or a reader left
-    // to guess, first loads every image-format plugin installed, before the first window shows.
-    static const QIcon kIcon = [] {
-        QImageReader reader(QStringLiteral(":/icon/zelvane-32.png"), "png");
-        reader.setAutoDetectImageFormat(false);
-        return QIcon(QPixmap::fromImage(reader.read()));
-    }();
+    static const QIcon kIcon(new SvgIconEngine);
     return kIcon;
+}
+
+QPixmap ProgramPicture(const QWidget *widget, int size)
+{
+    return ProgramIcon().pixmap(QSize(size, size), widget->devicePixelRatioF());
 }
 
 } // namespace Layout

@@ -52,7 +52,7 @@ frmExitScreen::frmExitScreen(QWidget *parent) : QWidget(parent)
 
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setPixmap(Layout::ProgramIcon().pixmap(32, 32));
+    Picture1->setPixmap(Layout::ProgramPicture(Picture1, Layout::Px(480)));
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Place(Picture1, 360, 120, 480, 480);
 
@@ -98,7 +98,7 @@ frmExitScreen::frmExitScreen(QWidget *parent) : QWidget(parent)
     setTabOrder(txtFriendName, txtMessage);
     cmdClose->setFocus();
 
-    setFixedSize(Layout::Px(kClientWidth), Layout::Px(kClientHeight));
+    Layout::FitToScreen(this, QSize(Layout::Px(kClientWidth), Layout::Px(kClientHeight)));
     Layout::CenterOnScreen(this);
 
     Form_Load();

@@ -3,6 +3,7 @@
 // the reading and the about box are drawn in (4.0:1).
 #include "Controls.h"
 #include "FakeDesktop.h"
+#include "OffscreenScreen.h"
 #include "engine/SunSign.h"
 #include "windows/frmAbout.h"
 #include "windows/frmExitScreen.h"
@@ -321,6 +322,7 @@ int main(int argc, char *argv[])
     // Drawn three times as large, the strokes of the glyphs cover whole pixels in the text's
     // own colour, at every size the windows use.
     qputenv("QT_SCALE_FACTOR", "3");
+    UseOffscreenScreen(2400, 2400); // the windows whole at that scale, none scrolling
     QApplication app(argc, argv);
     TestColours test;
     return QTest::qExec(&test, argc, argv);
