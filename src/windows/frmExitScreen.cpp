@@ -36,7 +36,9 @@ QGroupBox *makeFrame(QWidget *parent, const char *name, const QString &caption)
 void condenseToFit(QWidget *widget)
 {
     QFont font = widget->font();
-    for (int stretch = 98; widget->sizeHint().width() > widget->width() && stretch >= 80;
+    // A few pixels spare: a style may count a button's margins more widely than its size hint.
+    constexpr int kSpare = 4;
+    for (int stretch = 98; widget->sizeHint().width() + kSpare > widget->width() && stretch >= 80;
          stretch -= 2) {
         font.setStretch(stretch);
         widget->setFont(font);

@@ -3,8 +3,10 @@
 // the reading and the about box are drawn in (4.0:1).
 #include "Controls.h"
 #include "FakeDesktop.h"
+#include "MainWindowInput.h"
 #include "OffscreenScreen.h"
 #include "engine/SunSign.h"
+#include "windows/SignPictures.h"
 #include "windows/frmAbout.h"
 #include "windows/frmExitScreen.h"
 #include "windows/frmMain.h"
@@ -229,6 +231,9 @@ private slots:
 
     void everyTextReads_data();
     void everyTextReads();
+    // On this screen of three device pixels to each of the windows' pixels, the sign picture
+    // and the program's icons are drawn for the device's pixels, not enlarged.
+    void picturesTakeTheScreensPixels();
 
 private:
     QPalette m_systemPalette;
@@ -315,6 +320,27 @@ void TestColours::everyTextReads()
             unreadable << describe(text);
     }
     QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(u'\n')));
+}
+
+void TestColours::picturesTakeTheScreensPixels()
+{
+    frmMain main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    Proceed(main, QStringLiteral("Ann Lee"), 2, 24, 80);
+    const QPixmap sign = Named<QLabel>(main, "picSunSign")->pixmap();
+    QCOMPARE(sign.devicePixelRatio(), 3.0);
+    QCOMPARE(sign.size(), QSize(600, 600));
+    // Drawn, not enlarged: the very picture drawn 600 pixels square.
+    QImage drawn = SignPictures::Picture(1, 600, 1.0).toImage();
+    drawn.setDevicePixelRatio(3.0);
+    QCOMPARE(sign.toImage(), drawn);
+
+    frmAbout about;
+    const QPixmap icon = about.picIcon->pixmap();
+    QCOMPARE(icon.devicePixelRatio(), 3.0);
+    QCOMPARE(icon.size(), QSize(96, 96));
+    QCOMPARE(main.windowIcon().pixmap(QSize(32, 32), 3.0).size(), QSize(96, 96));
 }
 
 int main(int argc, char *argv[])
