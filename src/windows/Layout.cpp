@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QSvgRenderer>
 #include <QWidget>
 
@@ -145,6 +146,17 @@ QSize Room(const QWidget *window)
     return screen->availableGeometry().marginsRemoved(frame).size();
 }
 
+QSize ScrolledSize(const QWidget *window, QSize whole, QSize room)
+{
+    const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
+    QSize shown = whole.boundedTo(room);
+    if (shown.height() < whole.height())
+        shown.setWidth(std::min(shown.width() + bar, room.width()));
+    if (shown.width() < whole.width())
+        shown.setHeight(std::min(shown.height() + bar, room.height()));
+    return shown;
+}
+
 void FitToScreen(QWidget *window, QSize client)
 {
     const QSize room = Room(window);
@@ -173,7 +185,7 @@ void FitToScreen(QWidget *window, QSize client)
     scroll->setObjectName(QStringLiteral("clientScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(inside);
-    const QSize shown = client.boundedTo(room);
+    const QSize shown = ScrolledSize(window, client, room);
     scroll->setGeometry(QRect(QPoint(), shown));
     window->setFixedSize(shown);
     for (qsizetype i = 1; i < tabOrder.size(); ++i) {

@@ -52,6 +52,9 @@ void Rescale(QWidget *window, double from);
 void FitToScreen(QWidget *window, QSize client);
 // The largest window client that fits the screen the window shows on, its frame allowed for.
 QSize Room(const QWidget *window);
+// The size a scroll area shows `whole` in within `room`: a scroll bar needed one way takes its
+// room from the other, where the screen has it, so it brings no second scroll bar.
+QSize ScrolledSize(const QWidget *window, QSize whole, QSize room);
 
 // A face with fallbacks that keep the metrics close where the face itself is missing, its
 // size at the scale.

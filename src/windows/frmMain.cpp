@@ -230,7 +230,7 @@ void frmMain::fitToScreen()
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(m_client);
     setCentralWidget(scroll);
-    setFixedSize(whole.boundedTo(room));
+    setFixedSize(Layout::ScrolledSize(this, whole, room));
 }
 
 void frmMain::zoomTo(int percent)
