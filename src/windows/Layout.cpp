@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QHash>
-#include <QIconEngine>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -267,53 +267,38 @@ void CenterOnScreen(QWidget *window)
     window->move(std::max(frame.left(), free.left()), std::max(frame.top(), free.top()));
 }
 
-namespace {
-// The program icon drawn from its SVG at whatever size is asked for, when it is asked for: the
-// window's icon, the about box's and the exit screen's pictures stay sharp at any scale and
-// pixel ratio. Drawn by Qt's SVG renderer itself: a QIcon made from the file's name would
-// first load every image-format and icon-engine plugin installed, before the first window
-// shows.
-class SvgIconEngine final : public QIconEngine {
-public:
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
-    {
-        renderer().render(painter, rect);
-    }
-    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
-    {
-        QPixmap picture(size);
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        renderer().render(&painter, QRectF(QPointF(), size));
-        return picture;
-    }
-    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size; }
-    // What a window manager is offered: the window's icon at 1x and 2x.
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
-    {
-        return {QSize(32, 32), QSize(64, 64)};
-    }
-    QString key() const override { return QStringLiteral("SvgIconEngine"); }
-    QIconEngine *clone() const override { return new SvgIconEngine; }
-
-private:
-    static QSvgRenderer &renderer()
-    {
-        static QSvgRenderer shared(QStringLiteral(":/icon/zelvane.svg"));
-        return shared;
-    }
-};
-} // namespace
-
 QIcon ProgramIcon()
 {
-    static const QIcon kIcon(new SvgIconEngine);
+    // The sizes made for 1x and 2x screens, read by the PNG reader built into Qt: a QIcon made
+    // from the file's name, or a reader left to guess, first loads every image-format plugin
+    // installed, before the first window shows. Not drawn from the SVG: the window manager asks
+    // for the icon as the window first maps, and drawing it then costs the start a millisecond.
+    static const QIcon kIcon = [] {
+        QIcon icon;
+        for (const char *size : {"32", "64"}) {
+            QImageReader reader(QStringLiteral(":/icon/zelvane-%1.png").arg(QLatin1String(size)),
+                                "png");
+            reader.setAutoDetectImageFormat(false);
+            icon.addPixmap(QPixmap::fromImage(reader.read()));
+        }
+        return icon;
+    }();
     return kIcon;
 }
 
 QPixmap ProgramPicture(const QWidget *widget, int size)
 {
-    return ProgramIcon().pixmap(QSize(size, size), widget->devicePixelRatioF());
+    // Drawn from the SVG at the widget's screen pixels, by Qt's SVG renderer itself.
+    const qreal ratio = widget->devicePixelRatioF();
+    const int pixels = static_cast<int>(std::lround(size * ratio));
+    QPixmap picture(pixels, pixels);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        QSvgRenderer(QStringLiteral(":/icon/zelvane.svg")).render(&painter);
+    }
+    picture.setDevicePixelRatio(ratio);
+    return picture;
 }
 
 } // namespace Layout

@@ -99,10 +99,10 @@ void SetTextColour(QWidget *widget, const QColor &color);
 // Centres a window on the screen it will show on.
 void CenterOnScreen(QWidget *window);
 
-// The program icon, drawn from its SVG at the size and pixel ratio asked for: sharp on any
-// screen (32 by 32 in the windows).
+// The program icon of the windows, made for 1x and 2x screens (32 and 64 pixels).
 QIcon ProgramIcon();
-// The program icon as a picture of the given size in the widget's pixels, sharp on its screen.
+// The program icon as a picture of the given size in the widget's pixels, drawn from its SVG
+// for the widget's screen: sharp at any scale and pixel ratio.
 QPixmap ProgramPicture(const QWidget *widget, int size);
 
 } // namespace Layout
