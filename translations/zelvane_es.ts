@@ -1517,6 +1517,22 @@ Do you want to replace &quot;%2&quot;?</source>
         <source>&amp;Clear List</source>
         <translation>&amp;Borrar la lista</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Reducir</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Zoom</source>
+        <translation>Tamaño &amp;normal</translation>
+    </message>
 </context>
 <context>
     <name>frmSave</name>

@@ -1,5 +1,5 @@
-// Helpers shared by the windows: layout measures in twips, the program's fonts and colours,
-// and the program icon.
+// Helpers shared by the windows: layout measures in twips, the scale the windows are drawn at,
+// the program's fonts and colours, and the program icon.
 #pragma once
 
 #include "document/Colours.h"
@@ -15,21 +15,49 @@ class QWidget;
 
 namespace Layout {
 
-// 15 twips make one pixel at 96 dots per inch.
-constexpr int Px(int twips)
-{
-    return (twips + (twips >= 0 ? 7 : -7)) / 15;
-}
+// The windows keep their fixed design and draw it at a scale: 1 draws it as designed (15
+// twips a pixel at 96 dots per inch, the fonts at their sizes), 2 twice as large, places and
+// texts alike. Windows take the scale when they are made; Rescale lays one out again.
+double Scale();
+void SetScale(double scale);
 
+// The desktop's text size as a scale of the design: 1 at the reference size of a desktop's
+// text (kReferencePoints) or below it, 1.4 for 14 points.
+inline constexpr double kReferencePoints = 10.0;
+double DesktopScale(const QFont &generalFont);
+
+// Twips to pixels at the scale.
+int Px(int twips);
 inline QRect Twips(int left, int top, int width, int height)
 {
     return QRect(Px(left), Px(top), Px(width), Px(height));
 }
 
-// Places a child at (left, top) with a given size, all in twips.
+// Places a child at (left, top) with a given size, all in twips. The widget keeps the box, so
+// Rescale places it again.
 void Place(QWidget *widget, int left, int top, int width, int height);
+// Places a label by its top-left corner in twips and sizes it by its text; Rescale does again.
+void PlaceCorner(QWidget *widget, int left, int top);
+// Keeps where the widget stands now, moved or sized after it was placed, as its place in the
+// design, for Rescale.
+void Keep(QWidget *widget);
+// Lays out a window made at the scale `from` again at the scale now: the fonts set on its
+// widgets and the places they were given. What a window works out from them is its own to
+// work out again.
+void Rescale(QWidget *window, double from);
 
-// A face with fallbacks that keep the metrics close where the face itself is missing.
+// Gives a window the size of its client area, the whole design at the scale; a design larger
+// than the screen's free area is shown in a window that fits it, scrolling (its controls move
+// into a scroll area, their order for Tab kept).
+void FitToScreen(QWidget *window, QSize client);
+// The largest window client that fits the screen the window shows on, its frame allowed for.
+QSize Room(const QWidget *window);
+// The size a scroll area shows `whole` in within `room`: a scroll bar needed one way takes its
+// room from the other, where the screen has it, so it brings no second scroll bar.
+QSize ScrolledSize(const QWidget *window, QSize whole, QSize room);
+
+// A face with fallbacks that keep the metrics close where the face itself is missing, its
+// size at the scale.
 QFont Font(const QString &face, double points, bool bold = false, bool underline = false);
 inline QFont Verdana(double points, bool bold = false, bool underline = false)
 {
@@ -72,7 +100,10 @@ void SetTextColour(QWidget *widget, const QColor &color);
 // Centres a window on the screen it will show on.
 void CenterOnScreen(QWidget *window);
 
-// The program icon (32 by 32 in the windows).
+// The program icon of the windows, made for 1x and 2x screens (32 and 64 pixels).
 QIcon ProgramIcon();
+// The program icon as a picture of the given size in the widget's pixels, drawn from its SVG
+// for the widget's screen: sharp at any scale and pixel ratio.
+QPixmap ProgramPicture(const QWidget *widget, int size);
 
 } // namespace Layout

@@ -10,7 +10,7 @@ namespace {
 void placeLabel(QLabel *label, const ResultRows::Box &box)
 {
     if (box.oneLine()) {
-        label->move(Layout::Px(box.left), Layout::Px(box.top));
+        Layout::PlaceCorner(label, box.left, box.top);
         return;
     }
     label->setWordWrap(true);

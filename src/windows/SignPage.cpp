@@ -27,22 +27,11 @@ bool isNameRow(const ResultRows::SignRow &row)
 SignPage::SignPage(QWidget *parent) : ResultPage("fraTabs(0)", parent)
 {
     using namespace ResultRows;
-    // The values stand in one column right of the widest caption: at their own place unless a
-    // translated caption needs more room.
-    int valueLeft = 0;
-    for (const SignRow &row : kSignLines) {
-        const QLabel *caption = addCaption(row);
-        valueLeft = std::max(
-            {valueLeft, Layout::Px(row.value.left), caption->geometry().right() + Layout::Px(120)});
-    }
     for (std::size_t i = 0; i < kSignLines.size(); ++i) {
-        QLabel *value = addValue(kSignLines[i]);
-        if (kSignLines[i].value.oneLine())
-            value->move(valueLeft, value->y());
-        else // a wrapping value keeps its right edge
-            value->setGeometry(value->geometry().adjusted(valueLeft - value->x(), 0, 0, 0));
-        m_values[i] = value;
+        m_captions[i] = addCaption(kSignLines[i]);
+        m_values[i] = addValue(kSignLines[i]);
     }
+    alignValues();
 
     for (std::size_t i = 0; i < kSignTraitRows.size(); ++i) {
         const SignRow &row = kSignTraitRows[i];
@@ -63,10 +52,29 @@ SignPage::SignPage(QWidget *parent) : ResultPage("fraTabs(0)", parent)
     place(picSunSign, kSignPicture);
 }
 
+void SignPage::alignValues()
+{
+    using namespace ResultRows;
+    // At their own place unless a translated caption needs more room.
+    int valueLeft = 0;
+    for (std::size_t i = 0; i < kSignLines.size(); ++i) {
+        valueLeft = std::max({valueLeft, Layout::Px(kSignLines[i].value.left),
+                              m_captions[i]->geometry().right() + Layout::Px(120)});
+    }
+    for (std::size_t i = 0; i < kSignLines.size(); ++i) {
+        QLabel *value = m_values[i];
+        if (kSignLines[i].value.oneLine())
+            value->move(valueLeft, value->y());
+        else // a wrapping value keeps its right edge
+            value->setGeometry(value->geometry().adjusted(valueLeft - value->x(), 0, 0, 0));
+    }
+}
+
 void SignPage::showSign(const QString &signName)
 {
     using namespace ResultRows;
     using EngineText::FieldValue;
+    alignValues();
     const QLabel *shownName = nullptr;
     for (std::size_t i = 0; i < kSignLines.size(); ++i) {
         if (isNameRow(kSignLines[i])) {
@@ -85,7 +93,10 @@ void SignPage::showSign(const QString &signName)
     for (std::size_t i = 0; i < kSignTraitRows.size(); ++i)
         m_traits[i]->setPlainText(FieldValue(sign, *kSignTraitRows[i].field));
     const int picture = static_cast<int>(*row) + 1;
-    picSunSign->setPixmap(SignPictures::Picture(picture));
+    // Drawn for the box's size and the screen's pixels: sharp at any scale and pixel ratio.
+    picSunSign->setPixmap(SignPictures::Picture(picture,
+                                                std::min(picSunSign->width(), picSunSign->height()),
+                                                picSunSign->devicePixelRatioF()));
     picSunSign->setProperty("pictureKey", SignPictures::Key(picture));
     picSunSign->setAccessibleName(Texts::tr("%1 sign").arg(shownName->text()));
 }

@@ -13,9 +13,14 @@ public:
     explicit SignPage(QWidget *parent);
 
     // Shows the sign of this name; a name not in the sign table changes only the name shown.
+    // Laid out again (Layout::Rescale), the page is right again once it shows a sign.
     void showSign(const QString &signName);
 
 private:
+    // The values in one column right of the widest caption.
+    void alignValues();
+
+    std::array<QLabel *, ResultRows::kSignLines.size()> m_captions{};
     std::array<QLabel *, ResultRows::kSignLines.size()> m_values{};
     std::array<QPlainTextEdit *, ResultRows::kSignTraitRows.size()> m_traits{};
     QLabel *picSunSign = nullptr;

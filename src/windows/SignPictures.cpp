@@ -8,6 +8,7 @@
 #include <QSvgRenderer>
 
 #include <array>
+#include <cmath>
 
 namespace SignPictures {
 
@@ -24,7 +25,7 @@ QString Key(int number)
     return QLatin1String(kNames[number - 1]) + QStringLiteral(".jpg");
 }
 
-QPixmap Picture(int number)
+QPixmap Picture(int number, int size, qreal devicePixelRatio)
 {
     if (number < 1 || number > kCount)
         return QPixmap();
@@ -37,10 +38,14 @@ QPixmap Picture(int number)
             .toUpper();
     svg.replace('>' + name.toUpper().toLatin1() + '<', '>' + shown.toHtmlEscaped().toUtf8() + '<');
     QSvgRenderer renderer(svg);
-    QPixmap pixmap(kSize, kSize);
+    const int pixels = static_cast<int>(std::lround(size * devicePixelRatio));
+    QPixmap pixmap(pixels, pixels);
     pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
+    {
+        QPainter painter(&pixmap);
+        renderer.render(&painter);
+    }
+    pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
 }
 

@@ -32,8 +32,7 @@ Label *makeText(QWidget *parent, const char *name, const QString &text, const QF
 // A label that takes the size of its text, its top-left corner at (left, top) in twips.
 void placeSized(QLabel *label, int left, int top)
 {
-    label->move(Layout::Px(left), Layout::Px(top));
-    label->adjustSize();
+    Layout::PlaceCorner(label, left, top);
 }
 
 // A label of fixed size that wraps its text.
@@ -62,7 +61,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
 
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
-    picIcon->setPixmap(Layout::ProgramIcon().pixmap(32, 32));
+    picIcon->setPixmap(Layout::ProgramPicture(picIcon, Layout::Px(480)));
     picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Layout::Paint(picIcon, Qt::white, Qt::black);
     Place(picIcon, 60, 60, 480, 480);
@@ -101,7 +100,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     Line2->setFrameShadow(QFrame::Sunken);
     Line2->setGeometry(Layout::Px(-30), Layout::Px(2550) - 1, Layout::Px(7080 + 30), 2);
 
-    setFixedSize(Layout::Px(kClientWidth), Layout::Px(kClientHeight));
+    Layout::FitToScreen(this, QSize(Layout::Px(kClientWidth), Layout::Px(kClientHeight)));
     Layout::CenterOnScreen(this);
     cmdOK->setFocus();
 }

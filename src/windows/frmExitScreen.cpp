@@ -38,7 +38,9 @@ QGroupBox *makeFrame(QWidget *parent, const char *name, const QString &caption)
 void condenseToFit(QWidget *widget)
 {
     QFont font = widget->font();
-    for (int stretch = 98; widget->sizeHint().width() > widget->width() && stretch >= 80;
+    // A few pixels spare: a style may count a button's margins more widely than its size hint.
+    constexpr int kSpare = 4;
+    for (int stretch = 98; widget->sizeHint().width() + kSpare > widget->width() && stretch >= 80;
          stretch -= 2) {
         font.setStretch(stretch);
         widget->setFont(font);
@@ -54,7 +56,7 @@ frmExitScreen::frmExitScreen(QWidget *parent) : QWidget(parent)
 
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setPixmap(Layout::ProgramIcon().pixmap(32, 32));
+    Picture1->setPixmap(Layout::ProgramPicture(Picture1, Layout::Px(480)));
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Place(Picture1, 360, 120, 480, 480);
 
@@ -101,7 +103,7 @@ frmExitScreen::frmExitScreen(QWidget *parent) : QWidget(parent)
         button->setAutoDefault(true);
     cmdClose->setFocus();
 
-    setFixedSize(Layout::Px(kClientWidth), Layout::Px(kClientHeight));
+    Layout::FitToScreen(this, QSize(Layout::Px(kClientWidth), Layout::Px(kClientHeight)));
     Layout::CenterOnScreen(this);
 
     Form_Load();

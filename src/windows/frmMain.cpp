@@ -14,6 +14,7 @@
 #include "windows/RecentMenu.h"
 #include "windows/RemedyPage.h"
 #include "windows/SignPage.h"
+#include "windows/Zoom.h"
 #include "windows/frmAbout.h"
 #include "windows/frmExitScreen.h"
 #include "windows/frmSave.h"
@@ -27,6 +28,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTimer>
@@ -71,8 +74,8 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     Layout::PrepareWindow(this);
 
     auto *client = new QWidget(this);
+    m_client = client;
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(Layout::Px(kClientWidth), Layout::Px(kClientHeight));
     Layout::Paint(client, Qt::white, Qt::black);
     setCentralWidget(client);
 
@@ -111,8 +114,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
             &frmMain::openReadingFile);
 
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
-    adjustSize();
-    setFixedSize(size());
+    fitToScreen();
     Layout::CenterOnScreen(this);
 
     Form_Load();
@@ -120,7 +122,6 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 
 void frmMain::buildInputPage()
 {
-    std::array<QLabel *, 2> Label1{};
     Label1[1] = Layout::MakeLabel(fraMain, "Label1(1)",
                                   tr("Zelvane brings astrology and homeopathy together for the "
                                      "treatment of ailments. Enter your date of birth below to "
@@ -130,26 +131,18 @@ void frmMain::buildInputPage()
     Label1[1]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1[1]->setWordWrap(true);
     Place(Label1[1], 945, 1080, 6195, 915);
-    // A longer translation takes more lines, down into the free space above the name.
-    Label1[1]->resize(Label1[1]->width(),
-                      std::max(Label1[1]->height(), Label1[1]->heightForWidth(Label1[1]->width())));
 
     Label1[0] = Layout::MakeLabel(fraMain, "Label1(0)", tr("Name"));
     Place(Label1[0], 1905, 3360, 555, 195);
-    QLabel *Label2 = Layout::MakeLabel(fraMain, "Label2", tr("Birth Day"));
+    Label2 = Layout::MakeLabel(fraMain, "Label2", tr("Birth Day"));
     Place(Label2, 1560, 3810, 900, 195);
     for (QLabel *label : {Label1[0], Label1[1], Label2}) {
         label->setFont(Layout::Verdana(8.25, true));
         Layout::SetTextColour(label, Colours::kDarkRed);
     }
-    // The captions may be wider in a fallback face or another language: they grow to the left,
-    // keeping their right edges where they stand.
-    for (QLabel *label : {Label1[0], Label2}) {
-        const QRect stored = label->geometry();
-        const int width = std::max(stored.width() * 3 / 2, label->sizeHint().width());
-        label->setGeometry(stored.adjusted(stored.width() - width, 0, 0, 0));
+    for (QLabel *label : {Label1[0], Label2})
         label->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    }
+    fitInputTexts();
 
     txtName = new QLineEdit(fraMain);
     txtName->setObjectName(QStringLiteral("txtName"));
@@ -194,6 +187,83 @@ void frmMain::buildInputPage()
         label->setObjectName(list->objectName() + QStringLiteral("Label"));
         label->setBuddy(list);
         label->hide();
+    }
+}
+
+void frmMain::fitInputTexts()
+{
+    // A longer translation takes more lines, down into the free space above the name.
+    Label1[1]->resize(Label1[1]->width(),
+                      std::max(Label1[1]->height(), Label1[1]->heightForWidth(Label1[1]->width())));
+    // The captions may be wider in a fallback face or another language: they grow to the left,
+    // keeping their right edges where they stand.
+    for (QLabel *label : {Label1[0], Label2}) {
+        const QRect stored = label->geometry();
+        const int width = std::max(stored.width() * 3 / 2, label->sizeHint().width());
+        label->setGeometry(stored.adjusted(stored.width() - width, 0, 0, 0));
+    }
+}
+
+void frmMain::fitToScreen()
+{
+    // The window takes the size of its menu bar over the client area at the scale; where that
+    // is larger than the screen, the client area scrolls within a window that fits.
+    m_client->setFixedSize(Layout::Px(kClientWidth), Layout::Px(kClientHeight));
+    if (auto *scroll = qobject_cast<QScrollArea *>(centralWidget())) {
+        scroll->takeWidget();
+        takeCentralWidget();
+        delete scroll;
+        setCentralWidget(m_client);
+        m_client->show();
+    }
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QSize whole = sizeHint();
+    const QSize room = Layout::Room(this);
+    if (whole.width() <= room.width() && whole.height() <= room.height()) {
+        setFixedSize(whole);
+        return;
+    }
+    takeCentralWidget();
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("clientScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(m_client);
+    setCentralWidget(scroll);
+    setFixedSize(Layout::ScrolledSize(this, whole, room));
+}
+
+void frmMain::zoomTo(int percent)
+{
+    const double from = Layout::Scale();
+    Zoom::Apply(percent);
+    if (m_settings)
+        Zoom::Remember(*m_settings, Zoom::Current());
+    mnuZoomIn->setEnabled(Zoom::Current() < Zoom::kLargest);
+    mnuZoomOut->setEnabled(Zoom::Current() > Zoom::kSmallest);
+    if (Layout::Scale() == from)
+        return;
+    // Every control at its place and size at the new scale, then what the window works out
+    // from them: its captions, and the reading shown laid out again.
+    Layout::Rescale(this, from);
+    fitInputTexts();
+    if (TS && !m_reading.details.strSunSign.empty()) {
+        ShowReading(QString::fromStdString(m_reading.details.strSunSign),
+                    QString::fromStdString(m_reading.details.strRemedyName));
+    }
+    fitToScreen();
+    // Kept on the screen it is on, its title bar in reach.
+    if (const QScreen *screen = this->screen()) {
+        const QRect free = screen->availableGeometry();
+        QRect frame = frameGeometry();
+        frame.moveRight(std::min(frame.right(), free.right()));
+        frame.moveBottom(std::min(frame.bottom(), free.bottom()));
+        move(std::max(frame.left(), free.left()), std::max(frame.top(), free.top()));
+    }
+    // The preview is made afresh at the new scale when next prepared or opened.
+    if (m_preview && !m_preview->isVisible()) {
+        m_preview.reset();
+        QTimer::singleShot(kPreparePreviewMs, this, &frmMain::preparePreview);
     }
 }
 
@@ -257,6 +327,21 @@ void frmMain::buildMenus()
     add(file, "mnuBack", tr("&Back"), [this] { cmdBack_Click(); });
     file->addSeparator();
     QAction *mnuExit = add(file, "mnuExit", tr("E&xit"), [this] { close(); });
+
+    QMenu *view = menuBar()->addMenu(tr("&View"));
+    view->setObjectName(QStringLiteral("mnuView"));
+    mnuZoomIn = add(view, "mnuZoomIn", tr("Zoom &In"),
+                    [this] { zoomTo(Zoom::Stepped(Zoom::Current(), 1)); });
+    mnuZoomOut = add(view, "mnuZoomOut", tr("Zoom &Out"),
+                     [this] { zoomTo(Zoom::Stepped(Zoom::Current(), -1)); });
+    mnuZoomReset =
+        add(view, "mnuZoomReset", tr("&Reset Zoom"), [this] { zoomTo(Zoom::kSmallest); });
+    // Ctrl++ as the desktops have it, and Ctrl+= for keyboards where + needs Shift.
+    mnuZoomIn->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    mnuZoomOut->setShortcut(QKeySequence::ZoomOut);
+    mnuZoomReset->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    mnuZoomIn->setEnabled(Zoom::Current() < Zoom::kLargest);
+    mnuZoomOut->setEnabled(Zoom::Current() > Zoom::kSmallest);
 
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));

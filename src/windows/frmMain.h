@@ -10,10 +10,12 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <array>
 #include <memory>
 
 class HealthPage;
 class PromotionStrip;
+class QAction;
 class QComboBox;
 class QKeyEvent;
 class QLabel;
@@ -62,6 +64,12 @@ private:
     void buildInputPage();
     void buildResultPage();
     void buildMenus();
+    // The input page's captions fitted to their texts (a longer translation, a fallback face).
+    void fitInputTexts();
+    // The window's size: the client area at the scale, scrolling within the screen when larger.
+    void fitToScreen();
+    // View > Zoom In, Zoom Out, Reset: the windows drawn at this zoom, kept for the next start.
+    void zoomTo(int percent);
     void Form_Load();
     void Form_Unload();
     bool ValidateBirthDate(modZelvane::LeapYearRule leapYears);
@@ -86,6 +94,7 @@ private:
     // Controls, named as the program names them. Those of the result page (from TS on) are
     // made with the first reading.
     QStackedWidget *m_pages; // fraMain or fraResult in front
+    QWidget *m_client;       // the client area below the menu bar
     QWidget *fraMain;
     QWidget *fraResult;
     PromotionStrip *fraFullBrand;
@@ -94,6 +103,11 @@ private:
     QComboBox *cboDate;
     QComboBox *cboYear;
     QPushButton *cmdProceed;
+    std::array<QLabel *, 2> Label1{}; // the name's caption and the introduction
+    QLabel *Label2 = nullptr;         // the birth day's caption
+    QAction *mnuZoomIn = nullptr;
+    QAction *mnuZoomOut = nullptr;
+    QAction *mnuZoomReset = nullptr;
     RecentMenu *mnuRecent;
     QTabBar *TS = nullptr;
     QStackedWidget *m_tabPages = nullptr; // one of the three pages in front

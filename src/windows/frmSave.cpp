@@ -17,6 +17,7 @@
 #include "windows/PreviewLinks.h"
 #include "windows/PromotionStrip.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBackingStore>
 #include <QDir>
 #include <QEvent>
@@ -37,6 +38,45 @@ constexpr int kClientHeight = 7890;
 // The save dialog's file types, in the order offered.
 constexpr int kReadingFile = 0;
 constexpr int kPdfDocument = 1;
+
+// The reading's text has sizes of its own, in points, which the RTF keeps: the box lays it out
+// for a page of more dots to the inch at a larger scale, so the text, its margins and
+// indents grow with the window while the document stays as it is, and prints as it is.
+class ScaledPaper final : public QPaintDevice {
+public:
+    explicit ScaledPaper(int dotsPerInch) : m_dotsPerInch(dotsPerInch) {}
+    QPaintEngine *paintEngine() const override { return nullptr; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return m_dotsPerInch;
+        case PdmDepth:
+            return 32;
+        case PdmWidth:
+        case PdmHeight:
+            return QWIDGETSIZE_MAX;
+        default:
+            return QPaintDevice::metric(metric);
+        }
+    }
+
+private:
+    int m_dotsPerInch;
+};
+
+// The preview's face at its design size: the box's paper scales it.
+QFont readingFont()
+{
+    QFont font = Layout::Verdana(9.75);
+    font.setPointSizeF(9.75);
+    return font;
+}
 } // namespace
 
 frmSave::frmSave(const Reading &reading, QWidget *parent)
@@ -46,7 +86,6 @@ frmSave::frmSave(const Reading &reading, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmSave"));
     Layout::PrepareWindow(this);
-    setFixedSize(Layout::Px(kClientWidth), Layout::Px(kClientHeight));
     // The blue links need the light face they were drawn on, whatever the theme.
     Layout::Paint(this, Colours::kDialogFace, Qt::black);
 
@@ -79,7 +118,12 @@ frmSave::frmSave(const Reading &reading, QWidget *parent)
     RTB->setTabChangesFocus(true);
     RTB->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RTB->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    RTB->setFont(Layout::Verdana(9.75));
+    RTB->setFont(readingFont());
+    if (Layout::Scale() != 1.0) {
+        m_paper = std::make_unique<ScaledPaper>(
+            static_cast<int>(std::lround(RTB->logicalDpiY() * Layout::Scale())));
+        RTB->document()->documentLayout()->setPaintDevice(m_paper.get());
+    }
     // White paper, as printed: the reading's own colours and its links read on it.
     Layout::Paint(RTB, Qt::white, Qt::black, Colours::kBlue);
     Place(RTB, 30, 480, 7665, 6135);
@@ -96,12 +140,14 @@ frmSave::frmSave(const Reading &reading, QWidget *parent)
     LongWordWrap::protect(RTB);
     m_links = PreviewLinks::attach(RTB);
     Form_Load(reading);
+    Layout::FitToScreen(this, QSize(Layout::Px(kClientWidth), Layout::Px(kClientHeight)));
     Layout::CenterOnScreen(this);
 }
 
 frmSave::~frmSave()
 {
     Form_Unload();
+    RTB->document()->documentLayout()->setPaintDevice(nullptr); // the paper goes first
 }
 
 void frmSave::Form_Load(const Reading &reading)
@@ -116,7 +162,7 @@ void frmSave::Form_Load(const Reading &reading)
     document->setPageSize(QSizeF(0, 0));
     // A saved text may name its own default face; the window is shown again for the next
     // reading, which starts from the preview's own.
-    document->setDefaultFont(Layout::Verdana(9.75));
+    document->setDefaultFont(readingFont());
     m_links->setEnabled(true); // clickable while the window is open
     {
         // The reading itself is no change of the user's: the clipboard guard does not hear of it.

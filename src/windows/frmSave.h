@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+#include <memory>
 #include <optional>
 
 class LinkLabel;
@@ -70,6 +71,8 @@ private:
 
     Reading m_reading;
     PreviewLinks *m_links = nullptr; // owned by RTB
+    // What RTB lays its text out for at a scale other than 1 (none at 1).
+    std::unique_ptr<QPaintDevice> m_paper;
     QString m_saveFolder;
     std::optional<QByteArray> m_savedRtf;
 };

@@ -5,6 +5,7 @@
 #include "shell/UpdateReminder.h"
 #include "shell/modHelp.h"
 #include "windows/LazyIconStyle.h"
+#include "windows/Zoom.h"
 #include "windows/frmMain.h"
 
 #include <QApplication>
@@ -39,6 +40,7 @@ void frmStartup::Form_Load(const QString &readingFile)
         SettingsStore::userFile(QCoreApplication::applicationName()));
     LazyIconStyle::install(); // before any window of this run is made
     UpdateReminder::CheckUpdateReminder(*m_settings);
+    Zoom::Start(m_settings.get()); // every window of the run at the user's zoom
     m_main = new frmMain;
     m_mainMade = true;
     m_main->setAttribute(Qt::WA_DeleteOnClose);

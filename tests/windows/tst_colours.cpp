@@ -5,7 +5,10 @@
 #include "Controls.h"
 #include "DarkPalette.h"
 #include "FakeDesktop.h"
+#include "MainWindowInput.h"
+#include "OffscreenScreen.h"
 #include "engine/SunSign.h"
+#include "windows/SignPictures.h"
 #include "windows/frmAbout.h"
 #include "windows/frmExitScreen.h"
 #include "windows/frmMain.h"
@@ -191,6 +194,9 @@ private slots:
 
     void everyTextReads_data();
     void everyTextReads();
+    // On this screen of three device pixels to each of the windows' pixels, the sign picture
+    // and the program's icons are drawn for the device's pixels, not enlarged.
+    void picturesTakeTheScreensPixels();
 
 private:
     QPalette m_systemPalette;
@@ -279,11 +285,34 @@ void TestColours::everyTextReads()
     QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(u'\n')));
 }
 
+void TestColours::picturesTakeTheScreensPixels()
+{
+    frmMain main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    Proceed(main, QStringLiteral("Ann Lee"), 2, 24, 80);
+    const QPixmap sign = Named<QLabel>(main, "picSunSign")->pixmap();
+    QCOMPARE(sign.devicePixelRatio(), 3.0);
+    QCOMPARE(sign.size(), QSize(600, 600));
+    // Drawn, not enlarged: the very picture drawn 600 pixels square.
+    QImage drawn = SignPictures::Picture(1, 600, 1.0).toImage();
+    drawn.setDevicePixelRatio(3.0);
+    QCOMPARE(sign.toImage(), drawn);
+
+    frmAbout about;
+    const QPixmap icon = about.picIcon->pixmap();
+    QCOMPARE(icon.devicePixelRatio(), 3.0);
+    QCOMPARE(icon.size(), QSize(96, 96));
+    // The window's icon has its size made for a 2x screen.
+    QVERIFY(main.windowIcon().availableSizes().contains(QSize(64, 64)));
+}
+
 int main(int argc, char *argv[])
 {
     // Drawn three times as large, the strokes of the glyphs cover whole pixels in the text's
     // own colour, at every size the windows use.
     qputenv("QT_SCALE_FACTOR", "3");
+    UseOffscreenScreen(2400, 2400); // the windows whole at that scale, none scrolling
     QApplication app(argc, argv);
     TestColours test;
     return QTest::qExec(&test, argc, argv);

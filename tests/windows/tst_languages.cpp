@@ -1,16 +1,21 @@
 #include "Controls.h"
 #include "FakeDesktop.h"
 #include "MainWindowInput.h"
+#include "OffscreenScreen.h"
 #include "engine/SunSign.h"
 #include "format/ReadingFile.h"
 #include "language/Translations.h"
+#include "shell/SettingsStore.h"
+#include "windows/Layout.h"
 #include "windows/LinkLabel.h"
+#include "windows/Zoom.h"
 #include "windows/frmAbout.h"
 #include "windows/frmExitScreen.h"
 #include "windows/frmMain.h"
 #include "windows/frmSave.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,6 +24,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStyle>
@@ -29,21 +36,31 @@
 #include <functional>
 #include <memory>
 
-// The windows in every language the program speaks: no text is cut off by its box, and no
-// control of a result page lies over another.
+// The windows in every language the program speaks and at every scale, on a screen of
+// 1366 by 768: no text is cut off by its box, no control of a result page lies over another,
+// and every window is within the screen. The zoom lays the main window out again as it would
+// be made at the new scale, and is kept for the next start.
 class TestLanguages : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
 
     void noTextIsClipped_data();
     void noTextIsClipped();
+    void zoomLaysOutAgain_data();
+    void zoomLaysOutAgain();
+    void zoomIsKept_data();
+    void zoomIsKept();
+    void zoomIsReadAtStart_data();
+    void zoomIsReadAtStart();
     void windowsSpeakTheLanguage_data();
     void windowsSpeakTheLanguage();
 
 private:
     QTemporaryDir m_home;
+    QFont m_desktopFont;
 };
 
 namespace {
@@ -188,11 +205,42 @@ Scene sceneOf(WindowKind which)
     }
     return scene;
 }
+
+// Where a window's controls stand, and their fonts' sizes, by name.
+QStringList layoutOf(const QWidget *window)
+{
+    QStringList found;
+    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+        // Qt's own parts (a box's scroll bars) are the box's to place.
+        if (widget->objectName().isEmpty() || widget->objectName().startsWith(u"qt_") ||
+            widget->objectName() == u"clientScroll" || // sized by the frame the window has
+            widget->objectName() == u"focusFrame" ||   // placed by where the focus is
+            widget->isWindow() || !widget->isVisibleTo(window))
+            continue;
+        const QRect box = widget->geometry();
+        found << QStringLiteral("%1 %2,%3 %4x%5 %6pt")
+                     .arg(widget->objectName())
+                     .arg(box.x())
+                     .arg(box.y())
+                     .arg(box.width())
+                     .arg(box.height())
+                     .arg(widget->font().pointSizeF());
+    }
+    found.sort();
+    return found;
+}
+
+// Shows a reading on the main window, with its three pages made.
+void showReading(frmMain &w)
+{
+    Proceed(w, QStringLiteral("Maximiliane Ottilie"), 8, 23, 80);
+}
 } // namespace
 
 void TestLanguages::initTestCase()
 {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.path());
+    m_desktopFont = QApplication::font();
 }
 
 void TestLanguages::init()
@@ -200,10 +248,18 @@ void TestLanguages::init()
     InstallFakeDesktop();
 }
 
+void TestLanguages::cleanup()
+{
+    QApplication::setFont(m_desktopFont);
+    Zoom::Apply(Zoom::kSmallest);
+}
+
 void TestLanguages::noTextIsClipped_data()
 {
     QTest::addColumn<WindowKind>("window");
     QTest::addColumn<QString>("language");
+    QTest::addColumn<double>("desktopPoints"); // the desktop's text size
+    QTest::addColumn<int>("zoom");
     const std::pair<const char *, WindowKind> windows[] = {{"about", WindowKind::About},
                                                            {"exit screen", WindowKind::ExitScreen},
                                                            {"main window", WindowKind::MainWindow},
@@ -211,7 +267,14 @@ void TestLanguages::noTextIsClipped_data()
     for (const auto &[name, window] : windows) {
         for (const char *language : {"", "de-DE", "es-ES"}) {
             QTest::addRow("%s, %s", name, *language ? language : "English")
-                << window << QString::fromLatin1(language);
+                << window << QString::fromLatin1(language) << 9.0 << 100;
+        }
+        // 140%: a 14-point desktop; 200%: the largest zoom.
+        for (const char *language : {"", "de-DE"}) {
+            QTest::addRow("%s, %s, 140%%", name, *language ? language : "English")
+                << window << QString::fromLatin1(language) << 14.0 << 100;
+            QTest::addRow("%s, %s, 200%%", name, *language ? language : "English")
+                << window << QString::fromLatin1(language) << 9.0 << 200;
         }
     }
 }
@@ -220,10 +283,23 @@ void TestLanguages::noTextIsClipped()
 {
     QFETCH(WindowKind, window);
     QFETCH(QString, language);
+    QFETCH(double, desktopPoints);
+    QFETCH(int, zoom);
+    QFont desktopFont = m_desktopFont;
+    desktopFont.setPointSizeF(desktopPoints);
+    QApplication::setFont(desktopFont);
+    Zoom::Apply(zoom);
     const Translations translations(languageList(language));
     Scene scene = sceneOf(window);
     scene.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(scene.window.get()));
+    const QRect screen = scene.window->screen()->availableGeometry();
+    QVERIFY2(screen.contains(scene.window->frameGeometry()),
+             qPrintable(QStringLiteral("%1x%2 at %3,%4")
+                            .arg(scene.window->frameGeometry().width())
+                            .arg(scene.window->frameGeometry().height())
+                            .arg(scene.window->frameGeometry().x())
+                            .arg(scene.window->frameGeometry().y())));
     for (const auto &state : scene.states) {
         state();
         const QStringList clipped = clippedTexts(scene.window.get());
@@ -231,6 +307,129 @@ void TestLanguages::noTextIsClipped()
         const QStringList overlapping = overlappingControls(scene.window.get());
         QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QStringLiteral("\n"))));
     }
+}
+
+// Zoomed while it shows a reading, the main window stands as one made at that zoom, and scrolls
+// only where the screen is too small for it.
+void TestLanguages::zoomLaysOutAgain_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("100% to 110%") << 100 << QKeySequence(Qt::CTRL | Qt::Key_Plus) << 110 << false;
+    QTest::newRow("190% to 200%") << 190 << QKeySequence(Qt::CTRL | Qt::Key_Plus) << 200 << true;
+    QTest::newRow("200% to 100%") << 200 << QKeySequence(Qt::CTRL | Qt::Key_0) << 100 << false;
+}
+
+void TestLanguages::zoomLaysOutAgain()
+{
+    QFETCH(int, from);
+    QFETCH(QKeySequence, keys);
+    QFETCH(int, zoom);
+    QFETCH(bool, scrolls);
+    Zoom::Apply(from);
+    frmMain zoomed;
+    zoomed.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&zoomed));
+    showReading(zoomed);
+    QApplication::setActiveWindow(&zoomed);
+    QTest::keySequence(&zoomed, keys);
+    QCOMPARE(Zoom::Current(), zoom);
+
+    frmMain made;
+    made.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&made));
+    showReading(made);
+    QCOMPARE(layoutOf(&zoomed), layoutOf(&made));
+    QCOMPARE(qobject_cast<QScrollArea *>(zoomed.centralWidget()) != nullptr, scrolls);
+    QVERIFY(zoomed.screen()->availableGeometry().contains(zoomed.frameGeometry()));
+    for (int tab : {0, 1, 2}) {
+        Named<QTabBar>(zoomed, "TS")->setCurrentIndex(tab);
+        const QStringList clipped = clippedTexts(&zoomed);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("\n"))));
+        const QStringList overlapping = overlappingControls(&zoomed);
+        QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QStringLiteral("\n"))));
+    }
+}
+
+// View > Zoom In, Zoom Out and Reset, by their keys, step through 100% to 200% and keep the
+// zoom in the settings.
+void TestLanguages::zoomIsKept_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<int>("to");
+    const QKeySequence in(Qt::CTRL | Qt::Key_Plus);
+    const QKeySequence inWithoutShift(Qt::CTRL | Qt::Key_Equal);
+    const QKeySequence out(Qt::CTRL | Qt::Key_Minus);
+    const QKeySequence reset(Qt::CTRL | Qt::Key_0);
+    QTest::newRow("in") << 100 << in << 110;
+    QTest::newRow("in, Ctrl+=") << 150 << inWithoutShift << 160;
+    QTest::newRow("in at the largest") << 200 << in << 200;
+    QTest::newRow("out") << 150 << out << 140;
+    QTest::newRow("out at the smallest") << 100 << out << 100;
+    QTest::newRow("reset") << 170 << reset << 100;
+}
+
+void TestLanguages::zoomIsKept()
+{
+    QFETCH(int, from);
+    QFETCH(QKeySequence, keys);
+    QFETCH(int, to);
+    QFile::remove(m_home.filePath(QStringLiteral("zoom.conf")));
+    SettingsStore settings(m_home.filePath(QStringLiteral("zoom.conf")));
+    Zoom::Apply(from);
+    frmMain w;
+    w.setSettings(&settings);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QApplication::setActiveWindow(&w);
+    QTest::keySequence(&w, keys);
+    QCOMPARE(Zoom::Current(), to);
+    QCOMPARE(Layout::Scale(), to / 100.0);
+    QCOMPARE(w.findChild<QAction *>(QStringLiteral("mnuZoomIn"))->isEnabled(), to < 200);
+    QCOMPARE(w.findChild<QAction *>(QStringLiteral("mnuZoomOut"))->isEnabled(), to > 100);
+    // Kept when it changed; left alone when it stayed.
+    QVERIFY(settings.write());
+    QCOMPARE(
+        QSettings(settings.fileName(), QSettings::NativeFormat).value("View/Zoom", from).toInt(),
+        to);
+}
+
+// The zoom kept is the zoom the next start draws at, a 14-point desktop's scale with it; a
+// value the program never keeps is 100%.
+void TestLanguages::zoomIsReadAtStart_data()
+{
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<double>("desktopPoints");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("150%") << QStringLiteral("150") << 9.0 << 1.5;
+    QTest::newRow("150% on a 14-point desktop") << QStringLiteral("150") << 14.0 << 2.1;
+    QTest::newRow("none on a 14-point desktop") << QString() << 14.0 << 1.4;
+    QTest::newRow("none on a 12-point desktop") << QString() << 12.0 << 1.2;
+    QTest::newRow("beyond the largest") << QStringLiteral("250") << 9.0 << 1.0;
+    QTest::newRow("between the steps") << QStringLiteral("155") << 9.0 << 1.0;
+    QTest::newRow("no number") << QStringLiteral("large") << 9.0 << 1.0;
+}
+
+void TestLanguages::zoomIsReadAtStart()
+{
+    QFETCH(QString, kept);
+    QFETCH(double, desktopPoints);
+    QFETCH(double, scale);
+    const QString path = m_home.filePath(QStringLiteral("start.conf"));
+    QFile::remove(path);
+    if (!kept.isNull())
+        QSettings(path, QSettings::NativeFormat).setValue("View/Zoom", kept);
+    QFont desktopFont = m_desktopFont;
+    desktopFont.setPointSizeF(desktopPoints);
+    QApplication::setFont(desktopFont);
+    const SettingsStore settings(path);
+    Zoom::Start(&settings);
+    QVERIFY(qAbs(Layout::Scale() - scale) < 1e-9);
+    frmMain w;
+    QCOMPARE(Named<QLineEdit>(w, "txtName")->width(), Layout::Px(3585));
 }
 
 // A sample of each window in each language.
@@ -290,5 +489,11 @@ void TestLanguages::windowsSpeakTheLanguage()
     QCOMPARE(ReadingFile::SuggestedName(w.reading().details), "Ann - " + texts.at(3) + ".zod");
 }
 
-QTEST_MAIN(TestLanguages)
+int main(int argc, char *argv[])
+{
+    UseOffscreenScreen(1366, 768);
+    QApplication app(argc, argv);
+    TestLanguages test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_languages.moc"
