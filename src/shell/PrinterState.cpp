@@ -4,11 +4,16 @@
 
 #include <cups/cups.h>
 
+#include <chrono>
+#include <future>
 #include <memory>
+#include <thread>
 
 namespace PrinterState {
 
 namespace {
+constexpr std::chrono::milliseconds kAnswerTime{2000};
+
 // The state message, which cupsGetNamedDest does not ask for: what `cupsreject -r` and
 // `cupsdisable -r` were given, or what the driver said. Empty when the queue does not say.
 QString stateMessage(const char *printerUri)
@@ -25,9 +30,7 @@ QString stateMessage(const char *printerUri)
         ippFindAttribute(response.get(), "printer-state-message", IPP_TAG_TEXT);
     return message ? QString::fromUtf8(ippGetString(message, 0, nullptr)).trimmed() : QString();
 }
-} // namespace
-
-Desktop::PrinterQueue Query(const QString &printer)
+Desktop::PrinterQueue ask(const QString &printer)
 {
     Desktop::PrinterQueue queue;
     queue.name = printer.section(u'/', 0, 0);
@@ -49,6 +52,22 @@ Desktop::PrinterQueue Query(const QString &printer)
     if (const char *uri = cupsGetOption("printer-uri-supported", dest->num_options, dest->options))
         queue.message = stateMessage(uri);
     return queue;
+}
+} // namespace
+
+Desktop::PrinterQueue Query(const QString &printer)
+{
+    // Asked on a thread of its own and waited for a while: the window asks, and a print server
+    // that does not answer would hold it as long as CUPS waits (a minute and more). Without an
+    // answer in time the queue counts as not found, and the thread ends when CUPS gives up.
+    auto answer = std::make_shared<std::promise<Desktop::PrinterQueue>>();
+    std::future<Desktop::PrinterQueue> answered = answer->get_future();
+    std::thread([answer, printer] { answer->set_value(ask(printer)); }).detach();
+    if (answered.wait_for(kAnswerTime) == std::future_status::ready)
+        return answered.get();
+    Desktop::PrinterQueue unknown;
+    unknown.name = printer.section(u'/', 0, 0);
+    return unknown;
 }
 
 std::optional<Notice> NoticeFor(const Desktop::PrinterQueue &queue)
