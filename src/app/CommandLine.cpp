@@ -2,7 +2,9 @@
 
 #include "app/StandardStreams.h"
 #include "app/TerminalText.h"
+#include "astronomy/SunIngress.h"
 #include "document/ReadingDocument.h"
+#include "engine/SignTable.h"
 #include "engine/SunSign.h"
 #include "format/ReadingFile.h"
 #include "language/EngineText.h"
@@ -13,7 +15,9 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <QTimeZone>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
@@ -66,6 +70,21 @@ struct Options {
     QCommandLineOption text{QStringLiteral("text"),
                             Texts::tr("Print the text of a saved reading as plain text and end."),
                             Texts::tr("FILE")};
+    QCommandLineOption time{
+        QStringLiteral("time"),
+        Texts::tr("With --reading: the hour of birth; the reading also says where the Sun "
+                  "stood then."),
+        Texts::tr("HH:MM")};
+    QCommandLineOption zone{
+        QStringLiteral("zone"),
+        Texts::tr("With --time: the time zone of the birth; the computer's by default."),
+        Texts::tr("AREA/CITY")};
+    QCommandLineOption ingresses{
+        QStringLiteral("ingresses"),
+        Texts::tr("Print the moments the Sun enters each sign in a year (%1 to %2) and end.")
+            .arg(Astronomy::kFirstYear)
+            .arg(Astronomy::kLastYear),
+        Texts::tr("YEAR")};
 };
 
 void configure(QCommandLineParser &parser, const Options &options)
@@ -78,6 +97,9 @@ void configure(QCommandLineParser &parser, const Options &options)
     parser.addOption(options.reading);
     parser.addOption(options.name);
     parser.addOption(options.text);
+    parser.addOption(options.time);
+    parser.addOption(options.zone);
+    parser.addOption(options.ingresses);
     addToolkitOptions(parser);
     parser.addPositionalArgument(Texts::tr("FILE"), Texts::tr("A saved reading (.zod) to open."),
                                  Texts::tr("[FILE]"));
@@ -182,6 +204,72 @@ int printSavedText(const QString &path)
     return status == 0 && !warned ? 1 : status;
 }
 
+// The twelve moments of a year, one a line: the sign's name, the moment in UTC (ISO 8601) and
+// in the computer's time as it was then.
+int printIngresses(const QString &yearText)
+{
+    static const QRegularExpression kForm(QStringLiteral("\\A\\d{4}\\z"));
+    const int year = kForm.match(yearText).hasMatch() ? yearText.toInt() : 0;
+    const auto moments = Astronomy::IngressesOf(year);
+    if (!moments) {
+        sayError(Texts::tr("the year must be a number from %1 to %2: %3")
+                     .arg(Astronomy::kFirstYear)
+                     .arg(Astronomy::kLastYear)
+                     .arg(TerminalText::Name(yearText)));
+        return 2;
+    }
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    QStringList names;
+    qsizetype width = 0;
+    for (const Astronomy::Ingress &ingress : *moments) {
+        names.append(EngineText::SignText(modZelvane::SignTable[ingress.sign].SignName));
+        width = std::max(width, names.back().size());
+    }
+    QString text;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QDateTime utc =
+            QDateTime::fromSecsSinceEpoch((*moments)[i].unixSeconds, QTimeZone::utc());
+        text += names[i].leftJustified(width + 2) +
+                utc.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + QStringLiteral("Z  ") +
+                EngineText::ZoneTimeText(utc, zone, QStringLiteral("yyyy-MM-dd HH:mm:ss")) + u'\n';
+    }
+    return print(text, Texts::tr("the moments could not be written to standard output"));
+}
+
+// Where the Sun stood at the moment of birth, or an error already said (status 2).
+std::optional<QString> birthMomentText(const Decision &decision, int year, int month, int day)
+{
+    static const QRegularExpression kForm(QStringLiteral("\\A(\\d{2}):(\\d{2})\\z"));
+    const QRegularExpressionMatch match = kForm.match(decision.time);
+    const QTime time =
+        match.hasMatch() ? QTime(match.captured(1).toInt(), match.captured(2).toInt()) : QTime();
+    if (!time.isValid()) {
+        sayError(Texts::tr("the time of birth must be HH:MM, from 00:00 to 23:59: %1")
+                     .arg(TerminalText::Name(decision.time)));
+        return std::nullopt;
+    }
+    const QTimeZone zone =
+        decision.zone.isNull() ? QTimeZone::systemTimeZone() : QTimeZone(decision.zone.toUtf8());
+    if (!zone.isValid()) {
+        sayError(Texts::tr("unknown time zone: %1").arg(TerminalText::Name(decision.zone)));
+        return std::nullopt;
+    }
+    const QDateTime birth(QDate(year, month, day), time, zone);
+    const double longitude =
+        Astronomy::ApparentSunLongitude(static_cast<double>(birth.toSecsSinceEpoch()));
+    // Whole minutes of arc, rounded down: 29°59.9' is still the earlier sign's.
+    const int minutes = static_cast<int>(longitude * 60.0) % (360 * 60);
+    const int sign = minutes / (30 * 60);
+    //: %1 the moment of birth in its zone, %2 the same in UTC, %3 the sign, %4 and %5 the Sun's
+    //: ecliptic longitude in degrees and minutes of arc.
+    return Texts::tr("At %1 (%2 UTC) the Sun stood in %3, at longitude %4°%5'.")
+        .arg(EngineText::ZoneTimeText(birth, zone, QStringLiteral("yyyy-MM-dd HH:mm")),
+             birth.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+             EngineText::SignText(modZelvane::SignTable[sign].SignName),
+             QString::number(minutes / 60),
+             QStringLiteral("%1").arg(minutes % 60, 2, 10, QLatin1Char('0')));
+}
+
 int printReading(const Decision &decision)
 {
     // The whole text: "$" alone would also match before a final line break.
@@ -205,12 +293,19 @@ int printReading(const Decision &decision)
         sayError(EngineText::RulesText(modZelvane::MessageText(check)));
         return 2;
     }
+    QString moment;
+    if (!decision.time.isNull()) {
+        const auto said = birthMomentText(decision, std::stoi(yearText), month, day);
+        if (!said)
+            return 2;
+        moment = u'\n' + *said;
+    }
     const modZelvane::BirthDetails details = modZelvane::AcceptBirthDetails(
         name, modZelvane::kMonthNames[month - 1], std::to_string(day), yearText);
     // The preview's own document, as text.
     QTextDocument document;
     ReadingDocument::Fill(document, details);
-    return printText(document.toPlainText());
+    return printText(document.toPlainText() + moment);
 }
 
 } // namespace
@@ -245,6 +340,23 @@ Decision Decide(const QStringList &arguments)
         return decision;
     }
     const QStringList files = parser.positionalArguments();
+    if (parser.isSet(options.ingresses)) {
+        if (parser.isSet(options.reading) || parser.isSet(options.text) ||
+            parser.isSet(options.name) || parser.isSet(options.time) ||
+            parser.isSet(options.zone) || !files.isEmpty())
+            return usageError(QString::fromLatin1(QT_TRANSLATE_NOOP(
+                "CommandLine", "--ingresses prints the Sun's moments of one year; it takes no "
+                               "reading, name, time or file.")));
+        decision.run = Run::Ingresses;
+        decision.year = parser.value(options.ingresses);
+        return decision;
+    }
+    if (parser.isSet(options.zone) && !parser.isSet(options.time))
+        return usageError(
+            QString::fromLatin1(QT_TRANSLATE_NOOP("CommandLine", "--zone goes with --time.")));
+    if (parser.isSet(options.time) && !parser.isSet(options.reading))
+        return usageError(
+            QString::fromLatin1(QT_TRANSLATE_NOOP("CommandLine", "--time goes with --reading.")));
     if (parser.isSet(options.text)) {
         if (parser.isSet(options.reading) || parser.isSet(options.name) || !files.isEmpty())
             return usageError(QString::fromLatin1(QT_TRANSLATE_NOOP(
@@ -265,6 +377,16 @@ Decision Decide(const QStringList &arguments)
             decision.name = parser.value(options.name);
             if (decision.name.isNull())
                 decision.name = QStringLiteral(""); // an empty --name stays empty
+        }
+        if (parser.isSet(options.time)) {
+            decision.time = parser.value(options.time);
+            if (decision.time.isNull())
+                decision.time = QStringLiteral(""); // an empty --time is refused when printing
+        }
+        if (parser.isSet(options.zone)) {
+            decision.zone = parser.value(options.zone);
+            if (decision.zone.isNull())
+                decision.zone = QStringLiteral("");
         }
         return decision;
     }
@@ -292,6 +414,8 @@ int RunWithoutWindow(const Decision &decision)
         return printReading(decision);
     case Run::Text:
         return printSavedText(decision.file);
+    case Run::Ingresses:
+        return printIngresses(decision.year);
     case Run::UsageError: {
         // Translated now: the decision was taken before the translations were installed.
         QString message =

@@ -8,7 +8,7 @@
 
 namespace CommandLine {
 
-enum class Run { Window, Help, Version, Reading, Text, UsageError };
+enum class Run { Window, Help, Version, Reading, Text, Ingresses, UsageError };
 
 struct Decision {
     Run run = Run::Window;
@@ -16,6 +16,9 @@ struct Decision {
                         // Text: the reading file to print
     QString date;       // Reading: YYYY-MM-DD as given
     QString name;       // Reading: the name given, or null: the stand-in, translated when printed
+    QString time;       // Reading: HH:MM as given, or null: no moment of birth
+    QString zone;       // Reading: the time zone's name as given, or null: the computer's
+    QString year;       // Ingresses: the year as given
     QString usageError; // UsageError: what was wrong, in English when the program says it
     QStringList given;  // UsageError of the parser: the arguments, parsed again when printing
                         // so that Qt says what was wrong in the user's language

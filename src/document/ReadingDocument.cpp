@@ -124,8 +124,14 @@ void Fill(QTextDocument &document, const modZelvane::BirthDetails &details)
     // The sign's name, its cusp note, then its other fields.
     out.field(caption(kSignFields.front()), FieldValue(sign, kSignFields.front()));
     const QString cusp = EngineText::CuspNoteText(details.strBirthMonth, details.intBirthDay);
-    if (!cusp.isEmpty())
+    if (!cusp.isEmpty()) {
         out.note(cusp);
+        // When the Sun crossed that year, computed only for a day on the cusp.
+        const QString moment = EngineText::CuspMomentText(
+            details.strBirthMonth, details.intBirthDay, details.intBirthYear);
+        if (!moment.isEmpty())
+            out.note(moment);
+    }
     for (const SignField &field : std::span(kSignFields).subspan(1))
         out.field(caption(field), FieldValue(sign, field));
     for (const SignField &field : kSignTraits)

@@ -5,8 +5,11 @@
 
 #include "engine/ReadingFields.h"
 
+#include <QDateTime>
 #include <QString>
+#include <QTimeZone>
 
+#include <optional>
 #include <string_view>
 
 namespace EngineText {
@@ -28,6 +31,21 @@ QString FieldValue(const modZelvane::RemedyProfile &remedy, const modZelvane::Re
 
 // The cusp note of a birth day with the signs' names in the user's language, or empty.
 QString CuspNoteText(std::string_view birthMonth, int birthDay);
+
+// The moment the Sun enters the sign of SignTable's row `sign` in a year, in UTC, or nothing
+// for a year outside Astronomy::kFirstYear..kLastYear.
+std::optional<QDateTime> IngressDateTime(int year, int sign);
+
+// The moment a cusp's later sign begins in the birth year, said in the zone's time as it was
+// then and in UTC: "In 1980 the Sun entered Aries on 20 March at 12:10 CET (11:10 UTC): born
+// before then, your Sun was in Pisces; born after, in Aries." Empty for a day off the cusp or a
+// year outside the moments' years. Computed only for a day on the cusp.
+QString CuspMomentText(std::string_view birthMonth, int birthDay, int birthYear,
+                       const QTimeZone &zone = QTimeZone::systemTimeZone());
+
+// A moment in a zone's time as it was then, with the zone's abbreviation: "12:10 CET"; `form`
+// is the time's format (QDateTime's).
+QString ZoneTimeText(const QDateTime &moment, const QTimeZone &zone, const QString &form);
 
 // A birth date as the user reads it: "March 25, 1980" in English, "25. März 1980" in German.
 // The order comes from the translation, the month's name from the locale of its language

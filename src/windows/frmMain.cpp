@@ -417,6 +417,12 @@ void frmMain::proceed(modZelvane::LeapYearRule leapYears)
     ShowReading(QString::fromStdString(details.strSunSign),
                 QString::fromStdString(details.strRemedyName));
     lblCusp->setText(EngineText::CuspNoteText(details.strBirthMonth, details.intBirthDay));
+    // The strip beside Back holds one line: the moment of the sign's change in the birth year
+    // is the note's tip (and what a screen reader says of it); the preview prints it in full.
+    const QString moment = EngineText::CuspMomentText(details.strBirthMonth, details.intBirthDay,
+                                                      details.intBirthYear);
+    lblCusp->setToolTip(moment);
+    lblCusp->setAccessibleDescription(moment);
     // The first sub-page, with its tab marked: the strip always marks the page shown.
     TS->setCurrentIndex(0);
     TS_Click();

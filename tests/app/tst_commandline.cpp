@@ -67,6 +67,9 @@ QProcessEnvironment headless()
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString());
+    // The Sun's moments are said in the computer's time zone: Berlin's, which kept no summer
+    // time from 1950 to 1979 and has since 1980.
+    environment.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Berlin"));
     return environment;
 }
 
@@ -156,7 +159,13 @@ void TestCommandLine::printsAndEnds_data()
     QTest::addColumn<QByteArrayList>("out"); // lines standard output holds, in this order
     QTest::addColumn<QByteArray>("err");     // what standard error holds
 
-    const QByteArrayList usage{"Usage: ", "--reading <YYYY-MM-DD>", "--name <NAME>", "FILE"};
+    const QByteArrayList usage{"Usage: ",
+                               "--reading <YYYY-MM-DD>",
+                               "--name <NAME>",
+                               "--time <HH:MM>",
+                               "--zone <AREA/CITY>",
+                               "--ingresses <YEAR>",
+                               "FILE"};
     QTest::newRow("help") << QStringList{"--help"} << 0 << usage << QByteArray();
     QTest::newRow("-h") << QStringList{"-h"} << 0 << usage << QByteArray();
     QTest::newRow("version") << QStringList{"--version"} << 0 << QByteArrayList{"zelvane 1.0\n"}
@@ -164,7 +173,11 @@ void TestCommandLine::printsAndEnds_data()
     QTest::newRow("reading") << QStringList{"--reading", "1980-03-21"} << 0
                              << QByteArrayList{"Zelvane reading for you, born March 21, 1980\n",
                                                "\nSun Sign Characteristics\nSun Sign: Aries\n",
-                                               "Born on the cusp of Pisces and Aries",
+                                               "Born on the cusp of Pisces and Aries: signs "
+                                               "change around this day.\nIn 1980 the Sun "
+                                               "entered Aries on 20 March at 12:10 CET (11:10 "
+                                               "UTC): born before then, your Sun was in "
+                                               "Pisces; born after, in Aries.\n",
                                                "\nHealth Problems\n",
                                                "\nAssociated Homeopathy Medicine\n",
                                                "Homeopathy Medicine Name: CALCAREA PHOSPHORICA\n",
@@ -228,6 +241,67 @@ void TestCommandLine::printsAndEnds_data()
     QTest::newRow("two files") << QStringList{"a.zod", "b.zod"} << 2 << QByteArrayList()
                                << "zelvane: Only one reading file can be opened at a time." +
                                       tryHelp;
+
+    // A day off the cusp says no moment.
+    QTest::newRow("reading off the cusp")
+        << QStringList{"--reading", "1980-03-25"} << 0 << QByteArrayList{"Sun Sign: Aries\nElement"}
+        << QByteArray();
+    // The Sun's moments of a year in the computer's time as it was then: summer time in Berlin
+    // from 1980 on, none in 1975.
+    QTest::newRow("ingresses")
+        << QStringList{"--ingresses", "1980"} << 0
+        << QByteArrayList{"Aquarius     1980-01-20T21:48:37Z  1980-01-20 22:48:37 CET\n",
+                          "Aries        1980-03-20T11:09:40Z  1980-03-20 12:09:40 CET\n",
+                          "Cancer       1980-06-21T05:47:00Z  1980-06-21 07:47:00 CEST\n",
+                          "Scorpio      1980-10-23T06:17:31Z  1980-10-23 07:17:31 CET\n",
+                          "Capricorn    1980-12-21T16:56:05Z  1980-12-21 17:56:05 CET\n"}
+        << QByteArray();
+    QTest::newRow("ingresses before summer time")
+        << QStringList{"--ingresses", "1975"} << 0
+        << QByteArrayList{"Cancer       1975-06-22T00:26:25Z  1975-06-22 01:26:25 CET\n"}
+        << QByteArray();
+    const QByteArray badYear("zelvane: the year must be a number from 1900 to 2050: ");
+    QTest::newRow("ingresses before the years")
+        << QStringList{"--ingresses", "1899"} << 2 << QByteArrayList() << badYear + "1899\n";
+    QTest::newRow("ingresses of no year")
+        << QStringList{"--ingresses", "MMXX"} << 2 << QByteArrayList() << badYear + "MMXX\n";
+    QTest::newRow("ingresses and a reading")
+        << QStringList{"--ingresses", "1980", "--reading", "1980-03-25"} << 2 << QByteArrayList()
+        << "zelvane: --ingresses prints the Sun's moments of one year; it takes no reading, "
+           "name, time or file." +
+               tryHelp;
+    // The moment of birth: in the computer's zone, or the one named, with its history.
+    QTest::newRow("time in summer time")
+        << QStringList{"--reading", "1980-06-21", "--time", "09:00"} << 0
+        << QByteArrayList{"Sun Sign: Cancer\n", "At 1980-06-21 09:00 CEST (1980-06-21 07:00 UTC) "
+                                                "the Sun stood in Cancer, at "
+                                                "longitude 90°02'.\n"}
+        << QByteArray();
+    QTest::newRow("time in a zone that changed")
+        << QStringList{"--reading", "1950-07-01", "--time", "12:00", "--zone", "Europe/Berlin"} << 0
+        << QByteArrayList{"At 1950-07-01 12:00 CET (1950-07-01 11:00 UTC) the Sun "
+                          "stood in Cancer, at longitude 99°02'.\n"}
+        << QByteArray();
+    QTest::newRow("time in another zone")
+        << QStringList{"--reading", "2000-03-20", "--time", "16:30", "--zone", "Asia/Tokyo"} << 0
+        << QByteArrayList{"At 2000-03-20 16:30 JST (2000-03-20 07:30 UTC) the Sun "
+                          "stood in Pisces, at longitude 359°59'.\n"}
+        << QByteArray();
+    const QByteArray badTime("zelvane: the time of birth must be HH:MM, from 00:00 to 23:59: ");
+    QTest::newRow("time past the day") << QStringList{"--reading", "1980-06-21", "--time", "24:00"}
+                                       << 2 << QByteArrayList() << badTime + "24:00\n";
+    QTest::newRow("time without its zero")
+        << QStringList{"--reading", "1980-06-21", "--time", "9:00"} << 2 << QByteArrayList()
+        << badTime + "9:00\n";
+    QTest::newRow("unknown zone") << QStringList{"--reading", "1980-06-21", "--time",
+                                                 "09:00",     "--zone",     "Mars/Olympus"}
+                                  << 2 << QByteArrayList()
+                                  << QByteArray("zelvane: unknown time zone: Mars/Olympus\n");
+    QTest::newRow("time alone") << QStringList{"--time", "09:00"} << 2 << QByteArrayList()
+                                << "zelvane: --time goes with --reading." + tryHelp;
+    QTest::newRow("zone without a time")
+        << QStringList{"--reading", "1980-06-21", "--zone", "Asia/Tokyo"} << 2 << QByteArrayList()
+        << "zelvane: --zone goes with --time." + tryHelp;
 
     const QString typed = writeFile(
         m_dir, QStringLiteral("typed.zod"),

@@ -426,6 +426,11 @@ void TestMainWindow::cuspNoteOnFirstSubPage()
     if (note.isEmpty())
         return;
     QCOMPARE(lblCusp->text(), note);
+    // The moment of the change in the birth year (1900, the list's first) is the note's tip.
+    QVERIFY2(lblCusp->toolTip().startsWith("In 1900 the Sun entered Taurus on 20 April at ") &&
+                 lblCusp->toolTip().endsWith(
+                     " UTC): born before then, your Sun was in Aries; born after, in Taurus."),
+             qPrintable(lblCusp->toolTip()));
     // The sign itself stays the table's.
     QCOMPARE(ResultValue(w, 0)->text(),
              day <= 20 ? QStringLiteral("Aries") : QStringLiteral("Taurus"));
