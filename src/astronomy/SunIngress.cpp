@@ -13,7 +13,7 @@ constexpr double kUnixEpochJd = 2440587.5; // 1970-01-01 00:00 UTC as a Julian d
 constexpr double kMeanDailyMotion = 360.0 / 365.2422;
 
 // A civil date at 00:00 UTC as seconds since 1970-01-01.
-std::int64_t MidnightOf(int year, int month, int day) noexcept
+std::int64_t midnightOf(int year, int month, int day) noexcept
 {
     double djm0 = 0.0;
     double djm = 0.0;
@@ -22,18 +22,18 @@ std::int64_t MidnightOf(int year, int month, int day) noexcept
 }
 
 // An angle brought to (-180, 180].
-double Wrapped(double degrees) noexcept
+double wrapped(double degrees) noexcept
 {
-    double wrapped = std::fmod(degrees, 360.0);
-    if (wrapped > 180.0)
-        wrapped -= 360.0;
-    else if (wrapped <= -180.0)
-        wrapped += 360.0;
-    return wrapped;
+    double angle = std::fmod(degrees, 360.0);
+    if (angle > 180.0)
+        angle -= 360.0;
+    else if (angle <= -180.0)
+        angle += 360.0;
+    return angle;
 }
 
 // The sign whose first degree comes next in the year after month `order` (0: January's).
-int SignInOrder(int order) noexcept
+int signInOrder(int order) noexcept
 {
     return (order + 10) % 12; // Aquarius in January ... Capricorn in December
 }
@@ -41,13 +41,13 @@ int SignInOrder(int order) noexcept
 // Refines a first guess at the moment the longitude reaches target: secant steps on the
 // longitude's difference from the target; the Sun moves about a degree a day, so a guess a day
 // or two away meets the second within four or five steps.
-double Solve(double target, double guess) noexcept
+double solve(double target, double guess) noexcept
 {
     double t0 = guess;
-    double f0 = Wrapped(ApparentSunLongitude(t0) - target);
+    double f0 = wrapped(ApparentSunLongitude(t0) - target);
     double t1 = t0 - f0 / kMeanDailyMotion * ERFA_DAYSEC;
     for (int step = 0; step < 8; ++step) {
-        const double f1 = Wrapped(ApparentSunLongitude(t1) - target);
+        const double f1 = wrapped(ApparentSunLongitude(t1) - target);
         if (f1 == f0)
             break;
         const double next = t1 - f1 * (t1 - t0) / (f1 - f0);
@@ -83,8 +83,8 @@ double DeltaT(double y) noexcept
     }
     if (y < 2005.0) {
         const double t = y - 2000.0;
-        return 63.86 +
-               t * (0.3345 + t * (-0.060374 + t * (0.0017275 + t * (0.000651814 + t * 0.00002373599))));
+        return 63.86 + t * (0.3345 + t * (-0.060374 +
+                                          t * (0.0017275 + t * (0.000651814 + t * 0.00002373599))));
     }
     const double t = y - 2000.0;
     return 62.92 + 0.32217 * t + 0.005589 * t * t;
@@ -142,8 +142,8 @@ std::optional<std::int64_t> IngressMoment(int year, int sign) noexcept
     // The month in which the sign begins: Aries in March ... Capricorn in December, Aquarius in
     // January. The Sun enters a sign between the 18th and 24th, so the 21st is a day or two off.
     const int month = (sign + 2) % 12 + 1;
-    const double guess = static_cast<double>(MidnightOf(year, month, 21));
-    return static_cast<std::int64_t>(std::llround(Solve(sign * 30.0, guess)));
+    const double guess = static_cast<double>(midnightOf(year, month, 21));
+    return static_cast<std::int64_t>(std::llround(solve(sign * 30.0, guess)));
 }
 
 std::optional<std::array<Ingress, 12>> IngressesOf(int year) noexcept
@@ -152,7 +152,7 @@ std::optional<std::array<Ingress, 12>> IngressesOf(int year) noexcept
         return std::nullopt;
     std::array<Ingress, 12> moments{};
     for (int order = 0; order < 12; ++order) {
-        const int sign = SignInOrder(order);
+        const int sign = signInOrder(order);
         moments[order] = Ingress{sign, *IngressMoment(year, sign)};
     }
     return moments;

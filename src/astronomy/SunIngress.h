@@ -22,8 +22,8 @@ double DeltaT(double decimalYear) noexcept;
 double ApparentSunLongitude(double unixSeconds) noexcept;
 
 struct Ingress {
-    int sign = 0;                  // 0 Aries, 1 Taurus ... 11 Pisces (the sign tables' order)
-    std::int64_t unixSeconds = 0;  // the moment, to the second
+    int sign = 0;                 // 0 Aries, 1 Taurus ... 11 Pisces (the sign tables' order)
+    std::int64_t unixSeconds = 0; // the moment, to the second
 };
 
 // The moment the Sun enters a sign (0 Aries ... 11 Pisces) in a year, or nothing for a year

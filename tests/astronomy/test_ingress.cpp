@@ -33,12 +33,12 @@ TEST(IngressMoment, PublishedEquinoxesAndSolstices)
         std::int64_t published;
     };
     const Case cases[] = {
-        {0, Utc(1900, 3, 21, 1, 39)},  {0, Utc(1950, 3, 21, 4, 35)},
-        {0, Utc(1980, 3, 20, 11, 10)}, {0, Utc(2000, 3, 20, 7, 35)},
-        {3, Utc(2000, 6, 21, 1, 48)},  {6, Utc(2000, 9, 22, 17, 27)},
+        {0, Utc(1900, 3, 21, 1, 39)},   {0, Utc(1950, 3, 21, 4, 35)},
+        {0, Utc(1980, 3, 20, 11, 10)},  {0, Utc(2000, 3, 20, 7, 35)},
+        {3, Utc(2000, 6, 21, 1, 48)},   {6, Utc(2000, 9, 22, 17, 27)},
         {9, Utc(2000, 12, 21, 13, 37)}, {9, Utc(2012, 12, 21, 11, 12)},
-        {0, Utc(2020, 3, 20, 3, 50)},  {3, Utc(2020, 6, 20, 21, 44)},
-        {9, Utc(2020, 12, 21, 10, 2)}, {0, Utc(2024, 3, 20, 3, 6)},
+        {0, Utc(2020, 3, 20, 3, 50)},   {3, Utc(2020, 6, 20, 21, 44)},
+        {9, Utc(2020, 12, 21, 10, 2)},  {0, Utc(2024, 3, 20, 3, 6)},
         {3, Utc(2024, 6, 20, 20, 51)},
     };
     for (const Case &c : cases) {
@@ -65,7 +65,8 @@ TEST(IngressesOf, TwelveMomentsInOrderForEveryYear)
         EXPECT_GE((*moments)[0].unixSeconds, Utc(year, 1, 18, 0, 0)) << year;
         EXPECT_LT((*moments)[11].unixSeconds, Utc(year, 12, 24, 0, 0)) << year;
         for (int i = 1; i < 12; ++i) {
-            const double days = ((*moments)[i].unixSeconds - (*moments)[i - 1].unixSeconds) / 86400.0;
+            const double days =
+                ((*moments)[i].unixSeconds - (*moments)[i - 1].unixSeconds) / 86400.0;
             EXPECT_GT(days, 29.0) << year << " " << i;
             EXPECT_LT(days, 32.0) << year << " " << i;
         }
@@ -93,7 +94,8 @@ TEST(DeltaT, MeasuredValues)
         double year;
         double seconds;
     };
-    const Case cases[] = {{1900.0, -2.8}, {1950.0, 29.1}, {1980.0, 50.5}, {2000.0, 63.8}, {2020.0, 69.4}};
+    const Case cases[] = {
+        {1900.0, -2.8}, {1950.0, 29.1}, {1980.0, 50.5}, {2000.0, 63.8}, {2020.0, 69.4}};
     for (const Case &c : cases)
         EXPECT_NEAR(DeltaT(c.year), c.seconds, 3.0) << c.year;
 }

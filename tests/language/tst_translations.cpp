@@ -36,6 +36,8 @@ private slots:
     void languageVariablesFallBack();
     void readingInTheUsersLanguage_data();
     void readingInTheUsersLanguage();
+    void cuspMomentInTheUsersLanguage_data();
+    void cuspMomentInTheUsersLanguage();
     void readingFileStaysEnglish();
     void englishOutputIsTheProgramsOwn();
     void commandLineFollowsTheLocale_data();
@@ -311,6 +313,34 @@ void TestTranslations::readingInTheUsersLanguage_data()
                        "Síndrome del túnel carpiano",
                        "Artrosis",
                        "Efectos secundarios"};
+}
+
+// The moment of a sign's change in the language's words, with its locale's month and the
+// zone's time as it was: 20 March 1980 was in winter time in Berlin.
+void TestTranslations::cuspMomentInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("parts"); // what the sentence holds, in any order
+    QTest::newRow("German") << QStringLiteral("de-DE")
+                            << QStringList{"1980", "Widder", "Fische", "März", "12:10", "11:10"};
+    QTest::newRow("Spanish") << QStringLiteral("es-ES")
+                             << QStringList{"1980", "Aries", "Piscis", "marzo", "12:10", "11:10"};
+}
+
+void TestTranslations::cuspMomentInTheUsersLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, parts);
+    const Translations translations(QStringList{language});
+    const char *const english = "In %1 the Sun entered %2 on %3 at %4 (%5 UTC): born before "
+                                "then, your Sun was in %6; born after, in %2.";
+    if (QCoreApplication::translate("SunMoment", english) == QLatin1String(english))
+        QSKIP("the catalogue has no translation of the moment's sentence yet");
+    const QString sentence = EngineText::CuspMomentText(
+        "March", 21, 1980, QTimeZone(QByteArrayLiteral("Europe/Berlin")));
+    for (const QString &part : parts)
+        QVERIFY2(sentence.contains(part),
+                 qPrintable(part + QStringLiteral(" missing from ") + sentence));
 }
 
 void TestTranslations::readingInTheUsersLanguage()

@@ -24,6 +24,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -249,13 +250,25 @@ void TestPreview::holdsTheReading()
 
 void TestPreview::carriesTheCuspNote()
 {
+    // The moment of the change is said in the computer's zone: Berlin's, in winter.
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    const auto restore = qScopeGuard([&] {
+        if (zone.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", zone);
+    });
     m_reading = capricornReading();
     m_reading.details.intBirthDay = 21; // 21 December
     frmSave preview(m_reading);
     const QStringList lines = preview.RTB->toPlainText().split(u'\n');
-    QCOMPARE(lines.indexOf(
-                 "Born on the cusp of Sagittarius and Capricorn: signs change around this day."),
-             lines.indexOf(QStringLiteral("Sun Sign: Capricorn")) + 1);
+    const qsizetype note = lines.indexOf(
+        "Born on the cusp of Sagittarius and Capricorn: signs change around this day.");
+    QCOMPARE(note, lines.indexOf(QStringLiteral("Sun Sign: Capricorn")) + 1);
+    QCOMPARE(lines.value(note + 1),
+             "In 1990 the Sun entered Capricorn on 22 December at 04:07 CET (03:07 UTC): born "
+             "before then, your Sun was in Sagittarius; born after, in Capricorn.");
 }
 
 void TestPreview::layoutAndOffers()
