@@ -76,7 +76,7 @@ QString ZoneTimeText(const QDateTime &moment, const QTimeZone &zone, const QStri
 }
 
 QString CuspMomentText(std::string_view birthMonth, int birthDay, int birthYear,
-                       const QTimeZone &zone)
+                       const std::optional<QTimeZone> &givenZone)
 {
     const auto cusp = modZelvane::CuspOf(birthMonth, birthDay);
     if (!cusp)
@@ -86,20 +86,21 @@ QString CuspMomentText(std::string_view birthMonth, int birthDay, int birthYear,
     if (!exact)
         return QString();
     // To the nearest minute, as the almanacs give these moments.
-    const auto moment = std::optional<QDateTime>(exact->addSecs(30));
+    const QDateTime moment = exact->addSecs(30);
+    const QTimeZone zone = givenZone ? *givenZone : QTimeZone::systemTimeZone();
     const QLocale locale = Translations::textLocale();
     //: The day of a sign's change in the cusp note's moment, as QDateTime formats it: "20 March".
     const QString dayForm = QCoreApplication::translate("SunMoment", "d MMMM");
     //: The hour of a sign's change, as QDateTime formats it: "12:10".
     const QString timeForm = QCoreApplication::translate("SunMoment", "HH:mm");
-    const QDateTime there = moment->toTimeZone(zone);
+    const QDateTime there = moment.toTimeZone(zone);
     //: After the cusp note: %1 the year, %2 the later sign, %3 the day, %4 the local time with
     //: its zone, %5 the time in UTC, %6 the earlier sign.
     return QCoreApplication::translate("SunMoment",
                                        "In %1 the Sun entered %2 on %3 at %4 (%5 UTC): born "
                                        "before then, your Sun was in %6; born after, in %2.")
         .arg(QString::number(birthYear), SignText(cusp->laterSign), locale.toString(there, dayForm),
-             ZoneTimeText(*moment, zone, timeForm), locale.toString(*moment, timeForm),
+             ZoneTimeText(moment, zone, timeForm), locale.toString(moment, timeForm),
              SignText(cusp->earlierSign));
 }
 

@@ -39,9 +39,10 @@ std::optional<QDateTime> IngressDateTime(int year, int sign);
 // The moment a cusp's later sign begins in the birth year, said in the zone's time as it was
 // then and in UTC: "In 1980 the Sun entered Aries on 20 March at 12:10 CET (11:10 UTC): born
 // before then, your Sun was in Pisces; born after, in Aries." Empty for a day off the cusp or a
-// year outside the moments' years. Computed only for a day on the cusp.
+// year outside the moments' years. Computed only for a day on the cusp; the zone, the
+// computer's unless given, is looked up only then.
 QString CuspMomentText(std::string_view birthMonth, int birthDay, int birthYear,
-                       const QTimeZone &zone = QTimeZone::systemTimeZone());
+                       const std::optional<QTimeZone> &zone = std::nullopt);
 
 // A moment in a zone's time as it was then, with the zone's abbreviation: "12:10 CET"; `form`
 // is the time's format (QDateTime's).
