@@ -107,6 +107,63 @@
         <source>the version could not be written to standard output</source>
         <translation>die Versionsangabe konnte nicht auf die Standardausgabe geschrieben werden</translation>
     </message>
+    <message>
+        <source>With --reading: the hour of birth; the reading also says where the Sun stood then.</source>
+        <translation>Mit --reading: die Geburtszeit; die Deutung nennt dann auch, wo die Sonne stand.</translation>
+    </message>
+    <message>
+        <source>HH:MM</source>
+        <translation>HH:MM</translation>
+    </message>
+    <message>
+        <source>With --time: the time zone of the birth; the computer&apos;s by default.</source>
+        <translation>Mit --time: die Zeitzone der Geburt; ohne Angabe die des Computers.</translation>
+    </message>
+    <message>
+        <source>AREA/CITY</source>
+        <translation>REGION/STADT</translation>
+    </message>
+    <message>
+        <source>Print the moments the Sun enters each sign in a year (%1 to %2) and end.</source>
+        <translation>Die Zeitpunkte ausgeben, zu denen die Sonne in einem Jahr (%1 bis %2) in jedes Zeichen eintritt, und beenden.</translation>
+    </message>
+    <message>
+        <source>YEAR</source>
+        <translation>JAHR</translation>
+    </message>
+    <message>
+        <source>the year must be a number from %1 to %2: %3</source>
+        <translation>das Jahr muss eine Zahl von %1 bis %2 sein: %3</translation>
+    </message>
+    <message>
+        <source>the moments could not be written to standard output</source>
+        <translation>die Zeitpunkte konnten nicht auf die Standardausgabe geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the time of birth must be HH:MM, from 00:00 to 23:59: %1</source>
+        <translation>die Geburtszeit muss die Form HH:MM haben und zwischen 00:00 und 23:59 liegen: %1</translation>
+    </message>
+    <message>
+        <source>unknown time zone: %1</source>
+        <translation>unbekannte Zeitzone: %1</translation>
+    </message>
+    <message>
+        <source>At %1 (%2 UTC) the Sun stood in %3, at longitude %4°%5&apos;.</source>
+        <extracomment>%1 the moment of birth in its zone, %2 the same in UTC, %3 the sign, %4 and %5 the Sun&apos;s ecliptic longitude in degrees and minutes of arc.</extracomment>
+        <translation>Zum Zeitpunkt %1 (%2 UTC) stand die Sonne im Zeichen %3, auf %4°%5&apos; ekliptikaler Länge.</translation>
+    </message>
+    <message>
+        <source>--ingresses prints the Sun&apos;s moments of one year; it takes no reading, name, time or file.</source>
+        <translation>--ingresses gibt die Zeitpunkte der Sonne für ein Jahr aus; eine Deutung, ein Name, eine Zeit oder eine Datei ist dabei nicht möglich.</translation>
+    </message>
+    <message>
+        <source>--zone goes with --time.</source>
+        <translation>--zone geht nur zusammen mit --time.</translation>
+    </message>
+    <message>
+        <source>--time goes with --reading.</source>
+        <translation>--time geht nur zusammen mit --reading.</translation>
+    </message>
 </context>
 <context>
     <name>PrinterState</name>
@@ -1229,6 +1286,24 @@ Soll „%2“ ersetzt werden?</translation>
     <message>
         <source>Pisces rules the feet and the mucous membranes, so its natives may be prone to foot aches, corns, bunions and cold feet. They catch colds easily and may suffer from sinus trouble and catarrh. Water retention and swelling are also common. Comfortable shoes, warm dry feet and enough rest help keep Pisces well.</source>
         <translation>Die Fische regieren die Füße und die Schleimhäute; wer unter diesem Zeichen geboren ist, neigt daher womöglich zu schmerzenden Füßen, Hühneraugen, Ballenzehen und kalten Füßen. Fische erkälten sich leicht und leiden womöglich an Nebenhöhlenbeschwerden und Katarrh. Auch Wassereinlagerungen und Schwellungen kommen häufig vor. Bequeme Schuhe, warme, trockene Füße und genügend Ruhe halten die Fische gesund.</translation>
+    </message>
+</context>
+<context>
+    <name>SunMoment</name>
+    <message>
+        <source>d MMMM</source>
+        <extracomment>The day of a sign&apos;s change in the cusp note&apos;s moment, as QDateTime formats it: &quot;20 March&quot;.</extracomment>
+        <translation>d. MMMM</translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <extracomment>The hour of a sign&apos;s change, as QDateTime formats it: &quot;12:10&quot;.</extracomment>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>In %1 the Sun entered %2 on %3 at %4 (%5 UTC): born before then, your Sun was in %6; born after, in %2.</source>
+        <extracomment>After the cusp note: %1 the year, %2 the later sign, %3 the day, %4 the local time with its zone, %5 the time in UTC, %6 the earlier sign.</extracomment>
+        <translation>Im Jahr %1 trat die Sonne am %3 um %4 (%5 UTC) in das Zeichen %2 ein: Wer vorher geboren ist, hat die Sonne im Zeichen %6, wer danach geboren ist, im Zeichen %2.</translation>
     </message>
 </context>
 <context>

@@ -107,6 +107,63 @@
         <source>the version could not be written to standard output</source>
         <translation>no se pudo escribir la versión en la salida estándar</translation>
     </message>
+    <message>
+        <source>With --reading: the hour of birth; the reading also says where the Sun stood then.</source>
+        <translation>Con --reading: la hora de nacimiento; la lectura indica también dónde estaba el Sol en ese momento.</translation>
+    </message>
+    <message>
+        <source>HH:MM</source>
+        <translation>HH:MM</translation>
+    </message>
+    <message>
+        <source>With --time: the time zone of the birth; the computer&apos;s by default.</source>
+        <translation>Con --time: la zona horaria del nacimiento; por defecto, la del ordenador.</translation>
+    </message>
+    <message>
+        <source>AREA/CITY</source>
+        <translation>REGIÓN/CIUDAD</translation>
+    </message>
+    <message>
+        <source>Print the moments the Sun enters each sign in a year (%1 to %2) and end.</source>
+        <translation>Muestra los momentos en que el Sol entra en cada signo en un año (de %1 a %2) y termina.</translation>
+    </message>
+    <message>
+        <source>YEAR</source>
+        <translation>AÑO</translation>
+    </message>
+    <message>
+        <source>the year must be a number from %1 to %2: %3</source>
+        <translation>el año debe ser un número de %1 a %2: %3</translation>
+    </message>
+    <message>
+        <source>the moments could not be written to standard output</source>
+        <translation>no se pudieron escribir los momentos en la salida estándar</translation>
+    </message>
+    <message>
+        <source>the time of birth must be HH:MM, from 00:00 to 23:59: %1</source>
+        <translation>la hora de nacimiento debe tener la forma HH:MM, de 00:00 a 23:59: %1</translation>
+    </message>
+    <message>
+        <source>unknown time zone: %1</source>
+        <translation>zona horaria desconocida: %1</translation>
+    </message>
+    <message>
+        <source>At %1 (%2 UTC) the Sun stood in %3, at longitude %4°%5&apos;.</source>
+        <extracomment>%1 the moment of birth in its zone, %2 the same in UTC, %3 the sign, %4 and %5 the Sun&apos;s ecliptic longitude in degrees and minutes of arc.</extracomment>
+        <translation>En el momento %1 (%2 UTC), el Sol estaba en %3, a %4°%5&apos; de longitud.</translation>
+    </message>
+    <message>
+        <source>--ingresses prints the Sun&apos;s moments of one year; it takes no reading, name, time or file.</source>
+        <translation>--ingresses muestra los momentos del Sol de un año; no admite lectura, nombre, hora ni archivo.</translation>
+    </message>
+    <message>
+        <source>--zone goes with --time.</source>
+        <translation>--zone solo se usa junto con --time.</translation>
+    </message>
+    <message>
+        <source>--time goes with --reading.</source>
+        <translation>--time solo se usa junto con --reading.</translation>
+    </message>
 </context>
 <context>
     <name>PrinterState</name>
@@ -1229,6 +1286,24 @@ Do you want to replace &quot;%2&quot;?</source>
     <message>
         <source>Pisces rules the feet and the mucous membranes, so its natives may be prone to foot aches, corns, bunions and cold feet. They catch colds easily and may suffer from sinus trouble and catarrh. Water retention and swelling are also common. Comfortable shoes, warm dry feet and enough rest help keep Pisces well.</source>
         <translation>Piscis rige los pies y las mucosas, por lo que sus nativos pueden ser propensos a dolores de pies, callos, juanetes y pies fríos. Se resfrían con facilidad y pueden sufrir sinusitis y catarro. La retención de líquidos y la hinchazón también son frecuentes. Un calzado cómodo, los pies calientes y secos y el descanso suficiente ayudan a que Piscis se mantenga sano.</translation>
+    </message>
+</context>
+<context>
+    <name>SunMoment</name>
+    <message>
+        <source>d MMMM</source>
+        <extracomment>The day of a sign&apos;s change in the cusp note&apos;s moment, as QDateTime formats it: &quot;20 March&quot;.</extracomment>
+        <translation>d &apos;de&apos; MMMM</translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <extracomment>The hour of a sign&apos;s change, as QDateTime formats it: &quot;12:10&quot;.</extracomment>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>In %1 the Sun entered %2 on %3 at %4 (%5 UTC): born before then, your Sun was in %6; born after, in %2.</source>
+        <extracomment>After the cusp note: %1 the year, %2 the later sign, %3 the day, %4 the local time with its zone, %5 the time in UTC, %6 the earlier sign.</extracomment>
+        <translation>En %1 el Sol entró en %2 el %3 a las %4 (%5 UTC): si naciste antes, tu Sol estaba en %6; si naciste después, en %2.</translation>
     </message>
 </context>
 <context>
