@@ -7,6 +7,7 @@
 #include "FakeDesktop.h"
 #include "MainWindowInput.h"
 #include "OffscreenScreen.h"
+#include "WindowViews.h"
 #include "engine/SunSign.h"
 #include "windows/SignPictures.h"
 #include "windows/frmAbout.h"
@@ -218,24 +219,9 @@ void TestColours::cleanup()
     QApplication::setPalette(m_systemPalette);
 }
 
-// The window looked at; the main window's pages first, in the order of their tabs.
-enum class View { InputPage, SignPage, HealthPage, RemedyPage, Preview, ExitScreen, AboutBox };
-
 void TestColours::everyTextReads_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::addColumn<View>("view");
-    const std::pair<const char *, View> views[] = {{"main window, input page", View::InputPage},
-                                                   {"main window, sign page", View::SignPage},
-                                                   {"main window, health page", View::HealthPage},
-                                                   {"main window, remedy page", View::RemedyPage},
-                                                   {"preview", View::Preview},
-                                                   {"exit screen", View::ExitScreen},
-                                                   {"about box", View::AboutBox}};
-    for (const bool dark : {false, true}) {
-        for (const auto &[name, view] : views)
-            QTest::addRow("%s, %s", dark ? "dark" : "default", name) << dark << view;
-    }
+    AddViewRows();
 }
 
 void TestColours::everyTextReads()

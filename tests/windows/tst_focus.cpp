@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "DarkPalette.h"
 #include "FakeDesktop.h"
+#include "WindowViews.h"
 #include "engine/SunSign.h"
 #include "windows/frmAbout.h"
 #include "windows/frmExitScreen.h"
@@ -22,9 +23,6 @@
 #include <memory>
 
 namespace {
-// The window looked at; the main window's pages first, in the order of their tabs.
-enum class View { InputPage, SignPage, HealthPage, RemedyPage, Preview, ExitScreen, AboutBox };
-
 std::unique_ptr<QWidget> make(View view)
 {
     if (view <= View::RemedyPage) {
@@ -125,19 +123,7 @@ QWidget *TestFocus::open(View view)
 
 void TestFocus::everyFocusIsSeen_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::addColumn<View>("view");
-    const std::pair<const char *, View> views[] = {{"main window, input page", View::InputPage},
-                                                   {"main window, sign page", View::SignPage},
-                                                   {"main window, health page", View::HealthPage},
-                                                   {"main window, remedy page", View::RemedyPage},
-                                                   {"preview", View::Preview},
-                                                   {"exit screen", View::ExitScreen},
-                                                   {"about box", View::AboutBox}};
-    for (const bool dark : {false, true}) {
-        for (const auto &[name, view] : views)
-            QTest::addRow("%s, %s", dark ? "dark" : "default", name) << dark << view;
-    }
+    AddViewRows();
 }
 
 // Every control that Tab reaches, focused, changes what is drawn around it (a tab strip: its
