@@ -16,6 +16,14 @@ bool namesALanguage(const QString &tag)
     return QLocale(tag).language() != QLocale::C || tag == u"C" || tag.startsWith(u"C.") ||
            tag == u"POSIX";
 }
+// One catalogue per language; Portuguese is written as in Brazil, and readers in Portugal
+// are better served by it than by English.
+QString catalogueName(const QLocale &locale)
+{
+    if (locale.language() == QLocale::Portuguese)
+        return QStringLiteral("pt_BR");
+    return QLocale::languageToCode(locale.language());
+}
 } // namespace
 
 QStringList Translations::userLanguages()
@@ -41,14 +49,13 @@ Translations::Translations(const QStringList &uiLanguages)
         const QLocale locale(tag);
         if (locale.language() == QLocale::English || locale.language() == QLocale::C)
             return; // the program's own language
-        // Compiled into the binary (see src/CMakeLists.txt): zelvane_de.qm, zelvane_es.qm.
-        if (!m_program.load(QStringLiteral(":/i18n/zelvane_") +
-                            QLocale::languageToCode(locale.language())))
+        // Compiled into the binary (see src/CMakeLists.txt) as zelvane_<language>.qm.
+        if (!m_program.load(QStringLiteral(":/i18n/zelvane_") + catalogueName(locale)))
             continue;
         m_programInstalled = QCoreApplication::installTranslator(&m_program);
         // Qt's own dialogs and messages in the same language, when Qt's translations are
         // installed on the system.
-        if (m_qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+        if (m_qt.load(QStringLiteral("qtbase_") + catalogueName(locale),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             m_qtInstalled = QCoreApplication::installTranslator(&m_qt);
         installedLocale() = locale;

@@ -214,10 +214,10 @@ void TestTranslations::languageComesFromTheUsersList_data()
     };
     row("German", {"de-DE", "de"}, "Stier", "Abbrechen");
     row("Austrian German", {"de-AT"}, "Stier", "Abbrechen");
-    row("Spanish after an untranslated language", {"fr-FR", "es-ES"}, "Tauro", "Cancelar");
+    row("Spanish after an untranslated language", {"nl-NL", "es-ES"}, "Tauro", "Cancelar");
     row("English before German", {"en-GB", "de-DE"}, "Taurus", "Cancel");
     row("C", {"C"}, "Taurus", "Cancel");
-    row("untranslated only", {"fr-FR", "ja-JP"}, "Taurus", "Cancel");
+    row("untranslated only", {"nl-NL", "ja-JP"}, "Taurus", "Cancel");
     row("none", {}, "Taurus", "Cancel");
 }
 
@@ -250,9 +250,9 @@ void TestTranslations::languageVariablesFallBack_data()
     QTest::newRow("unknown, then German") << QStringList{"xx:de", "", "", spanish} << "Stier";
     QTest::newRow("unknown alone: the locale's") << QStringList{"xx", "", "", spanish} << "Tauro";
     QTest::newRow("untranslated, then Spanish")
-        << QStringList{"fr_FR:es", "", "", german} << "Tauro";
+        << QStringList{"nl_NL:es", "", "", german} << "Tauro";
     QTest::newRow("untranslated alone: the locale's")
-        << QStringList{"fr", "", "", german} << "Stier";
+        << QStringList{"nl", "", "", german} << "Stier";
     QTest::newRow("English before German") << QStringList{"xx:en:de", "", "", german} << "Taurus";
     QTest::newRow("LC_ALL before LC_MESSAGES")
         << QStringList{"", spanish, german, german} << "Tauro";
