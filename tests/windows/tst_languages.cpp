@@ -265,16 +265,17 @@ void TestLanguages::noTextIsClipped_data()
                                                            {"main window", WindowKind::MainWindow},
                                                            {"preview", WindowKind::Preview}};
     for (const auto &[name, window] : windows) {
-        for (const char *language : {"", "de-DE", "es-ES"}) {
+        // Every language at 100% and at the largest zoom, 200%.
+        for (const char *language : {"", "de-DE", "es-ES", "fr-FR", "it-IT", "pt-BR"}) {
             QTest::addRow("%s, %s", name, *language ? language : "English")
                 << window << QString::fromLatin1(language) << 9.0 << 100;
+            QTest::addRow("%s, %s, 200%%", name, *language ? language : "English")
+                << window << QString::fromLatin1(language) << 9.0 << 200;
         }
-        // 140%: a 14-point desktop; 200%: the largest zoom.
+        // 140%: a 14-point desktop.
         for (const char *language : {"", "de-DE"}) {
             QTest::addRow("%s, %s, 140%%", name, *language ? language : "English")
                 << window << QString::fromLatin1(language) << 14.0 << 100;
-            QTest::addRow("%s, %s, 200%%", name, *language ? language : "English")
-                << window << QString::fromLatin1(language) << 9.0 << 200;
         }
     }
 }
