@@ -181,6 +181,9 @@ void TestTranslations::everyEngineTextIsTranslated_data()
     QTest::addColumn<QString>("language");
     QTest::newRow("German") << QStringLiteral("de");
     QTest::newRow("Spanish") << QStringLiteral("es");
+    QTest::newRow("French") << QStringLiteral("fr");
+    QTest::newRow("Italian") << QStringLiteral("it");
+    QTest::newRow("Brazilian Portuguese") << QStringLiteral("pt_BR");
 }
 
 void TestTranslations::everyEngineTextIsTranslated()
@@ -214,6 +217,11 @@ void TestTranslations::languageComesFromTheUsersList_data()
     };
     row("German", {"de-DE", "de"}, "Stier", "Abbrechen");
     row("Austrian German", {"de-AT"}, "Stier", "Abbrechen");
+    row("French", {"fr-FR"}, "Taureau", "Annuler");
+    row("Swiss French", {"fr-CH"}, "Taureau", "Annuler");
+    row("Italian", {"it-IT"}, "Toro", "Annulla");
+    row("Brazilian Portuguese", {"pt-BR"}, "Touro", "Cancelar");
+    row("Portuguese of Portugal: the Brazilian", {"pt-PT"}, "Touro", "Cancelar");
     row("Spanish after an untranslated language", {"nl-NL", "es-ES"}, "Tauro", "Cancelar");
     row("English before German", {"en-GB", "de-DE"}, "Taurus", "Cancel");
     row("C", {"C"}, "Taurus", "Cancel");
