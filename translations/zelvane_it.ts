@@ -6,385 +6,385 @@
     <message>
         <source>%1 %2, %3</source>
         <extracomment>A birth date: %1 is the month&apos;s name, %2 the day, %3 the year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 %1 %3</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>you</source>
-        <translation type="unfinished"></translation>
+        <translation>te</translation>
     </message>
     <message>
         <source>Show this help and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra questo aiuto ed esce.</translation>
     </message>
     <message>
         <source>Show the program&apos;s version and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la versione del programma ed esce.</translation>
     </message>
     <message>
         <source>Print the reading for a birth date as plain text and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa la lettura per una data di nascita come testo semplice ed esce.</translation>
     </message>
     <message>
         <source>YYYY-MM-DD</source>
-        <translation type="unfinished"></translation>
+        <translation>AAAA-MM-GG</translation>
     </message>
     <message>
         <source>The name the printed reading is for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome della persona a cui è destinata la lettura stampata.</translation>
     </message>
     <message>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NOME</translation>
     </message>
     <message>
         <source>Print the text of a saved reading as plain text and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa il testo di una lettura salvata come testo semplice ed esce.</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE</translation>
     </message>
     <message>
         <source>With --reading: the hour of birth; the reading also says where the Sun stood then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --reading: l&apos;ora di nascita; la lettura indica anche dove si trovava il Sole in quel momento.</translation>
     </message>
     <message>
         <source>HH:MM</source>
-        <translation type="unfinished"></translation>
+        <translation>HH:MM</translation>
     </message>
     <message>
         <source>With --time: the time zone of the birth; the computer&apos;s by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --time: il fuso orario della nascita; se omesso, quello del computer.</translation>
     </message>
     <message>
         <source>AREA/CITY</source>
-        <translation type="unfinished"></translation>
+        <translation>AREA/CITTÀ</translation>
     </message>
     <message>
         <source>Print the moments the Sun enters each sign in a year (%1 to %2) and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa i momenti in cui il Sole entra in ciascun segno in un anno (dal %1 al %2) ed esce.</translation>
     </message>
     <message>
         <source>YEAR</source>
-        <translation type="unfinished"></translation>
+        <translation>ANNO</translation>
     </message>
     <message>
         <source>A sun-sign reading with its tissue-salt remedy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una lettura del segno solare con il suo sale di Schüssler.</translation>
     </message>
     <message>
         <source>A saved reading (.zod) to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una lettura salvata (.zod) da aprire.</translation>
     </message>
     <message>
         <source>[FILE]</source>
-        <translation type="unfinished"></translation>
+        <translation>[FILE]</translation>
     </message>
     <message>
         <source>it is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>è chiuso</translation>
     </message>
     <message>
         <source>the reading could not be written to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere la lettura sullo standard output</translation>
     </message>
     <message>
         <source>%1 is not a Zelvane reading: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è una lettura Zelvane: %2</translation>
     </message>
     <message>
         <source>the saved text of %1 could not be read (%2); the reading of its birth details follows</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere il testo salvato di %1 (%2); segue la lettura ricavata dai suoi dati di nascita</translation>
     </message>
     <message>
         <source>the year must be a number from %1 to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;anno deve essere un numero dal %1 al %2: %3</translation>
     </message>
     <message>
         <source>the moments could not be written to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere i momenti sullo standard output</translation>
     </message>
     <message>
         <source>the time of birth must be HH:MM, from 00:00 to 23:59: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;ora di nascita deve essere nel formato HH:MM, dalle 00:00 alle 23:59: %1</translation>
     </message>
     <message>
         <source>unknown time zone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>fuso orario sconosciuto: %1</translation>
     </message>
     <message>
         <source>At %1 (%2 UTC) the Sun stood in %3, at longitude %4°%5&apos;.</source>
         <extracomment>%1 the moment of birth in its zone, %2 the same in UTC, %3 the sign, %4 and %5 the Sun&apos;s ecliptic longitude in degrees and minutes of arc.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il %1 (%2 UTC) il Sole si trovava in %3, a %4°%5&apos; di longitudine.</translation>
     </message>
     <message>
         <source>the birth date must be YYYY-MM-DD, from %1-01-01 to %2-12-31: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>la data di nascita deve essere nel formato AAAA-MM-GG, dal %1-01-01 al %2-12-31: %3</translation>
     </message>
     <message>
         <source>--ingresses prints the Sun&apos;s moments of one year; it takes no reading, name, time or file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--ingresses stampa i momenti del Sole di un anno; non accetta lettura, nome, ora o file.</translation>
     </message>
     <message>
         <source>--zone goes with --time.</source>
-        <translation type="unfinished"></translation>
+        <translation>--zone si usa solo insieme a --time.</translation>
     </message>
     <message>
         <source>--time goes with --reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>--time si usa solo insieme a --reading.</translation>
     </message>
     <message>
         <source>--text prints one saved reading; it takes no other reading, name or file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--text stampa una lettura salvata; non accetta altre letture, nomi o file.</translation>
     </message>
     <message>
         <source>--reading prints a reading; it opens no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--reading stampa una lettura; non apre alcun file.</translation>
     </message>
     <message>
         <source>--name goes with --reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>--name si usa solo insieme a --reading.</translation>
     </message>
     <message>
         <source>Only one reading file can be opened at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si può aprire un solo file di lettura alla volta.</translation>
     </message>
     <message>
         <source>the help could not be written to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere l&apos;aiuto sullo standard output</translation>
     </message>
     <message>
         <source>the version could not be written to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere la versione sullo standard output</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova «%1 --help» per maggiori informazioni.</translation>
     </message>
 </context>
 <context>
     <name>PrinterState</name>
     <message>
         <source>The printer &quot;%1&quot; could not be found, so the reading may not have been printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La stampante «%1» non è stata trovata, quindi la lettura potrebbe non essere stata stampata.</translation>
     </message>
     <message>
         <source>The reading could not be printed on &quot;%1&quot;: the printer does not accept print jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile stampare la lettura su «%1»: la stampante non accetta lavori di stampa.</translation>
     </message>
     <message>
         <source>The reading could not be printed on &quot;%1&quot;: the printer does not accept print jobs (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile stampare la lettura su «%1»: la stampante non accetta lavori di stampa (%2).</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; has stopped (%2). The reading waits there until the printer is started again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La stampante «%1» si è fermata (%2). La lettura resta in attesa finché la stampante non viene riavviata.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is paused. The reading waits there until the printer is resumed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La stampante «%1» è in pausa. La lettura resta in attesa finché la stampante non riprende a stampare.</translation>
     </message>
 </context>
 <context>
     <name>Promotion</name>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizza questo programma con il marchio del tuo sito: più fedeltà e più visite. Inserisci qui il nome e il link del tuo sito. Per i dettagli vedi «Aiuto».</translation>
     </message>
     <message>
         <source>Click Here for more info on co-branding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic qui per saperne di più sul co-branding.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un&apos;opportunità di lavoro da casa. Avvia la tua attività su Internet e guadagna online. Ottieni questo programma completamente personalizzato con il marchio del tuo sito. Fai clic qui per maggiori dettagli.</translation>
     </message>
     <message>
         <source>Visit %1, the most popular online astrology discussion board and the best astrology resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Visita %1, il forum di astrologia più frequentato del web e la migliore risorsa sull&apos;astrologia</translation>
     </message>
     <message>
         <source>Programs like this can only be made and maintained with our users&apos; support. The best support is to visit our discussion board %1 regularly and to take part in its discussions and other activities.</source>
-        <translation type="unfinished"></translation>
+        <translation>I programmi come questo possono nascere e crescere solo grazie al sostegno di chi li usa. Il modo migliore per sostenerci è visitare regolarmente il nostro forum %1 e partecipare alle sue discussioni e alle altre attività.</translation>
     </message>
     <message>
         <source>Please visit %1 regularly and take part in its discussions and other activities. We cannot support and maintain our programs unless our users visit our board %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visita regolarmente %1 e partecipa alle sue discussioni e alle altre attività. Senza le visite di chi usa i nostri programmi al nostro forum %1 non possiamo sostenerli e mantenerli.</translation>
     </message>
     <message>
         <source>%1 is a free online forum for all things esoteric. Visiting %1 often helps us develop and maintain this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è un forum online gratuito dedicato a tutto ciò che è esoterico. Visitare spesso %1 ci aiuta a sviluppare e mantenere questo programma.</translation>
     </message>
     <message>
         <source>Our board %1 needs your help! Just visit %1 regularly and join its discussions and activities. It helps us maintain our programs and develop many more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nostro forum %1 ha bisogno del tuo aiuto! Visita regolarmente %1 e partecipa alle sue discussioni e attività. Così ci aiuti a mantenere i nostri programmi e a crearne molti altri.</translation>
     </message>
 </context>
 <context>
     <name>ReadOnlyFile</name>
     <message>
         <source>&quot;%1&quot; is read-only and cannot be replaced. Choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» è di sola lettura e non può essere sostituito. Scegli un altro nome.</translation>
     </message>
 </context>
 <context>
     <name>ReadingDocument</name>
     <message>
         <source>Zelvane reading for %1, born %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura Zelvane per %1, data di nascita: %2</translation>
     </message>
     <message>
         <source>Sun Sign Characteristics</source>
-        <translation type="unfinished"></translation>
+        <translation>Caratteristiche del segno solare</translation>
     </message>
     <message>
         <source>Associated Homeopathy Medicine</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimedio omeopatico associato</translation>
     </message>
 </context>
 <context>
     <name>ReadingFields</name>
     <message>
         <source>Sun Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Segno solare</translation>
     </message>
     <message>
         <source>Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento</translation>
     </message>
     <message>
         <source>Ruling Planet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pianeta dominante</translation>
     </message>
     <message>
         <source>Lucky Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero fortunato</translation>
     </message>
     <message>
         <source>Lucky Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore fortunato</translation>
     </message>
     <message>
         <source>Lucky Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorno fortunato</translation>
     </message>
     <message>
         <source>Birth Stone</source>
-        <translation type="unfinished"></translation>
+        <translation>Pietra portafortuna</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità</translation>
     </message>
     <message>
         <source>Compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Affinità</translation>
     </message>
     <message>
         <source>Famous Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Personaggi famosi</translation>
     </message>
     <message>
         <source>Positive Traits</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregi</translation>
     </message>
     <message>
         <source>Negative Traits</source>
-        <translation type="unfinished"></translation>
+        <translation>Difetti</translation>
     </message>
     <message>
         <source>Health Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemi di salute</translation>
     </message>
     <message>
         <source>Homeopathy Medicine Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del rimedio omeopatico</translation>
     </message>
     <message>
         <source>Latin Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome latino</translation>
     </message>
     <message>
         <source>English Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome italiano</translation>
     </message>
     <message>
         <source>Common Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome comune</translation>
     </message>
     <message>
         <source>Remedy for following Symptoms:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimedio per i seguenti disturbi:</translation>
     </message>
     <message>
         <source>Side Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Effetti collaterali</translation>
     </message>
 </context>
 <context>
     <name>ReadingFile</name>
     <message>
         <source>it holds no birth details at its end</source>
-        <translation type="unfinished"></translation>
+        <translation>alla fine non contiene i dati di nascita</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>il file è vuoto</translation>
     </message>
     <message>
         <source>its birth month is not one of the twelve month names</source>
-        <translation type="unfinished"></translation>
+        <translation>il mese di nascita non è uno dei dodici nomi dei mesi</translation>
     </message>
     <message>
         <source>its birth day is not a day from 1 to 31</source>
-        <translation type="unfinished"></translation>
+        <translation>il giorno di nascita non è un giorno da 1 a 31</translation>
     </message>
     <message>
         <source>its birth year is not a year from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;anno di nascita non è compreso tra il %1 e il %2</translation>
     </message>
     <message>
         <source>it holds no name</source>
-        <translation type="unfinished"></translation>
+        <translation>non contiene alcun nome</translation>
     </message>
     <message>
         <source>its birth date, %1 %2, %3, does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>la data di nascita, %2 %1 %3, non esiste</translation>
     </message>
     <message>
         <source>it is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>è più grande di %1 MiB</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>è una cartella</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file normale</translation>
     </message>
     <message>
         <source>it does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>non esiste</translation>
     </message>
     <message>
         <source>its symbolic links lead round in a loop</source>
-        <translation type="unfinished"></translation>
+        <translation>i suoi collegamenti simbolici formano un ciclo</translation>
     </message>
     <message>
         <source>it cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>non è leggibile (%1)</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura</translation>
     </message>
     <message>
         <source>it became shorter while it was being read</source>
-        <translation type="unfinished"></translation>
+        <translation>è diventato più corto mentre veniva letto</translation>
     </message>
 </context>
 <context>
@@ -622,70 +622,72 @@ Eczema</source>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 esiste già.
+Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>%1 is a link to &quot;%2&quot;, which already exists.
 Do you want to replace &quot;%2&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è un collegamento a «%2», che esiste già.
+Vuoi sostituire «%2»?</translation>
     </message>
 </context>
 <context>
     <name>RtfReader</name>
     <message>
         <source>it is not RTF</source>
-        <translation type="unfinished"></translation>
+        <translation>non è in formato RTF</translation>
     </message>
     <message>
         <source>it goes on after its last group is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>continua dopo la chiusura del suo ultimo gruppo</translation>
     </message>
     <message>
         <source>it is nested deeper than %1 groups</source>
-        <translation type="unfinished"></translation>
+        <translation>ha gruppi annidati su più di %1 livelli</translation>
     </message>
     <message>
         <source>it ends before all its groups are closed</source>
-        <translation type="unfinished"></translation>
+        <translation>finisce prima che tutti i suoi gruppi siano chiusi</translation>
     </message>
     <message>
         <source>it could fill more than %1 pages</source>
-        <translation type="unfinished"></translation>
+        <translation>potrebbe riempire più di %1 pagine</translation>
     </message>
 </context>
 <context>
     <name>SaveTarget</name>
     <message>
         <source>its symbolic links lead round in a loop</source>
-        <translation type="unfinished"></translation>
+        <translation>i suoi collegamenti simbolici formano un ciclo</translation>
     </message>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>una cartella</translation>
     </message>
     <message>
         <source>a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>una pipe con nome</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>un socket</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>un dispositivo</translation>
     </message>
     <message>
         <source>it is a link to &quot;%1&quot;, which does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>è un collegamento a «%1», che non esiste</translation>
     </message>
     <message>
         <source>it is %1, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>è %1, non un file normale</translation>
     </message>
     <message>
         <source>it is a link to &quot;%1&quot;, %2, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>è un collegamento a «%1», che è %2 e non un file normale</translation>
     </message>
 </context>
 <context>
@@ -1212,444 +1214,444 @@ Do you want to replace &quot;%2&quot;?</source>
     <message>
         <source>d MMMM</source>
         <extracomment>The day of a sign&apos;s change in the cusp note&apos;s moment, as QDateTime formats it: &quot;20 March&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d MMMM</translation>
     </message>
     <message>
         <source>HH:mm</source>
         <extracomment>The hour of a sign&apos;s change, as QDateTime formats it: &quot;12:10&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>HH:mm</translation>
     </message>
     <message>
         <source>In %1 the Sun entered %2 on %3 at %4 (%5 UTC): born before then, your Sun was in %6; born after, in %2.</source>
         <extracomment>After the cusp note: %1 the year, %2 the later sign, %3 the day, %4 the local time with its zone, %5 the time in UTC, %6 the earlier sign.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nel %1 il Sole è entrato in %2 il %3 alle ore %4 (%5 UTC): se la tua nascita è avvenuta prima, il tuo Sole era in %6; se è avvenuta dopo, in %2.</translation>
     </message>
 </context>
 <context>
     <name>SunSign</name>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>gennaio</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>febbraio</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>marzo</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>aprile</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>maggio</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>giugno</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>luglio</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>agosto</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>settembre</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>ottobre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>novembre</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>dicembre</translation>
     </message>
     <message>
         <source>Born on the cusp of %1 and %2: signs change around this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sulla cuspide tra %1 e %2: intorno a questo giorno il segno cambia.</translation>
     </message>
     <message>
         <source>This reading is not medical advice. Lasting or serious complaints belong with a doctor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa lettura non sostituisce il parere di un medico. Per disturbi persistenti o gravi rivolgiti al tuo medico.</translation>
     </message>
     <message>
         <source>Please Enter Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il tuo nome.</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month!</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un giorno o un mese valido!</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un giorno o un mese valido!</translation>
     </message>
 </context>
 <context>
     <name>WholeFile</name>
     <message>
         <source>it changed while it was being saved</source>
-        <translation type="unfinished"></translation>
+        <translation>è stato modificato durante il salvataggio</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>QV Zelvane brings astrology and homeopathy together for the treatment of ailments. It associates a homeopathic medicine with the sun sign under which a person was born, to help cure what that sign is prone to. Copyright Larkspire Softwares. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>QV Zelvane unisce astrologia e omeopatia per la cura dei disturbi. Associa un rimedio omeopatico al segno solare sotto cui una persona è nata, per aiutare a curare i disturbi a cui quel segno è predisposto. Copyright Larkspire Softwares. Tutti i diritti riservati.</translation>
     </message>
     <message>
         <source>Click here for more details</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic qui per maggiori dettagli</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un&apos;opportunità di lavoro da casa. Avvia la tua attività su Internet e guadagna online. Ottieni questo programma completamente personalizzato con il marchio del tuo sito.</translation>
     </message>
     <message>
         <source>Visit us at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Visitaci su %1</translation>
     </message>
 </context>
 <context>
     <name>frmExitScreen</name>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Click Here To Visit %1 Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Visita subito %1</translation>
     </message>
     <message>
         <source>Visit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Visita %1</translation>
     </message>
     <message>
         <source>Refer A Friend</source>
-        <translation type="unfinished"></translation>
+        <translation>Consiglia a una persona amica</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo nome</translation>
     </message>
     <message>
         <source>Your email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo indirizzo email</translation>
     </message>
     <message>
         <source>Your message</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo messaggio</translation>
     </message>
     <message>
         <source>Friend&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome della persona amica</translation>
     </message>
     <message>
         <source>Friend&apos;s email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo email della persona amica</translation>
     </message>
     <message>
         <source>Refer A Friend &amp;Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Consiglia ora</translation>
     </message>
     <message>
         <source>Refer a friend now</source>
-        <translation type="unfinished"></translation>
+        <translation>Consiglia ora a una persona amica</translation>
     </message>
     <message>
         <source>Download Larkspire Softwares</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica i programmi di Larkspire Softwares</translation>
     </message>
     <message>
         <source>If you have enjoyed QV Zelvane, you will surely like the other programs of Larkspire Softwares. We make a wide range of software on astrology, psychic readings, tarot, numerology and the occult: horoscopes, compatibility reports, card readings, the meaning of names and numbers and much more. Every one of them is simple to use and gives you detailed, personal readings right on your own computer in seconds. Do try them and find out what they reveal for you. And if you like them as much as this one, please share them with your friends and family, so that they can enjoy them too. Thank you for your support!</source>
-        <translation type="unfinished"></translation>
+        <translation>Se QV Zelvane ti è piaciuto, ti piaceranno sicuramente anche gli altri programmi di Larkspire Softwares. Realizziamo un&apos;ampia gamma di software di astrologia, veggenza, tarocchi, numerologia e occultismo: oroscopi, analisi di affinità, letture delle carte, il significato di nomi e numeri e molto altro. Sono tutti facili da usare e ti offrono in pochi secondi letture dettagliate e personali, direttamente sul tuo computer. Provali e scopri che cosa rivelano su di te. E se ti piacciono quanto questo, condividili con amici e familiari, perché possano apprezzarli anche loro. Grazie per il tuo sostegno!</translation>
     </message>
     <message>
         <source>Click Here To Visit Larkspire Softwares</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic qui per visitare Larkspire Softwares</translation>
     </message>
     <message>
         <source>Email Address Cannot Contain Space</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo email non può contenere spazi.</translation>
     </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>No Recent Readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna lettura recente</translation>
     </message>
     <message>
         <source>&amp;Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancella elenco</translation>
     </message>
     <message>
         <source>Open a Zelvane Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri una lettura Zelvane</translation>
     </message>
     <message>
         <source>Zelvane reading (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura Zelvane (%1)</translation>
     </message>
     <message>
         <source>All files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (%1)</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be opened as a Zelvane reading: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile aprire il file «%1» come lettura Zelvane: %2.</translation>
     </message>
     <message>
         <source>The saved text of &quot;%1&quot; could not be read: %2. The reading of its birth details is shown instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile leggere il testo salvato di «%1»: %2. Al suo posto viene mostrata la lettura ricavata dai suoi dati di nascita.</translation>
     </message>
     <message>
         <source>%1 sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Segno %1</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stampa</translation>
     </message>
     <message>
         <source>Zelvane brings astrology and homeopathy together for the treatment of ailments. Enter your date of birth below to learn which illnesses your sun sign may make you prone to, and the homeopathic medicine that can cure them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvane unisce astrologia e omeopatia per la cura dei disturbi. Inserisci qui sotto la tua data di nascita per scoprire a quali malattie il tuo segno solare può renderti incline e quale rimedio omeopatico può curarle.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Birth Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di nascita</translation>
     </message>
     <message>
         <source>Birth month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mese di nascita</translation>
     </message>
     <message>
         <source>Birth day</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorno di nascita</translation>
     </message>
     <message>
         <source>Birth year</source>
-        <translation type="unfinished"></translation>
+        <translation>Anno di nascita</translation>
     </message>
     <message>
         <source>&amp;Get My Zelvane Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostra la mia lettura Zelvane</translation>
     </message>
     <message>
         <source>Sun Sign Characteristics</source>
-        <translation type="unfinished"></translation>
+        <translation>Caratteristiche del segno solare</translation>
     </message>
     <message>
         <source>Health Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemi di salute</translation>
     </message>
     <message>
         <source>Associated Homeopathy Medicine</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimedio omeopatico associato</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indietro</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Open Reading...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri lettura...</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri &amp;recenti</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualizza</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ingrandisci</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Riduci</translation>
     </message>
     <message>
         <source>&amp;Reset Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni &amp;originali</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>&amp;Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guida in linea</translation>
     </message>
     <message>
         <source>&amp;Visit Us Online</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visita il nostro sito</translation>
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca &amp;aggiornamenti</translation>
     </message>
     <message>
         <source>&amp;About Software</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni sul programma</translation>
     </message>
 </context>
 <context>
     <name>frmSave</name>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tampa</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura</translation>
     </message>
     <message>
         <source>Zelvane reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura Zelvane</translation>
     </message>
     <message>
         <source>Zelvane reading - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura Zelvane - %1</translation>
     </message>
     <message>
         <source>The reading could not be printed: the print job did not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile stampare la lettura: il lavoro di stampa non è partito.</translation>
     </message>
     <message>
         <source>The reading could not be printed on &quot;%1&quot;: the print job did not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile stampare la lettura su «%1»: il lavoro di stampa non è partito.</translation>
     </message>
     <message>
         <source>Do you want to save the changes to this reading?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi salvare le modifiche a questa lettura?</translation>
     </message>
     <message>
         <source>Save Your Zodiac Signs Result ....</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il risultato del tuo segno zodiacale...</translation>
     </message>
     <message>
         <source>Rich Text Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Rich Text Format (RTF)</translation>
     </message>
     <message>
         <source>PDF document</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF</translation>
     </message>
     <message>
         <source>the PDF could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile creare il PDF</translation>
     </message>
     <message>
         <source>The reading could not be saved to &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile salvare la lettura in «%1»: %2</translation>
     </message>
 </context>
 <context>
     <name>frmStartup</name>
     <message>
         <source>Application is already running</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma è già in esecuzione.</translation>
     </message>
     <message>
         <source>The reading file &quot;%1&quot; could not be handed to the copy of QV Zelvane that is already running, so it was not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile passare il file di lettura «%1» alla copia di QV Zelvane già in esecuzione, quindi non è stato aperto.</translation>
     </message>
 </context>
 <context>
     <name>modHelp</name>
     <message>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebbe essere disponibile un aggiornamento di questo programma.<byte value="xd"/>Vuoi verificare se ci sono aggiornamenti?</translation>
     </message>
 </context>
 <context>
     <name>modTellAFriend</name>
     <message>
         <source>Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo nome</translation>
     </message>
     <message>
         <source>Your Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo indirizzo email</translation>
     </message>
     <message>
         <source>Your Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo messaggio</translation>
     </message>
     <message>
         <source>Friend&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome della persona amica</translation>
     </message>
     <message>
         <source>Friend&apos;s Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo email della persona amica</translation>
     </message>
     <message>
         <source>Please Enter Distinct Email Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci due indirizzi email diversi.</translation>
     </message>
     <message>
         <source>Please Enter Proper Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un indirizzo email valido.</translation>
     </message>
     <message>
         <source>Please Enter Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il tuo nome.</translation>
     </message>
     <message>
         <source>Please Enter Your Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il tuo indirizzo email.</translation>
     </message>
     <message>
         <source>Please Enter Your Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il tuo messaggio.</translation>
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il nome della persona amica.</translation>
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci l&apos;indirizzo email della persona amica.</translation>
     </message>
 </context>
 </TS>
