@@ -391,15 +391,15 @@
     <name>RemedyTable</name>
     <message>
         <source>Homeopathic medicines normally have no side effects. A temporary aggravation of the symptoms, followed by their gradual reduction, is a good sign that the medicine is working.</source>
-        <translation type="unfinished"></translation>
+        <translation>Di norma i rimedi omeopatici non hanno effetti collaterali. Un temporaneo peggioramento dei sintomi, seguito da una loro graduale attenuazione, è un buon segno: vuol dire che il rimedio sta facendo effetto.</translation>
     </message>
     <message>
         <source>Iron Phosphate</source>
-        <translation type="unfinished"></translation>
+        <translation>Fosfato di ferro</translation>
     </message>
     <message>
         <source>Ferrum Phos</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferrum Phos</translation>
     </message>
     <message>
         <source>Fever<byte value="xd"/>
@@ -409,15 +409,21 @@ Fatigue<byte value="xd"/>
 Chest Pain<byte value="xd"/>
 Laryngitis<byte value="xd"/>
 Nose Bleeding</source>
-        <translation type="unfinished"></translation>
+        <translation>Febbre<byte value="xd"/>
+Anemia<byte value="xd"/>
+Infiammazioni<byte value="xd"/>
+Stanchezza<byte value="xd"/>
+Dolore al petto<byte value="xd"/>
+Laringite<byte value="xd"/>
+Sangue dal naso</translation>
     </message>
     <message>
         <source>Calcium Phosphate</source>
-        <translation type="unfinished"></translation>
+        <translation>Fosfato di calcio</translation>
     </message>
     <message>
         <source>Lime Water, Phosphoric Acid</source>
-        <translation type="unfinished"></translation>
+        <translation>Acqua di calce, acido fosforico</translation>
     </message>
     <message>
         <source>Carpal tunnel syndrome<byte value="xd"/>
@@ -428,15 +434,22 @@ Sleeplessness<byte value="xd"/>
 Allergies<byte value="xd"/>
 Anemic children whoa re peevish and flabby<byte value="xd"/>
 Headache</source>
-        <translation type="unfinished"></translation>
+        <translation>Sindrome del tunnel carpale<byte value="xd"/>
+Artrosi<byte value="xd"/>
+Osteoporosi<byte value="xd"/>
+Mal di schiena<byte value="xd"/>
+Insonnia<byte value="xd"/>
+Allergie<byte value="xd"/>
+Bambini anemici, irritabili e con muscoli flaccidi<byte value="xd"/>
+Mal di testa</translation>
     </message>
     <message>
         <source>Sulphate of Sodium-Glauber&apos;s Salt</source>
-        <translation type="unfinished"></translation>
+        <translation>Solfato di sodio (sale di Glauber)</translation>
     </message>
     <message>
         <source>Natrum Sulph</source>
-        <translation type="unfinished"></translation>
+        <translation>Natrum Sulph</translation>
     </message>
     <message>
         <source>Liver problems<byte value="xd"/>
@@ -445,15 +458,20 @@ Head injuries<byte value="xd"/>
 Mental problems<byte value="xd"/>
 Warts<byte value="xd"/>
 Chronic Gout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disturbi del fegato<byte value="xd"/>
+Meningite spinale<byte value="xd"/>
+Traumi cranici<byte value="xd"/>
+Disturbi psichici<byte value="xd"/>
+Verruche<byte value="xd"/>
+Gotta cronica</translation>
     </message>
     <message>
         <source>Chloride of Potassium</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloruro di potassio</translation>
     </message>
     <message>
         <source>Kali Mur</source>
-        <translation type="unfinished"></translation>
+        <translation>Kali Mur</translation>
     </message>
     <message>
         <source>Catarrhal infection of ear<byte value="xd"/>
@@ -463,15 +481,21 @@ Bursitis<byte value="xd"/>
 Swollen cheek<byte value="xd"/>
 Tonsillitis<byte value="xd"/>
 Haemorrhoids</source>
-        <translation type="unfinished"></translation>
+        <translation>Otite catarrale<byte value="xd"/>
+Ghiandole gonfie<byte value="xd"/>
+Catarro bianco<byte value="xd"/>
+Borsite<byte value="xd"/>
+Guancia gonfia<byte value="xd"/>
+Tonsillite<byte value="xd"/>
+Emorroidi</translation>
     </message>
     <message>
         <source>Natrum Mur</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloruro di sodio</translation>
     </message>
     <message>
         <source>Sodium Chloride</source>
-        <translation type="unfinished"></translation>
+        <translation>Sale da cucina</translation>
     </message>
     <message>
         <source>Irritability<byte value="xd"/>
@@ -483,15 +507,23 @@ Early morning weakness<byte value="xd"/>
 Hyperthyroidism<byte value="xd"/>
 Goitre<byte value="xd"/>
 Diabetes</source>
-        <translation type="unfinished"></translation>
+        <translation>Irritabilità<byte value="xd"/>
+Permalosità<byte value="xd"/>
+Malattie croniche<byte value="xd"/>
+Febbre<byte value="xd"/>
+Anemia<byte value="xd"/>
+Debolezza al risveglio<byte value="xd"/>
+Ipertiroidismo<byte value="xd"/>
+Gozzo<byte value="xd"/>
+Diabete</translation>
     </message>
     <message>
         <source>Sodium Phosphate</source>
-        <translation type="unfinished"></translation>
+        <translation>Fosfato di sodio</translation>
     </message>
     <message>
         <source>Natrum Phos</source>
-        <translation type="unfinished"></translation>
+        <translation>Natrum Phos</translation>
     </message>
     <message>
         <source>Excess of lactic acid<byte value="xd"/>
@@ -502,15 +534,22 @@ Flatulence<byte value="xd"/>
 Colic<byte value="xd"/>
 Jaundice<byte value="xd"/>
 Rheumatism</source>
-        <translation type="unfinished"></translation>
+        <translation>Eccesso di acido lattico<byte value="xd"/>
+Acidità di stomaco<byte value="xd"/>
+Vomito acido<byte value="xd"/>
+Infiammazione della gola<byte value="xd"/>
+Flatulenza<byte value="xd"/>
+Coliche<byte value="xd"/>
+Ittero<byte value="xd"/>
+Reumatismi</translation>
     </message>
     <message>
         <source>Silicic Oxide</source>
-        <translation type="unfinished"></translation>
+        <translation>Biossido di silicio</translation>
     </message>
     <message>
         <source>Flint</source>
-        <translation type="unfinished"></translation>
+        <translation>Selce</translation>
     </message>
     <message>
         <source>Weakness<byte value="xd"/>
@@ -523,15 +562,24 @@ Abcess<byte value="xd"/>
 Convulsions<byte value="xd"/>
 Chronic headaches<byte value="xd"/>
 Fistula</source>
-        <translation type="unfinished"></translation>
+        <translation>Debolezza<byte value="xd"/>
+Sudorazione<byte value="xd"/>
+Sensibilità al freddo<byte value="xd"/>
+Nervosismo<byte value="xd"/>
+Inquietudine<byte value="xd"/>
+Irrequietezza<byte value="xd"/>
+Ascessi<byte value="xd"/>
+Convulsioni<byte value="xd"/>
+Mal di testa cronico<byte value="xd"/>
+Fistole</translation>
     </message>
     <message>
         <source>Fluoride of Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluoruro di calcio</translation>
     </message>
     <message>
         <source>Calcaria Flour</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcarea Fluor</translation>
     </message>
     <message>
         <source>Hard glands<byte value="xd"/>
@@ -542,15 +590,22 @@ Cataract<byte value="xd"/>
 Necrosis<byte value="xd"/>
 Tuberculosis<byte value="xd"/>
 Chronic lumbago</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghiandole indurite<byte value="xd"/>
+Vene varicose<byte value="xd"/>
+Gozzo<byte value="xd"/>
+Sifilide<byte value="xd"/>
+Cataratta<byte value="xd"/>
+Necrosi<byte value="xd"/>
+Tubercolosi<byte value="xd"/>
+Lombaggine cronica</translation>
     </message>
     <message>
         <source>Sulphate of Lime / Plaster of Paris</source>
-        <translation type="unfinished"></translation>
+        <translation>Solfato di calcio / gesso</translation>
     </message>
     <message>
         <source>Calcarea Sulph</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcarea Sulph</translation>
     </message>
     <message>
         <source>Eczema<byte value="xd"/>
@@ -559,15 +614,20 @@ Fibroids<byte value="xd"/>
 Cystic tumors<byte value="xd"/>
 Thick lumpy mucous discharges<byte value="xd"/>
 Burning soles of feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Eczema<byte value="xd"/>
+Ghiandole gonfie<byte value="xd"/>
+Fibromi<byte value="xd"/>
+Cisti<byte value="xd"/>
+Secrezioni mucose dense e grumose<byte value="xd"/>
+Bruciore alla pianta dei piedi</translation>
     </message>
     <message>
         <source>Phosphate of Magnesia</source>
-        <translation type="unfinished"></translation>
+        <translation>Fosfato di magnesio</translation>
     </message>
     <message>
         <source>Magnesia Phos</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnesia Phos</translation>
     </message>
     <message>
         <source>Spasms<byte value="xd"/>
@@ -577,15 +637,21 @@ Vertigo<byte value="xd"/>
 Sleeplessness from indigestion<byte value="xd"/>
 Toothache<byte value="xd"/>
 Chilliness</source>
-        <translation type="unfinished"></translation>
+        <translation>Spasmi<byte value="xd"/>
+Dolori nevralgici<byte value="xd"/>
+Gozzo<byte value="xd"/>
+Vertigini<byte value="xd"/>
+Insonnia da cattiva digestione<byte value="xd"/>
+Mal di denti<byte value="xd"/>
+Brividi di freddo</translation>
     </message>
     <message>
         <source>Phosphate of Potassium</source>
-        <translation type="unfinished"></translation>
+        <translation>Fosfato di potassio</translation>
     </message>
     <message>
         <source>Kali Phos</source>
-        <translation type="unfinished"></translation>
+        <translation>Kali Phos</translation>
     </message>
     <message>
         <source>Nervous problems<byte value="xd"/>
@@ -599,22 +665,35 @@ Anxiety<byte value="xd"/>
 Weakness of sight<byte value="xd"/>
 Bad breath<byte value="xd"/>
 Diarrhea</source>
-        <translation type="unfinished"></translation>
+        <translation>Disturbi nervosi<byte value="xd"/>
+Prostrazione<byte value="xd"/>
+Debolezza<byte value="xd"/>
+Stanchezza<byte value="xd"/>
+Depressione<byte value="xd"/>
+Cancrena<byte value="xd"/>
+Tumori maligni<byte value="xd"/>
+Ansia<byte value="xd"/>
+Vista debole<byte value="xd"/>
+Alito cattivo<byte value="xd"/>
+Diarrea</translation>
     </message>
     <message>
         <source>Potassium Sulphate</source>
-        <translation type="unfinished"></translation>
+        <translation>Solfato di potassio</translation>
     </message>
     <message>
         <source>Kali Sulph</source>
-        <translation type="unfinished"></translation>
+        <translation>Kali Sulph</translation>
     </message>
     <message>
         <source>Inflammation<byte value="xd"/>
 Rheumatic headaches<byte value="xd"/>
 Dandruff<byte value="xd"/>
 Eczema</source>
-        <translation type="unfinished"></translation>
+        <translation>Infiammazione<byte value="xd"/>
+Mal di testa reumatico<byte value="xd"/>
+Forfora<byte value="xd"/>
+Eczema</translation>
     </message>
 </context>
 <context>
