@@ -773,159 +773,159 @@ Vuoi sostituire «%2»?</translation>
     <name>SignTable</name>
     <message>
         <source>Aries</source>
-        <translation type="unfinished"></translation>
+        <translation>Ariete</translation>
     </message>
     <message>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuoco</translation>
     </message>
     <message>
         <source>Mars</source>
-        <translation type="unfinished"></translation>
+        <translation>Marte</translation>
     </message>
     <message>
         <source>You are a born pioneer, full of energy, courage and enthusiasm. Where others hesitate, you step forward and act, and you love to be the first to try something new. You are direct and honest, and people always know where they stand with you. Challenges excite rather than frighten you, and your confidence and drive can lift a whole group into action. You are generous and quick to forgive, you rarely hold a grudge, and you bounce back from setbacks faster than almost anyone. Your enthusiasm is infectious and your optimism carries you through hard times. You are independent, dynamic and adventurous, a natural leader who thrives on competition and fresh starts. Friends value your warmth and readiness to defend the underdog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai nel sangue uno spirito pionieristico e trabocchi di energia, coraggio ed entusiasmo. Dove gli altri esitano, tu fai un passo avanti e agisci, e niente ti piace più che provare le novità prima di chiunque altro. Sei una persona diretta e sincera, e con te gli altri sanno sempre come stanno le cose. Le sfide ti stimolano invece di spaventarti, e la tua sicurezza e la tua grinta sanno trascinare all&apos;azione un intero gruppo. Hai un animo generoso e perdoni facilmente, raramente porti rancore e ti rialzi dalle sconfitte più in fretta di quasi tutti. Il tuo entusiasmo è contagioso e il tuo ottimismo ti sostiene nei momenti difficili. Sei indipendente, hai un carattere dinamico e uno spirito d&apos;avventura, e guidare gli altri ti viene naturale: dai il meglio di te nella competizione e in ogni nuovo inizio. Chi ti vuole bene apprezza il tuo calore e la prontezza con cui difendi chi è più debole.</translation>
     </message>
     <message>
         <source>You may be impatient and impulsive, rushing into things without thinking them through. Your temper can flare up quickly, and although it usually cools just as fast, your sharp words may hurt people more than you realise. You can be headstrong and self-centred, wanting things done your way and right now. Routine bores you, so you may start many projects and finish few of them. At times you are reckless, taking needless risks, and you can be bossy or aggressive when others do not keep up with your pace. Learning to pause, listen and show patience will help you turn your energy into lasting success.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puoi essere impaziente e agire d&apos;impulso, buttandoti nelle cose senza rifletterci fino in fondo. Ti arrabbi in un attimo e, anche se di solito ti calmi altrettanto in fretta, le tue parole taglienti possono ferire gli altri più di quanto immagini. Puoi avere la testa dura e pensare soprattutto a te, e vuoi che le cose si facciano a modo tuo, e subito. La routine ti annoia, così rischi di cominciare molti progetti e di portarne a termine pochi. A volte agisci con imprudenza e corri rischi inutili, e puoi comportarti in modo prepotente o aggressivo quando gli altri non tengono il tuo ritmo. Imparare a fermarti, ad ascoltare e ad avere pazienza ti aiuterà a trasformare la tua energia in un successo duraturo.</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Martedì</translation>
     </message>
     <message>
         <source>Leo, Sagittarius</source>
-        <translation type="unfinished"></translation>
+        <translation>Leone, Sagittario</translation>
     </message>
     <message>
         <source>Charlie Chaplin, Marlon Brando, Aretha Franklin, Vincent van Gogh, Sarah Jessica Parker</source>
-        <translation type="unfinished"></translation>
+        <translation>Charlie Chaplin, Marlon Brando, Aretha Franklin, Vincent van Gogh, Sarah Jessica Parker</translation>
     </message>
     <message>
         <source>Diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamante</translation>
     </message>
     <message>
         <source>Cardinal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cardinale</translation>
     </message>
     <message>
         <source>Aries rules the head and face, and its natives may be prone to headaches, migraines, head congestion and sinus problems, often brought on by stress, haste, tension and overwork.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;Ariete governa la testa e il viso, e le persone nate sotto questo segno possono soffrire di mal di testa, emicrania, congestione alla testa e problemi di sinusite, spesso causati da stress, fretta, tensione e troppo lavoro.</translation>
     </message>
     <message>
         <source>Taurus</source>
-        <translation type="unfinished"></translation>
+        <translation>Toro</translation>
     </message>
     <message>
         <source>Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>Terra</translation>
     </message>
     <message>
         <source>Venus</source>
-        <translation type="unfinished"></translation>
+        <translation>Venere</translation>
     </message>
     <message>
         <source>You are dependable, patient and practical, a steady rock that others can lean on. Once you set your mind on a goal you work towards it with quiet determination, and you seldom give up halfway. You are loyal and devoted to the people you love, and your affection is warm, sincere and lasting. You have a strong sense of beauty and comfort and a deep appreciation of good food, music, art and nature. You are sensible with money and you like to build a secure home and a solid future. Your calm and gentle manner puts others at ease, and you have a natural talent for making things grow, whether a garden, a business or a friendship. Your earthy common sense and your easy good humour make you a wonderful friend and a faithful partner for life.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei una persona affidabile, paziente e concreta, una roccia su cui gli altri possono appoggiarsi. Quando ti poni un obiettivo, lavori per raggiungerlo con tranquilla determinazione, e raramente ti arrendi a metà strada. Sei leale e ti dedichi con tutto il cuore alle persone che ami, e il tuo affetto è caldo, sincero e duraturo. Hai un forte senso della bellezza e del comfort e apprezzi profondamente la buona cucina, la musica, l&apos;arte e la natura. Con il denaro sei prudente, e ti piace costruire una casa sicura e un futuro solido. Il tuo modo di fare calmo e gentile mette gli altri a proprio agio, e hai un talento naturale per far crescere le cose, che si tratti di un giardino, di un&apos;attività o di un&apos;amicizia. Il tuo buon senso con i piedi per terra e il tuo buonumore spontaneo fanno di te un&apos;amicizia meravigliosa e una presenza fedele per tutta la vita.</translation>
     </message>
     <message>
         <source>You may be stubborn and inflexible, refusing to budge once you have made up your mind. Change unsettles you, and you can cling to old habits that no longer serve you. You can be possessive with people and with things, and jealousy may surface when you feel insecure. Your love of comfort may turn into laziness or self-indulgence, especially with food. When provoked too far, your anger can erupt with force.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puoi essere una persona testarda e poco flessibile, che non si smuove più una volta presa una decisione. I cambiamenti ti destabilizzano, e puoi aggrapparti a vecchie abitudini che non ti fanno più bene. Con le persone e con le cose puoi mostrare un lato possessivo, e la gelosia può affiorare nei momenti di insicurezza. Il tuo amore per le comodità può trasformarsi in pigrizia o in eccessi, soprattutto a tavola. Se ti provocano troppo, la tua rabbia può esplodere con forza.</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Venerdì</translation>
     </message>
     <message>
         <source>Capricorn, Virgo</source>
-        <translation type="unfinished"></translation>
+        <translation>Capricorno, Vergine</translation>
     </message>
     <message>
         <source>Audrey Hepburn, George Clooney, Orson Welles, Salvador Dali, Fred Astaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Audrey Hepburn, George Clooney, Orson Welles, Salvador Dalí, Fred Astaire</translation>
     </message>
     <message>
         <source>Emerald</source>
-        <translation type="unfinished"></translation>
+        <translation>Smeraldo</translation>
     </message>
     <message>
         <source>Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fisso</translation>
     </message>
     <message>
         <source>Taurus rules the throat, neck and thyroid gland, so its natives may be prone to colds, coughs, sore throats, tonsillitis and a stiff, aching neck, especially when tired or run down. A sluggish thyroid and a great love of rich food can lead to weight problems, so a balanced diet and regular exercise are important. Taurus people often have a strong constitution and recover steadily, but they may ignore early warning signs, and should take good care of the throat in cold and damp weather.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il Toro governa la gola, il collo e la tiroide, quindi le persone di questo segno possono essere soggette a raffreddori, tosse, mal di gola, tonsillite e a un collo rigido e dolorante, soprattutto quando sono stanche o debilitate. Una tiroide pigra e una grande passione per i cibi ricchi possono portare a problemi di peso, perciò sono importanti un&apos;alimentazione equilibrata e un&apos;attività fisica regolare. Le persone del Toro hanno spesso una costituzione robusta e si riprendono con costanza, ma tendono a trascurare i primi segnali d&apos;allarme e dovrebbero proteggere bene la gola quando fa freddo e c&apos;è umidità.</translation>
     </message>
     <message>
         <source>Gemini</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemelli</translation>
     </message>
     <message>
         <source>Air</source>
-        <translation type="unfinished"></translation>
+        <translation>Aria</translation>
     </message>
     <message>
         <source>Mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>Mercurio</translation>
     </message>
     <message>
         <source>You are quick-witted, curious and endlessly adaptable. Your mind is always busy, gathering ideas, facts and news, and you love to share what you learn with others. You are a brilliant communicator, lively and amusing, and you can talk easily with people from every walk of life. Variety is the spice of your life, and you handle change and new situations with ease and good humour. You are versatile and clever, able to juggle several tasks and interests at once. Your youthful spirit keeps you young at heart whatever your age, and your charm and sense of fun make you popular company. You are open-minded and inventive, always ready to see both sides of a question, and your talent for words can make you a gifted writer, teacher or speaker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai la battuta pronta, una curiosità instancabile e una capacità di adattamento senza limiti. La tua mente è sempre in movimento: raccoglie idee, fatti e notizie, e ti piace moltissimo condividere con gli altri ciò che impari. Sai comunicare in modo brillante, vivace e divertente, e parli con facilità con persone di ogni ambiente. La varietà è il sale della tua vita, e affronti i cambiamenti e le situazioni nuove con disinvoltura e buonumore. Sei versatile e intelligente, capace di destreggiarti tra più impegni e interessi contemporaneamente. Il tuo spirito giovanile ti mantiene giovane dentro a qualunque età, e il tuo fascino e la tua voglia di divertirti fanno di te una compagnia ricercata. Hai una mentalità aperta e tanta inventiva, sai sempre vedere entrambe le facce di una questione, e il tuo talento con le parole può portarti a scrivere, insegnare o parlare in pubblico con grande successo.</translation>
     </message>
     <message>
         <source>You may be restless and easily bored, jumping from one interest to the next without seeing things through. Your mind moves so fast that you can seem scattered, superficial or unreliable to others. You can be inconsistent and changeable, saying one thing today and another tomorrow, which can leave people unsure where they stand. At times you may be nervous, anxious or high-strung, and you may talk too much or gossip. A tendency to avoid deep feelings can make you appear cool or detached, even when you care deeply.</source>
-        <translation type="unfinished"></translation>
+        <translation>A volte l&apos;irrequietezza ti porta ad annoiarti facilmente e a saltare da un interesse all&apos;altro senza concludere nulla. La tua mente corre così veloce che puoi dare agli altri l&apos;impressione di una persona dispersiva, superficiale o poco affidabile. Puoi essere incostante e volubile: oggi dici una cosa e domani un&apos;altra, e chi ti sta intorno non sa mai cosa aspettarsi da te. Ci sono momenti in cui ti lasci prendere dal nervosismo, dall&apos;ansia o dalla tensione, e tendi a parlare troppo o a spettegolare. La tendenza a evitare i sentimenti profondi può darti un&apos;aria fredda o distaccata, anche quando una cosa ti sta molto a cuore.</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Giallo</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mercoledì</translation>
     </message>
     <message>
         <source>Aquarius, Libra</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquario, Bilancia</translation>
     </message>
     <message>
         <source>Marilyn Monroe, John F. Kennedy, Natalie Portman, Ralph Waldo Emerson, Frank Lloyd Wright</source>
-        <translation type="unfinished"></translation>
+        <translation>Marilyn Monroe, John F. Kennedy, Natalie Portman, Ralph Waldo Emerson, Frank Lloyd Wright</translation>
     </message>
     <message>
         <source>Agate</source>
-        <translation type="unfinished"></translation>
+        <translation>Agata</translation>
     </message>
     <message>
         <source>Mutable</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobile</translation>
     </message>
     <message>
         <source>Gemini rules the shoulders, arms, hands and lungs, as well as the nervous system. Natives may be prone to respiratory infections, bronchitis, coughs and colds, and to aches or injuries in the shoulders and arms. Their busy minds can strain the nerves, leading to anxiety, restlessness and poor sleep. Fresh air, plenty of rest and calm daily routines help them greatly.</source>
-        <translation type="unfinished"></translation>
+        <translation>I Gemelli governano le spalle, le braccia, le mani e i polmoni, oltre al sistema nervoso. Le persone di questo segno possono essere soggette a infezioni respiratorie, bronchite, tosse e raffreddori, e a dolori o lesioni a spalle e braccia. La loro mente sempre attiva può mettere a dura prova i nervi e portare ansia, irrequietezza e un sonno disturbato. Aria aperta, tanto riposo e una routine quotidiana tranquilla fanno loro molto bene.</translation>
     </message>
     <message>
         <source>Cancer</source>
@@ -949,7 +949,7 @@ Vuoi sostituire «%2»?</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">2</translation>
     </message>
     <message>
         <source>Silver</source>
@@ -993,7 +993,7 @@ Vuoi sostituire «%2»?</translation>
     </message>
     <message>
         <source>8, 9</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">8, 9</translation>
     </message>
     <message>
         <source>Gold</source>
@@ -1033,7 +1033,7 @@ Vuoi sostituire «%2»?</translation>
     </message>
     <message>
         <source>3, 5</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">3, 5</translation>
     </message>
     <message>
         <source>Blue</source>
@@ -1069,7 +1069,7 @@ Vuoi sostituire «%2»?</translation>
     </message>
     <message>
         <source>6, 9</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">6, 9</translation>
     </message>
     <message>
         <source>Aquarius, Gemini</source>
@@ -1105,7 +1105,7 @@ Vuoi sostituire «%2»?</translation>
     </message>
     <message>
         <source>2, 4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">2, 4</translation>
     </message>
     <message>
         <source>Burgundy and Black</source>
@@ -1145,7 +1145,7 @@ Vuoi sostituire «%2»?</translation>
     </message>
     <message>
         <source>5, 7</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">5, 7</translation>
     </message>
     <message>
         <source>Purple</source>
@@ -1189,7 +1189,7 @@ Vuoi sostituire «%2»?</translation>
     </message>
     <message>
         <source>8, 2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">8, 2</translation>
     </message>
     <message>
         <source>Brown</source>
@@ -1233,7 +1233,7 @@ Vuoi sostituire «%2»?</translation>
     </message>
     <message>
         <source>1, 7</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">1, 7</translation>
     </message>
     <message>
         <source>Violet</source>
@@ -1269,7 +1269,7 @@ Vuoi sostituire «%2»?</translation>
     </message>
     <message>
         <source>2, 6</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">2, 6</translation>
     </message>
     <message>
         <source>Sea green</source>
