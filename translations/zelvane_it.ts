@@ -929,131 +929,131 @@ Vuoi sostituire «%2»?</translation>
     </message>
     <message>
         <source>Cancer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancro</translation>
     </message>
     <message>
         <source>Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Acqua</translation>
     </message>
     <message>
         <source>The Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Luna</translation>
     </message>
     <message>
         <source>You are caring, protective and deeply loyal, with a great gift for making people feel at home. Family and home life mean everything to you, and you will go to any length to look after the people you love. You are highly intuitive and sensitive to the moods and needs of others, often knowing what they feel before they speak. Your sympathy and kindness make you a natural nurturer, and friends turn to you for comfort in difficult times. You have a rich imagination and a long memory, and you treasure traditions, keepsakes and the past. You are shrewd and careful with money, and you are tenacious: once you take hold of something, you rarely let go. Beneath your sometimes shy or reserved exterior lies great emotional strength and courage, especially when loved ones are threatened. Your warmth turns any house into a true home where everyone feels welcome and safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei una persona premurosa, protettiva e profondamente leale, con un grande talento nel far sentire gli altri come a casa. La famiglia e la vita domestica sono tutto per te, e faresti qualsiasi cosa per prenderti cura delle persone che ami. Hai un&apos;intuizione spiccata e sei sensibile agli stati d&apos;animo e ai bisogni degli altri: spesso capisci ciò che provano prima ancora che parlino. La tua empatia e la tua gentilezza fanno di te un rifugio naturale per chi ha bisogno, e nei momenti difficili chi ti conosce cerca conforto in te. Hai una fervida immaginazione e una memoria di ferro, e custodisci con affetto le tradizioni, i ricordi e il passato. Con il denaro sei prudente e hai fiuto, e sei tenace: quando ti aggrappi a qualcosa, difficilmente lo lasci andare. Sotto un&apos;apparenza a volte timida o riservata si nascondono una grande forza emotiva e molto coraggio, soprattutto quando le persone care sono in pericolo. Il tuo calore trasforma qualsiasi casa in un vero focolare, dove tutti si sentono accolti e al sicuro.</translation>
     </message>
     <message>
         <source>You may be moody and over-sensitive, taking offence easily and brooding over small slights. Your moods can change like the tides, and others may find it hard to know how you will react. When hurt, you tend to withdraw into your shell rather than speak openly, and become defensive or sulky. You may cling too tightly to people and to the past, and your protectiveness can turn into possessiveness or smothering. Worry is a constant companion, and you imagine problems that never come. You can also be manipulative when insecure, using guilt or self-pity to get your way.</source>
-        <translation type="unfinished"></translation>
+        <translation>A volte sei di umore variabile e ipersensibile: ti offendi facilmente e rimugini a lungo su piccoli torti. I tuoi stati d&apos;animo cambiano come le maree, e per gli altri può essere difficile prevedere come reagirai. Quando qualcosa ti ferisce, tendi a chiuderti nel tuo guscio invece di parlarne apertamente, e ti metti sulla difensiva o tieni il broncio. Puoi attaccarti troppo alle persone e al passato, e il tuo istinto protettivo può trasformarsi in possessività o in un affetto soffocante. La preoccupazione è la tua compagna costante, e immagini problemi che non arrivano mai. Nei momenti di insicurezza puoi anche ricorrere alla manipolazione, facendo leva sul senso di colpa o sull&apos;autocommiserazione per ottenere ciò che vuoi.</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished">2</translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Argento</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunedì</translation>
     </message>
     <message>
         <source>Pisces, Scorpio</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesci, Scorpione</translation>
     </message>
     <message>
         <source>Tom Cruise, Harrison Ford, Nikola Tesla, Princess Diana, George Orwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom Cruise, Harrison Ford, Nikola Tesla, Lady Diana, George Orwell</translation>
     </message>
     <message>
         <source>Pearl</source>
-        <translation type="unfinished"></translation>
+        <translation>Perla</translation>
     </message>
     <message>
         <source>Cancer rules the breasts and stomach, and its natives may be prone to digestive problems such as indigestion, gastritis and stomach ulcers. Worry and upset go straight to the stomach, so calm meals and a simple diet keep them well.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il Cancro governa il seno e lo stomaco, e le persone di questo segno possono essere soggette a disturbi digestivi come indigestione, gastrite e ulcera gastrica. Preoccupazioni e dispiaceri finiscono dritti sullo stomaco, perciò pasti tranquilli e un&apos;alimentazione semplice sono il segreto del loro benessere.</translation>
     </message>
     <message>
         <source>Leo</source>
-        <translation type="unfinished"></translation>
+        <translation>Leone</translation>
     </message>
     <message>
         <source>The Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Sole</translation>
     </message>
     <message>
         <source>You are warm-hearted, generous and full of life, with a natural radiance that draws people to you. Like the Sun that rules your sign, you love to shine, and you bring light and warmth wherever you go. You are confident, proud and dignified, a born leader who takes charge easily and inspires loyalty in others. You have a big heart and a generous spirit, and you love to give, to entertain and to make others happy. Your creativity and flair for drama make you a gifted performer or artist. You are honest and loyal, and once you give your friendship or your love it is given wholeheartedly. You have great courage and strength of will, and you face trouble with optimism and style. Your enthusiasm is infectious, and you have a wonderful ability to lift people&apos;s spirits and make them believe in themselves. You enjoy the good things of life and you are playful and affectionate. You set high standards, you keep your promises, and you defend those who depend on you with the courage of a lion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprizzi calore, generosità e voglia di vivere, con un fascino radioso che attira gli altri verso di te. Come il Sole che governa il tuo segno, ami brillare, e porti luce e calore ovunque tu vada. Ti muovi con sicurezza, fierezza e dignità, e guidare gli altri ti viene naturale: prendi le redini con facilità e ispiri lealtà in chi ti circonda. Hai un grande cuore e uno spirito generoso, e ami donare, fare festa e rendere felici gli altri. La tua creatività e il tuo gusto per lo spettacolo ti danno un vero talento per la scena o per l&apos;arte. Sei una persona onesta e leale, e quando doni la tua amicizia o il tuo amore, lo fai con tutto il cuore. Hai un grande coraggio e una forte volontà, e affronti le difficoltà con ottimismo e stile. Il tuo entusiasmo è contagioso, e hai una meravigliosa capacità di risollevare il morale delle persone e di aiutarle a credere in sé stesse. Ti godi le cose belle della vita e hai un carattere giocoso e affettuoso. Punti sempre in alto, mantieni le promesse e difendi chi dipende da te con il coraggio di un leone.</translation>
     </message>
     <message>
         <source>You may be proud and vain, needing admiration and attention to feel truly happy. When you are not at the centre of things, you can become sulky or feel slighted. You can be bossy and domineering, assuming your way is the only right way, and you may find it hard to admit mistakes. Your generosity can tip into extravagance, and you may overspend to keep up appearances. At times you can be arrogant, stubborn or patronising, and your pride is easily wounded by criticism. Flattery may sway you more than it should. Learning to share the spotlight and to listen will make your natural leadership even stronger and win you the respect you deserve.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;orgoglio e la vanità possono prendere il sopravvento, e per sentirti davvero felice hai bisogno di ammirazione e di attenzioni. Quando i riflettori non sono puntati su di te, puoi tenere il broncio o prenderla come un affronto. A volte tendi a comandare e a imporre la tua volontà, come se la tua strada fosse l&apos;unica giusta, e ammettere un errore ti costa fatica. La tua generosità può sfociare nello sperpero, e rischi di spendere troppo per salvare le apparenze. Puoi apparire arrogante o condiscendente, o impuntarti con testardaggine, e le critiche feriscono facilmente il tuo orgoglio. Le lusinghe possono influenzarti più del dovuto. Imparare a condividere la scena e ad ascoltare renderà ancora più forte la tua naturale capacità di guida e ti farà guadagnare il rispetto che meriti.</translation>
     </message>
     <message>
         <source>8, 9</source>
-        <translation type="unfinished">8, 9</translation>
+        <translation>8, 9</translation>
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Oro</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Domenica</translation>
     </message>
     <message>
         <source>Aries, Sagittarius</source>
-        <translation type="unfinished"></translation>
+        <translation>Ariete, Sagittario</translation>
     </message>
     <message>
         <source>Barack Obama, Madonna, Mick Jagger, Alfred Hitchcock, Neil Armstrong, Robert De Niro</source>
-        <translation type="unfinished"></translation>
+        <translation>Barack Obama, Madonna, Mick Jagger, Alfred Hitchcock, Neil Armstrong, Robert De Niro</translation>
     </message>
     <message>
         <source>Ruby</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubino</translation>
     </message>
     <message>
         <source>Leo rules the heart, the back and the spine, so its natives may be prone to back pain, spinal trouble and heart and circulation problems. Their great energy and pride can lead to over-strain, as they push on when they should rest. In later years there may be a risk of heart attacks, so moderation, exercise, good posture and relaxation are wise habits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il Leone governa il cuore, la schiena e la colonna vertebrale, quindi le persone di questo segno possono soffrire di mal di schiena, disturbi alla colonna e problemi cardiaci e circolatori. La loro grande energia e il loro orgoglio possono portarle a sovraffaticarsi, perché vanno avanti quando dovrebbero riposare. Con gli anni può esserci un rischio di infarto, perciò moderazione, attività fisica, una buona postura e il rilassamento sono abitudini sagge.</translation>
     </message>
     <message>
         <source>Virgo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergine</translation>
     </message>
     <message>
         <source>You are practical, modest and hard-working, with a sharp and analytical mind. You notice the details that others miss, and you take pride in doing every job well. You are reliable and conscientious, always ready to be of service and to help others in practical ways. Your thinking is clear and logical, and you are skilled at solving problems and bringing order to chaos. You are tidy and well organised, with high standards. Loyal and sincere, you show your love through quiet acts of care rather than grand gestures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei una persona pratica, modesta e laboriosa, con una mente acuta e analitica. Noti i dettagli che sfuggono agli altri e metti il tuo orgoglio nel fare bene ogni lavoro. Sei affidabile e fai tutto con scrupolo, sempre disponibile a renderti utile e ad aiutare gli altri in modo concreto. Il tuo pensiero è chiaro e logico, e hai un talento per risolvere i problemi e mettere ordine nel caos. Ti piace che ogni cosa sia al suo posto e ben organizzata, e hai standard elevati. Hai un animo leale e sincero, e dimostri il tuo amore con piccole attenzioni silenziose più che con grandi gesti.</translation>
     </message>
     <message>
         <source>You may be overly critical of yourself and others, and your high standards can turn into fussiness or perfectionism. You tend to worry too much, especially about your health. You can be shy, reserved and slow to show your feelings, and at times you seem cold or nagging. Learning to relax and accept imperfection will bring you peace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puoi essere troppo esigente con te e con gli altri, e i tuoi standard elevati possono trasformarsi in pignoleria o perfezionismo. Tendi a preoccuparti troppo, soprattutto per la tua salute. Puoi mostrare timidezza e riserbo, e fatichi a esprimere i tuoi sentimenti; a volte puoi sembrare distante o assillante. Imparare a rilassarti e ad accettare l&apos;imperfezione ti porterà serenità.</translation>
     </message>
     <message>
         <source>3, 5</source>
-        <translation type="unfinished">3, 5</translation>
+        <translation>3, 5</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blu</translation>
     </message>
     <message>
         <source>Capricorn, Taurus</source>
-        <translation type="unfinished"></translation>
+        <translation>Capricorno, Toro</translation>
     </message>
     <message>
         <source>Michael Jackson, Freddie Mercury, Ingrid Bergman, Sophia Loren, Keanu Reeves</source>
-        <translation type="unfinished"></translation>
+        <translation>Michael Jackson, Freddie Mercury, Ingrid Bergman, Sophia Loren, Keanu Reeves</translation>
     </message>
     <message>
         <source>Sapphire</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaffiro</translation>
     </message>
     <message>
         <source>Virgo rules the intestines and the nervous system, so its natives may be prone to indigestion, colitis, constipation and bowel complaints. Worry and nervous tension often upset their digestion. A plain, wholesome diet, regular meals and time to unwind are the best medicine for the anxious Virgo.</source>
-        <translation type="unfinished"></translation>
+        <translation>La Vergine governa l&apos;intestino e il sistema nervoso, quindi le persone di questo segno possono essere soggette a cattiva digestione, colite, stitichezza e disturbi intestinali. Preoccupazioni e tensione nervosa spesso turbano la loro digestione. Un&apos;alimentazione semplice e sana, pasti regolari e del tempo per staccare la spina sono la medicina migliore per la Vergine, così incline all&apos;ansia.</translation>
     </message>
     <message>
         <source>Libra</source>
