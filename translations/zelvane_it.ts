@@ -1057,119 +1057,119 @@ Vuoi sostituire «%2»?</translation>
     </message>
     <message>
         <source>Libra</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilancia</translation>
     </message>
     <message>
         <source>You are charming, diplomatic and fair-minded, with a natural gift for bringing people together. You have a strong sense of justice and you always try to see both sides of any question. Harmony matters deeply to you, and you are a skilled peacemaker who can calm tense situations with tact, warmth and grace. You have excellent taste and a love of beauty, art, music and elegant surroundings. Partnership is central to your life, and you are a considerate, romantic and devoted partner. You are sociable, intelligent and thoughtful, and others value your balanced judgement and your gentle, cooperative spirit. Your kindness and courtesy make people feel respected, and you bring a sense of grace and style to all you do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei una persona affascinante, diplomatica ed equanime, con un dono naturale per avvicinare gli altri. Hai un forte senso della giustizia e cerchi sempre di vedere entrambi i lati di ogni questione. L&apos;armonia conta moltissimo per te, e sai riportare la pace con abilità, calmando le situazioni tese con tatto, calore e delicatezza. Hai un gusto eccellente e ami la bellezza, l&apos;arte, la musica e gli ambienti eleganti. La vita di coppia è al centro della tua esistenza, e in amore sai offrire attenzioni, romanticismo e dedizione. Sei socievole e intelligente, hai un animo riflessivo, e gli altri apprezzano il tuo giudizio equilibrato e il tuo carattere mite e collaborativo. La tua gentilezza e la tua cortesia fanno sentire le persone rispettate, e porti un tocco di grazia e di stile in tutto ciò che fai.</translation>
     </message>
     <message>
         <source>You may be indecisive, weighing up every option for so long that chances slip away. Your wish to please can make you avoid conflict at any cost, even when you should stand firm. You can be easily influenced by others and may depend too much on a partner for your happiness. At times you may be vain, superficial or lazy, and you can sulk when life is not pleasant.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indecisione può portarti a soppesare ogni possibilità così a lungo che le occasioni ti sfuggono. Per il desiderio di piacere rischi di evitare i conflitti a ogni costo, anche quando dovresti tenere il punto. Ti lasci influenzare facilmente dagli altri e la tua felicità può dipendere troppo dalla persona che ti sta accanto. A volte puoi peccare di vanità, superficialità o pigrizia, e tieni il broncio quando la vita non è piacevole.</translation>
     </message>
     <message>
         <source>6, 9</source>
-        <translation type="unfinished">6, 9</translation>
+        <translation>6, 9</translation>
     </message>
     <message>
         <source>Aquarius, Gemini</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquario, Gemelli</translation>
     </message>
     <message>
         <source>Mahatma Gandhi, John Lennon, Margaret Thatcher, Brigitte Bardot, Oscar Wilde</source>
-        <translation type="unfinished"></translation>
+        <translation>Mahatma Gandhi, John Lennon, Margaret Thatcher, Brigitte Bardot, Oscar Wilde</translation>
     </message>
     <message>
         <source>Opal</source>
-        <translation type="unfinished"></translation>
+        <translation>Opale</translation>
     </message>
     <message>
         <source>Libra rules the kidneys, the lumbar region of the lower back and the buttocks, and it also has a strong link with the skin. Natives may be prone to kidney and bladder complaints, aches in the lumbar region and lower back, and skin problems such as rashes and spots. Any imbalance in their lives, whether rich food and sweets or stress and discord, tends to show up first in the kidneys or the skin. Plenty of water, moderation and a calm life keep them well.</source>
-        <translation type="unfinished"></translation>
+        <translation>La Bilancia governa i reni, la zona lombare della schiena e i glutei, ed è anche strettamente legata alla pelle. Le persone di questo segno possono essere soggette a disturbi ai reni e alla vescica, dolori nella zona lombare e nella parte bassa della schiena, e problemi di pelle come eruzioni cutanee e brufoli. Qualsiasi squilibrio nella loro vita, che si tratti di cibi pesanti e dolci o di stress e conflitti, tende a manifestarsi prima di tutto nei reni o sulla pelle. Bere molta acqua, la moderazione e una vita tranquilla aiutano a restare in salute.</translation>
     </message>
     <message>
         <source>Scorpio</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorpione</translation>
     </message>
     <message>
         <source>Pluto and Mars</source>
-        <translation type="unfinished"></translation>
+        <translation>Plutone e Marte</translation>
     </message>
     <message>
         <source>You are intense, passionate and powerful, with deep feelings and an iron will. Once you commit yourself to a goal or a person, your determination and loyalty are unshakeable. You have sharp insight and a keen instinct for the truth, and you can see through pretence and get to the heart of any matter. You are brave and resourceful, able to face crises calmly and rebuild after setbacks. Your magnetic personality draws people to you. You are fiercely protective of those you love, and you never forget a kindness. You have great self-control and the power to transform yourself and your surroundings. Your courage, depth and strength of purpose make you a formidable ally and a devoted friend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei una persona intensa, appassionata e forte, con sentimenti profondi e una volontà di ferro. Quando ti impegni per un obiettivo o per una persona, la tua determinazione e la tua lealtà sono incrollabili. Hai uno sguardo acuto e un fiuto infallibile per la verità: sai vedere oltre le apparenze e andare al cuore di ogni questione. Hai coraggio e mille risorse, sai affrontare le crisi con calma e ricostruire dopo ogni battuta d&apos;arresto. La tua personalità magnetica attira le persone. Proteggi con le unghie e con i denti chi ami, e non dimentichi mai una gentilezza ricevuta. Hai un grande autocontrollo e il potere di trasformarti e di trasformare ciò che ti circonda. Il tuo coraggio, la tua profondità e la fermezza dei tuoi propositi fanno di te un sostegno formidabile e un&apos;amicizia devota.</translation>
     </message>
     <message>
         <source>You may be jealous and possessive, finding it hard to trust others fully. Your strong feelings can turn into resentment, and you may hold a grudge for years or seek to get even when hurt. You can be secretive and suspicious, hiding your true thoughts while probing into the lives of others. At times you may be controlling, manipulative or stubborn, and your sharp tongue can sting badly. Your intensity may lead you to extremes, and learning to forgive and let go will bring you far greater peace of mind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puoi lasciarti dominare dalla gelosia e dalla possessività, e fatichi a fidarti completamente degli altri. I tuoi sentimenti forti possono trasformarsi in risentimento, e quando qualcuno ti ferisce puoi serbare rancore per anni o cercare di vendicarti. Puoi chiuderti nella segretezza e nel sospetto, nascondendo i tuoi veri pensieri mentre scruti nella vita degli altri. A volte tendi a controllare, a manipolare o a impuntarti, e la tua lingua tagliente può colpire nel profondo. La tua intensità può portarti agli estremi, e imparare a perdonare e a lasciar andare ti darà una serenità molto più grande.</translation>
     </message>
     <message>
         <source>2, 4</source>
-        <translation type="unfinished">2, 4</translation>
+        <translation>2, 4</translation>
     </message>
     <message>
         <source>Burgundy and Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordeaux e nero</translation>
     </message>
     <message>
         <source>Cancer, Pisces</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancro, Pesci</translation>
     </message>
     <message>
         <source>Marie Curie, Martin Scorsese, Leonardo DiCaprio, Julia Roberts, Claude Monet</source>
-        <translation type="unfinished"></translation>
+        <translation>Marie Curie, Martin Scorsese, Leonardo DiCaprio, Julia Roberts, Claude Monet</translation>
     </message>
     <message>
         <source>Topaz</source>
-        <translation type="unfinished"></translation>
+        <translation>Topazio</translation>
     </message>
     <message>
         <source>Scorpio rules the sexual organs and the urinary tract. Its natives may be prone to infections of the urinary tract and bladder, and to disorders of the sexual and reproductive organs. Suppressed emotions can also affect their health, so a healthy outlet for strong feelings helps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo Scorpione governa gli organi sessuali e le vie urinarie. Le persone di questo segno possono essere soggette a infezioni delle vie urinarie e della vescica, e a disturbi degli organi sessuali e riproduttivi. Anche le emozioni represse possono influire sulla loro salute, perciò è utile dare uno sfogo sano ai sentimenti intensi.</translation>
     </message>
     <message>
         <source>Sagittarius</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagittario</translation>
     </message>
     <message>
         <source>Jupiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Giove</translation>
     </message>
     <message>
         <source>You are optimistic, adventurous and full of good cheer, with a big-hearted love of life. Freedom is precious to you, and you long to explore new places, new ideas and new ways of living. You are honest and straightforward, and you say what you think with refreshing frankness. Your enthusiasm and sense of humour make you wonderful company. You are generous and broad-minded, tolerant of different views and always willing to give people the benefit of the doubt. You have a philosophical turn of mind and a deep interest in learning, travel, religion and the meaning of life. Your faith in the future helps you bounce back from disappointment, and you often seem to be blessed with good luck. You are sporty and love the open air. You are loyal to your ideals and you aim high, like the archer of your sign, always reaching for the next horizon and sharing your joy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei ottimista, hai lo spirito d&apos;avventura e un buonumore inesauribile, e ami la vita con tutto il cuore. La libertà è preziosa per te, e desideri esplorare luoghi nuovi, idee nuove e nuovi modi di vivere. Hai un carattere onesto e schietto, e dici ciò che pensi con una franchezza disarmante. Il tuo entusiasmo e il tuo senso dell&apos;umorismo fanno di te una compagnia meravigliosa. Hai un cuore generoso e una mente aperta, sei tollerante verso le opinioni diverse e sempre disponibile a concedere agli altri il beneficio del dubbio. Hai un&apos;indole filosofica e un profondo interesse per lo studio, i viaggi, la religione e il senso della vita. La tua fiducia nel futuro ti aiuta a superare le delusioni, e spesso la fortuna sembra sorriderti. Ami lo sport e la vita all&apos;aria aperta. Sei fedele ai tuoi ideali e miri in alto, come l&apos;arciere del tuo segno, sempre in cerca del prossimo orizzonte, e condividi la tua gioia con gli altri.</translation>
     </message>
     <message>
         <source>You may be restless and careless, promising more than you can deliver. Your honesty can be rather tactless, and you may hurt others with blunt remarks without meaning to. You can be impatient with routine and detail, and you may dislike being tied down by responsibilities or commitments. At times you may be reckless with money or take foolish gambles, trusting too much to luck.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;irrequietezza e la leggerezza possono portarti a promettere più di quanto tu possa mantenere. La tua sincerità può mancare di tatto, e puoi ferire gli altri con osservazioni brusche senza volerlo. La routine e i dettagli ti spazientiscono, e non ti piace che responsabilità o impegni ti leghino. A volte puoi essere imprudente con il denaro o lanciarti in scommesse azzardate, confidando troppo nella fortuna.</translation>
     </message>
     <message>
         <source>5, 7</source>
-        <translation type="unfinished">5, 7</translation>
+        <translation>5, 7</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Porpora</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Giovedì</translation>
     </message>
     <message>
         <source>Aries, Leo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ariete, Leone</translation>
     </message>
     <message>
         <source>Walt Disney, Winston Churchill, Jimi Hendrix, Frank Sinatra, Taylor Swift, Mark Twain, Emily Dickinson</source>
-        <translation type="unfinished"></translation>
+        <translation>Walt Disney, Winston Churchill, Jimi Hendrix, Frank Sinatra, Taylor Swift, Mark Twain, Emily Dickinson</translation>
     </message>
     <message>
         <source>Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Turchese</translation>
     </message>
     <message>
         <source>Sagittarius rules the hips, the thighs and the liver, so its natives may be prone to complaints in these areas. Their love of good food, wine and generous living can put a strain on the liver, and in later years they may have trouble with their weight. Sciatica, pain in the hips and thighs, and gout are also traditional Sagittarian complaints. Moderation at the table, regular outdoor exercise and enough rest and sleep help them stay fit, cheerful and lively into old age.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il Sagittario governa le anche, le cosce e il fegato, quindi le persone di questo segno possono essere soggette a problemi in queste zone. L&apos;amore per la buona tavola, il vino e la vita agiata può affaticare il fegato, e con gli anni possono comparire problemi di peso. Anche la sciatica, i dolori alle anche e alle cosce e la gotta sono disturbi tipici del Sagittario. Moderazione a tavola, attività fisica regolare all&apos;aria aperta e riposo e sonno a sufficienza aiutano le persone del Sagittario a restare in forma, allegre e piene di vita fino alla vecchiaia.</translation>
     </message>
     <message>
         <source>Capricorn</source>
