@@ -1173,119 +1173,119 @@ Vuoi sostituire «%2»?</translation>
     </message>
     <message>
         <source>Capricorn</source>
-        <translation type="unfinished"></translation>
+        <translation>Capricorno</translation>
     </message>
     <message>
         <source>Saturn</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturno</translation>
     </message>
     <message>
         <source>You are ambitious, disciplined and hard-working, with a strong sense of duty and responsibility. You set yourself clear goals and climb steadily towards them, patient enough to wait for lasting success. You are practical and realistic, with sound judgement and a talent for organisation and management. Others trust you because you are reliable, prudent and true to your word. You have great self-control and endurance, and you can cope with difficulties that would defeat others. Beneath your serious exterior lies a dry and witty sense of humour, and a warm, loyal heart that is devoted to family and friends. You respect tradition and experience, and you often grow happier, more relaxed and more successful as you grow older.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai ambizione, disciplina e una grande capacità di lavoro, con un forte senso del dovere e della responsabilità. Ti poni obiettivi chiari e sali verso la meta passo dopo passo, con la pazienza necessaria per attendere un successo duraturo. Hai senso pratico e realismo, un giudizio solido e un talento per l&apos;organizzazione e la gestione. Gli altri si fidano di te perché sei affidabile, prudente e mantieni la parola data. Hai un grande autocontrollo e molta resistenza, e sai affrontare difficoltà che scoraggerebbero chiunque altro. Dietro la tua aria seria si nascondono un umorismo asciutto e pungente e un cuore caldo e leale, tutto dedito alla famiglia e agli amici. Rispetti la tradizione e l&apos;esperienza, e spesso gli anni ti portano più felicità, più serenità e più successo.</translation>
     </message>
     <message>
         <source>You may be too serious and reserved, finding it hard to relax and enjoy life. Your ambition can make you cold or calculating, and you may put work and status before people. You can be pessimistic and prone to gloomy moods, expecting the worst and worrying about the future. At times you are stubborn, rigid and set in your ways, suspicious of new ideas. You may be stingy with money or with praise, and you can be a harsh critic of yourself and others. Learning to laugh, to show affection and to enjoy the journey will bring you much more happiness.</source>
-        <translation type="unfinished"></translation>
+        <translation>A volte prendi tutto troppo sul serio e tieni le distanze, e fatichi a rilassarti e a goderti la vita. L&apos;ambizione può spingerti alla freddezza o al calcolo, e rischi di mettere il lavoro e la posizione sociale prima degli affetti. Puoi essere pessimista e cadere in stati d&apos;animo cupi, aspettarti sempre il peggio e preoccuparti per il futuro. A volte diventi inflessibile, non ti smuovi dalle tue abitudini e diffidi delle idee nuove. Puoi essere di manica stretta, con il denaro come con le lodi, e giudicare con durezza te e gli altri. Imparare a ridere, a mostrare affetto e a goderti il viaggio ti renderà molto più felice.</translation>
     </message>
     <message>
         <source>8, 2</source>
-        <translation type="unfinished">8, 2</translation>
+        <translation>8, 2</translation>
     </message>
     <message>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrone</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sabato</translation>
     </message>
     <message>
         <source>Taurus, Virgo</source>
-        <translation type="unfinished"></translation>
+        <translation>Toro, Vergine</translation>
     </message>
     <message>
         <source>Elvis Presley, Martin Luther King Jr., David Bowie, Louis Pasteur, Stephen Hawking, Tiger Woods, Richard Nixon</source>
-        <translation type="unfinished"></translation>
+        <translation>Elvis Presley, Martin Luther King Jr., David Bowie, Louis Pasteur, Stephen Hawking, Tiger Woods, Richard Nixon</translation>
     </message>
     <message>
         <source>Garnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Granato</translation>
     </message>
     <message>
         <source>Capricorn rules the knees, the joints, the bones, the skin and the teeth. Its natives may be prone to rheumatism, arthritis and stiff or aching joints, as well as knee injuries, dental trouble and dry skin. Warmth and gentle exercise keep them supple.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il Capricorno governa le ginocchia, le articolazioni, le ossa, la pelle e i denti. Le persone di questo segno possono essere soggette a reumatismi, artrite e articolazioni rigide o doloranti, oltre che a lesioni al ginocchio, problemi ai denti e pelle secca. Il calore e un&apos;attività fisica dolce le mantengono agili.</translation>
     </message>
     <message>
         <source>Aquarius</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquario</translation>
     </message>
     <message>
         <source>Uranus and Saturn</source>
-        <translation type="unfinished"></translation>
+        <translation>Urano e Saturno</translation>
     </message>
     <message>
         <source>You are original, independent and forward-looking, with a mind full of new and inventive ideas. You are a true individualist who follows your own path and is not afraid to be different. You are friendly and sociable, and you have a wide circle of friends from every background. You care deeply about humanity and the common good, and you are drawn to causes that can make the world a fairer and better place. You are tolerant and open-minded, and you judge people by what they are, not by their status. Your intelligence is sharp and logical, and you have a gift for science, technology and invention. You are loyal and honest as a friend, and you value truth and freedom above all. You are idealistic yet practical enough to turn your vision into reality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei una persona originale, indipendente e proiettata verso il futuro, con la mente piena di idee nuove e ingegnose. Hai uno spirito profondamente individualista: segui la tua strada e non hai paura di distinguerti. Sei cordiale e socievole, e hai un&apos;ampia cerchia di amicizie di ogni provenienza. Ti stanno molto a cuore l&apos;umanità e il bene comune, e ti attirano le cause che possono rendere il mondo un posto più giusto e migliore. Sei tollerante e di mentalità aperta, e giudichi le persone per ciò che sono, non per la loro posizione sociale. La tua intelligenza è acuta e logica, e hai un talento per la scienza, la tecnologia e le invenzioni. In amicizia dimostri lealtà e onestà, e metti la verità e la libertà al di sopra di tutto. Sei idealista, ma con abbastanza senso pratico da trasformare la tua visione in realtà.</translation>
     </message>
     <message>
         <source>You may be detached and aloof, keeping people at arm&apos;s length and finding it hard to express your deeper feelings. Your independence can turn into stubbornness, and once you hold an opinion you may refuse to consider any other view. You can be unpredictable and contrary, rebelling simply for the sake of it or doing the opposite of what is expected. At times you seem rather cold, tactless or eccentric, more interested in ideas and causes than in the people close to you. You may resent any limit on your freedom. Learning to open your heart and to share your feelings as freely as you share your ideas will bring you closer to the people who love you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puoi apparire distante e inavvicinabile, tenere gli altri alla larga e faticare a esprimere i tuoi sentimenti più profondi. La tua indipendenza può trasformarsi in testardaggine e, una volta che hai un&apos;opinione, puoi rifiutarti di prendere in considerazione qualsiasi altro punto di vista. Puoi essere imprevedibile e avere lo spirito di contraddizione, ribellarti solo per il gusto di farlo o fare l&apos;esatto contrario di ciò che ci si aspetta da te. A volte puoi dare un&apos;impressione di freddezza, mancanza di tatto o eccentricità, come se le idee e le cause ti interessassero più delle persone che ti sono vicine. Ogni limite alla tua libertà può risultarti insopportabile. Imparare ad aprire il tuo cuore e a condividere i tuoi sentimenti con la stessa libertà con cui condividi le tue idee ti avvicinerà alle persone che ti amano.</translation>
     </message>
     <message>
         <source>1, 7</source>
-        <translation type="unfinished">1, 7</translation>
+        <translation>1, 7</translation>
     </message>
     <message>
         <source>Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>Viola</translation>
     </message>
     <message>
         <source>Abraham Lincoln, Wolfgang Amadeus Mozart, Charles Darwin, Charles Dickens, Bob Marley</source>
-        <translation type="unfinished"></translation>
+        <translation>Abraham Lincoln, Wolfgang Amadeus Mozart, Charles Darwin, Charles Dickens, Bob Marley</translation>
     </message>
     <message>
         <source>Amethyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Ametista</translation>
     </message>
     <message>
         <source>Aquarius rules the circulation, the shins, the calves and the ankles. Natives may be prone to poor circulation, cold hands and feet, swollen or sprained ankles, cramps in the calves and varicose veins. Later in life there may be a tendency towards hardening of the arteries, as well as anaemia and low blood pressure. Regular walks help.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;Acquario governa la circolazione, gli stinchi, i polpacci e le caviglie. Le persone di questo segno possono essere soggette a cattiva circolazione, mani e piedi freddi, caviglie gonfie o slogate, crampi ai polpacci e vene varicose. Più avanti negli anni può presentarsi una tendenza all&apos;arteriosclerosi, oltre che all&apos;anemia e alla pressione bassa. Camminare con regolarità aiuta.</translation>
     </message>
     <message>
         <source>Pisces</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesci</translation>
     </message>
     <message>
         <source>Neptune and Jupiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettuno e Giove</translation>
     </message>
     <message>
         <source>You are compassionate, imaginative and deeply intuitive, with a gentle and sensitive soul. You feel the joys and sorrows of others as if they were your own, and you are always ready to help anyone who is in need. You are kind, tolerant and forgiving, and you rarely judge people harshly. Your rich imagination and artistic gifts can find expression in music, poetry, painting, dance or drama. You are spiritual and romantic, with a dreamy quality that others find enchanting. You are adaptable and easy-going, and you can flow gracefully with life&apos;s changes and surprises. Your selfless devotion and quiet understanding make you a loving partner and a true friend to all who know you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei una persona compassionevole, fantasiosa e profondamente intuitiva, con un animo dolce e sensibile. Senti le gioie e i dolori degli altri come se fossero tuoi, e sei sempre disponibile ad aiutare chiunque abbia bisogno. Sei gentile, tollerante e indulgente, e raramente giudichi gli altri con durezza. La tua ricca immaginazione e i tuoi doni artistici possono esprimersi nella musica, nella poesia, nella pittura, nella danza o nel teatro. Hai un&apos;anima spirituale e romantica, con un&apos;aria sognante che incanta chi ti sta intorno. Sai adattarti e prendi le cose con leggerezza, e segui con grazia i cambiamenti e le sorprese della vita. La tua dedizione disinteressata e la tua comprensione silenziosa fanno di te una presenza amorevole accanto a chi ami e un&apos;amicizia sincera per tutte le persone che ti conoscono.</translation>
     </message>
     <message>
         <source>You may be over-sensitive and very easily hurt, retreating into a world of dreams when life becomes too harsh. You can be indecisive and vague, drifting along without a clear direction. Your kindness may make you a soft touch, and others can take advantage of your good nature. At times you may be secretive, moody or self-pitying, and you may try to escape from problems instead of facing them directly and honestly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puoi essere ipersensibile e molto vulnerabile, e rifugiarti in un mondo di sogni quando la vita si fa troppo dura. A volte l&apos;indecisione e l&apos;incertezza ti fanno andare alla deriva, senza una direzione chiara. La tua gentilezza può renderti una facile preda, e gli altri possono approfittare della tua bontà. In certi momenti puoi chiuderti in te, cambiare umore di continuo o piangerti addosso, e cercare di fuggire dai problemi invece di affrontarli in modo diretto e onesto.</translation>
     </message>
     <message>
         <source>2, 6</source>
-        <translation type="unfinished">2, 6</translation>
+        <translation>2, 6</translation>
     </message>
     <message>
         <source>Sea green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde mare</translation>
     </message>
     <message>
         <source>Albert Einstein, Elizabeth Taylor, Mikhail Gorbachev, Michael Caine, Alexander Graham Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Albert Einstein, Elizabeth Taylor, Michail Gorbačëv, Michael Caine, Alexander Graham Bell</translation>
     </message>
     <message>
         <source>Aquamarine</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquamarina</translation>
     </message>
     <message>
         <source>Pisces rules the feet and the mucous membranes, so its natives may be prone to foot aches, corns, bunions and cold feet. They catch colds easily and may suffer from sinus trouble and catarrh. Water retention and swelling are also common. Comfortable shoes, warm dry feet and enough rest help keep Pisces well.</source>
-        <translation type="unfinished"></translation>
+        <translation>I Pesci governano i piedi e le mucose, quindi le persone di questo segno possono essere soggette a dolori ai piedi, calli, alluce valgo e piedi freddi. Prendono facilmente il raffreddore e possono soffrire di sinusite e catarro. Sono frequenti anche la ritenzione idrica e i gonfiori. Scarpe comode, piedi caldi e asciutti e un riposo sufficiente aiutano i Pesci a stare bene.</translation>
     </message>
 </context>
 <context>
