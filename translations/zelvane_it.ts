@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Un&apos;opportunità di lavoro da casa. Avvia la tua attività su Internet e guadagna online. Ottieni questo programma completamente personalizzato con il marchio del tuo sito. Fai clic qui per maggiori dettagli.</translation>
+        <translation>Lavora da casa: avvia la tua attività su Internet e guadagna online con questo programma, personalizzato con il marchio del tuo sito. Fai clic qui per i dettagli.</translation>
     </message>
     <message>
         <source>Visit %1, the most popular online astrology discussion board and the best astrology resource</source>
@@ -208,11 +208,11 @@
     </message>
     <message>
         <source>Programs like this can only be made and maintained with our users&apos; support. The best support is to visit our discussion board %1 regularly and to take part in its discussions and other activities.</source>
-        <translation>I programmi come questo possono nascere e crescere solo grazie al sostegno di chi li usa. Il modo migliore per sostenerci è visitare regolarmente il nostro forum %1 e partecipare alle sue discussioni e alle altre attività.</translation>
+        <translation>Programmi come questo esistono solo grazie al sostegno di chi li usa. Il modo migliore per aiutarci è visitare spesso il nostro forum %1 e partecipare alle sue discussioni e attività.</translation>
     </message>
     <message>
         <source>Please visit %1 regularly and take part in its discussions and other activities. We cannot support and maintain our programs unless our users visit our board %1.</source>
-        <translation>Visita regolarmente %1 e partecipa alle sue discussioni e alle altre attività. Senza le visite di chi usa i nostri programmi al nostro forum %1 non possiamo sostenerli e mantenerli.</translation>
+        <translation>Visita regolarmente %1 e partecipa alle sue discussioni e attività. Senza le visite al nostro forum %1 non possiamo sostenere e mantenere i nostri programmi.</translation>
     </message>
     <message>
         <source>%1 is a free online forum for all things esoteric. Visiting %1 often helps us develop and maintain this program.</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>Our board %1 needs your help! Just visit %1 regularly and join its discussions and activities. It helps us maintain our programs and develop many more.</source>
-        <translation>Il nostro forum %1 ha bisogno del tuo aiuto! Visita regolarmente %1 e partecipa alle sue discussioni e attività. Così ci aiuti a mantenere i nostri programmi e a crearne molti altri.</translation>
+        <translation>Il nostro forum %1 ha bisogno di te! Visitalo regolarmente e partecipa alle discussioni e alle attività: ci aiuti a mantenere i nostri programmi e a crearne molti altri.</translation>
     </message>
 </context>
 <context>
@@ -391,7 +391,7 @@
     <name>RemedyTable</name>
     <message>
         <source>Homeopathic medicines normally have no side effects. A temporary aggravation of the symptoms, followed by their gradual reduction, is a good sign that the medicine is working.</source>
-        <translation>Di norma i rimedi omeopatici non hanno effetti collaterali. Un temporaneo peggioramento dei sintomi, seguito da una loro graduale attenuazione, è un buon segno: vuol dire che il rimedio sta facendo effetto.</translation>
+        <translation>Di norma i rimedi omeopatici non hanno effetti collaterali. Se i sintomi peggiorano per poco e poi si attenuano gradualmente, è un buon segno: il rimedio sta agendo.</translation>
     </message>
     <message>
         <source>Iron Phosphate</source>
@@ -1358,7 +1358,7 @@ Vuoi sostituire «%2»?</translation>
     </message>
     <message>
         <source>Born on the cusp of %1 and %2: signs change around this day.</source>
-        <translation>Sulla cuspide tra %1 e %2: intorno a questo giorno il segno cambia.</translation>
+        <translation>Sulla cuspide tra %1 e %2: il segno cambia in questi giorni.</translation>
     </message>
     <message>
         <source>This reading is not medical advice. Lasting or serious complaints belong with a doctor.</source>
@@ -1396,11 +1396,11 @@ Vuoi sostituire «%2»?</translation>
     </message>
     <message>
         <source>Click here for more details</source>
-        <translation>Fai clic qui per maggiori dettagli</translation>
+        <translation>Scopri di più</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Un&apos;opportunità di lavoro da casa. Avvia la tua attività su Internet e guadagna online. Ottieni questo programma completamente personalizzato con il marchio del tuo sito.</translation>
+        <translation>Lavora da casa: avvia la tua attività su Internet e guadagna online con questo programma, personalizzato con il marchio del tuo sito.</translation>
     </message>
     <message>
         <source>Visit us at %1</source>
@@ -1459,7 +1459,7 @@ Vuoi sostituire «%2»?</translation>
     </message>
     <message>
         <source>Download Larkspire Softwares</source>
-        <translation>Scarica i programmi di Larkspire Softwares</translation>
+        <translation>Download di Larkspire</translation>
     </message>
     <message>
         <source>If you have enjoyed QV Zelvane, you will surely like the other programs of Larkspire Softwares. We make a wide range of software on astrology, psychic readings, tarot, numerology and the occult: horoscopes, compatibility reports, card readings, the meaning of names and numbers and much more. Every one of them is simple to use and gives you detailed, personal readings right on your own computer in seconds. Do try them and find out what they reveal for you. And if you like them as much as this one, please share them with your friends and family, so that they can enjoy them too. Thank you for your support!</source>
@@ -1467,7 +1467,7 @@ Vuoi sostituire «%2»?</translation>
     </message>
     <message>
         <source>Click Here To Visit Larkspire Softwares</source>
-        <translation>Fai clic qui per visitare Larkspire Softwares</translation>
+        <translation>Visita Larkspire Softwares</translation>
     </message>
     <message>
         <source>Email Address Cannot Contain Space</source>
