@@ -118,7 +118,7 @@
     <message>
         <source>At %1 (%2 UTC) the Sun stood in %3, at longitude %4°%5&apos;.</source>
         <extracomment>%1 the moment of birth in its zone, %2 the same in UTC, %3 the sign, %4 and %5 the Sun&apos;s ecliptic longitude in degrees and minutes of arc.</extracomment>
-        <translation>Il %1 (%2 UTC) il Sole si trovava in %3, a %4°%5&apos; di longitudine.</translation>
+        <translation>Il %1 (%2 UTC), il Sole si trovava in %3, a %4°%5&apos; di longitudine.</translation>
     </message>
     <message>
         <source>the birth date must be YYYY-MM-DD, from %1-01-01 to %2-12-31: %3</source>
@@ -789,7 +789,7 @@ Vuoi sostituire «%2»?</translation>
     </message>
     <message>
         <source>You may be impatient and impulsive, rushing into things without thinking them through. Your temper can flare up quickly, and although it usually cools just as fast, your sharp words may hurt people more than you realise. You can be headstrong and self-centred, wanting things done your way and right now. Routine bores you, so you may start many projects and finish few of them. At times you are reckless, taking needless risks, and you can be bossy or aggressive when others do not keep up with your pace. Learning to pause, listen and show patience will help you turn your energy into lasting success.</source>
-        <translation>Puoi essere impaziente e agire d&apos;impulso, buttandoti nelle cose senza rifletterci fino in fondo. Ti arrabbi in un attimo e, anche se di solito ti calmi altrettanto in fretta, le tue parole taglienti possono ferire gli altri più di quanto immagini. Puoi avere la testa dura e pensare soprattutto a te, e vuoi che le cose si facciano a modo tuo, e subito. La routine ti annoia, così rischi di cominciare molti progetti e di portarne a termine pochi. A volte agisci con imprudenza e corri rischi inutili, e puoi comportarti in modo prepotente o aggressivo quando gli altri non tengono il tuo ritmo. Imparare a fermarti, ad ascoltare e ad avere pazienza ti aiuterà a trasformare la tua energia in un successo duraturo.</translation>
+        <translation>Puoi essere impaziente e agire d&apos;impulso, buttandoti nelle cose senza rifletterci fino in fondo. Ti arrabbi in un attimo e, anche se di solito ti calmi altrettanto in fretta, le tue parole taglienti possono ferire gli altri più di quanto immagini. Puoi avere la testa dura e pensare soprattutto a te, pretendendo che le cose si facciano a modo tuo, e subito. La routine ti annoia, così rischi di cominciare molti progetti e di portarne a termine pochi. A volte agisci con imprudenza e corri rischi inutili, e puoi comportarti in modo prepotente o aggressivo quando gli altri non tengono il tuo ritmo. Imparare a fermarti, ad ascoltare e ad avere pazienza ti aiuterà a trasformare la tua energia in un successo duraturo.</translation>
     </message>
     <message>
         <source>9</source>
@@ -837,7 +837,7 @@ Vuoi sostituire «%2»?</translation>
     </message>
     <message>
         <source>You are dependable, patient and practical, a steady rock that others can lean on. Once you set your mind on a goal you work towards it with quiet determination, and you seldom give up halfway. You are loyal and devoted to the people you love, and your affection is warm, sincere and lasting. You have a strong sense of beauty and comfort and a deep appreciation of good food, music, art and nature. You are sensible with money and you like to build a secure home and a solid future. Your calm and gentle manner puts others at ease, and you have a natural talent for making things grow, whether a garden, a business or a friendship. Your earthy common sense and your easy good humour make you a wonderful friend and a faithful partner for life.</source>
-        <translation>Sei una persona affidabile, paziente e concreta, una roccia su cui gli altri possono appoggiarsi. Quando ti poni un obiettivo, lavori per raggiungerlo con tranquilla determinazione, e raramente ti arrendi a metà strada. Sei leale e ti dedichi con tutto il cuore alle persone che ami, e il tuo affetto è caldo, sincero e duraturo. Hai un forte senso della bellezza e del comfort e apprezzi profondamente la buona cucina, la musica, l&apos;arte e la natura. Con il denaro sei prudente, e ti piace costruire una casa sicura e un futuro solido. Il tuo modo di fare calmo e gentile mette gli altri a proprio agio, e hai un talento naturale per far crescere le cose, che si tratti di un giardino, di un&apos;attività o di un&apos;amicizia. Il tuo buon senso con i piedi per terra e il tuo buonumore spontaneo fanno di te un&apos;amicizia meravigliosa e una presenza fedele per tutta la vita.</translation>
+        <translation>Sei una persona affidabile, paziente e concreta, una roccia su cui gli altri possono appoggiarsi. Quando ti poni un obiettivo, lavori per raggiungerlo con tranquilla determinazione, e raramente ti arrendi a metà strada. Sei leale e ti dedichi con tutto il cuore alle persone che ami, e il tuo affetto è caldo, sincero e duraturo. Hai un forte senso della bellezza e del comfort e apprezzi profondamente la buona cucina, la musica, l&apos;arte e la natura. Con il denaro sei prudente, e ti piace costruire una casa sicura e un futuro solido. Il tuo modo di fare calmo e gentile mette gli altri a proprio agio, e hai un talento naturale per far crescere le cose, che si tratti di un giardino, di un&apos;attività o di un&apos;amicizia. Il tuo solido buon senso e il tuo buonumore spontaneo fanno di te un&apos;amicizia meravigliosa e una presenza fedele per tutta la vita.</translation>
     </message>
     <message>
         <source>You may be stubborn and inflexible, refusing to budge once you have made up your mind. Change unsettles you, and you can cling to old habits that no longer serve you. You can be possessive with people and with things, and jealousy may surface when you feel insecure. Your love of comfort may turn into laziness or self-indulgence, especially with food. When provoked too far, your anger can erupt with force.</source>
@@ -873,7 +873,7 @@ Vuoi sostituire «%2»?</translation>
     </message>
     <message>
         <source>Taurus rules the throat, neck and thyroid gland, so its natives may be prone to colds, coughs, sore throats, tonsillitis and a stiff, aching neck, especially when tired or run down. A sluggish thyroid and a great love of rich food can lead to weight problems, so a balanced diet and regular exercise are important. Taurus people often have a strong constitution and recover steadily, but they may ignore early warning signs, and should take good care of the throat in cold and damp weather.</source>
-        <translation>Il Toro governa la gola, il collo e la tiroide, quindi le persone di questo segno possono essere soggette a raffreddori, tosse, mal di gola, tonsillite e a un collo rigido e dolorante, soprattutto quando sono stanche o debilitate. Una tiroide pigra e una grande passione per i cibi ricchi possono portare a problemi di peso, perciò sono importanti un&apos;alimentazione equilibrata e un&apos;attività fisica regolare. Le persone del Toro hanno spesso una costituzione robusta e si riprendono con costanza, ma tendono a trascurare i primi segnali d&apos;allarme e dovrebbero proteggere bene la gola quando fa freddo e c&apos;è umidità.</translation>
+        <translation>Il Toro governa la gola, il collo e la tiroide, quindi le persone di questo segno possono essere soggette a raffreddori, tosse, mal di gola, tonsillite e a un collo rigido e dolorante, soprattutto quando sono stanche o debilitate. Una tiroide pigra e una grande passione per la buona tavola possono portare a problemi di peso, perciò sono importanti un&apos;alimentazione equilibrata e un&apos;attività fisica regolare. Le persone del Toro hanno spesso una costituzione robusta e si riprendono con costanza, ma tendono a trascurare i primi segnali d&apos;allarme e dovrebbero proteggere bene la gola quando fa freddo e c&apos;è umidità.</translation>
     </message>
     <message>
         <source>Gemini</source>
@@ -1101,7 +1101,7 @@ Vuoi sostituire «%2»?</translation>
     </message>
     <message>
         <source>You may be jealous and possessive, finding it hard to trust others fully. Your strong feelings can turn into resentment, and you may hold a grudge for years or seek to get even when hurt. You can be secretive and suspicious, hiding your true thoughts while probing into the lives of others. At times you may be controlling, manipulative or stubborn, and your sharp tongue can sting badly. Your intensity may lead you to extremes, and learning to forgive and let go will bring you far greater peace of mind.</source>
-        <translation>Puoi lasciarti dominare dalla gelosia e dalla possessività, e fatichi a fidarti completamente degli altri. I tuoi sentimenti forti possono trasformarsi in risentimento, e quando qualcuno ti ferisce puoi serbare rancore per anni o cercare di vendicarti. Puoi chiuderti nella segretezza e nel sospetto, nascondendo i tuoi veri pensieri mentre scruti nella vita degli altri. A volte tendi a controllare, a manipolare o a impuntarti, e la tua lingua tagliente può colpire nel profondo. La tua intensità può portarti agli estremi, e imparare a perdonare e a lasciar andare ti darà una serenità molto più grande.</translation>
+        <translation>Puoi lasciarti dominare dalla gelosia e dalla possessività, e fatichi a fidarti completamente degli altri. I tuoi sentimenti forti possono trasformarsi in risentimento, e quando qualcuno ti ferisce puoi serbare rancore per anni o cercare di vendicarti. Puoi chiuderti nella segretezza e nel sospetto, nascondendo i tuoi veri pensieri mentre indaghi sulla vita degli altri. A volte tendi a controllare, a manipolare o a impuntarti, e la tua lingua tagliente può colpire nel profondo. La tua intensità può portarti agli estremi, e imparare a perdonare e a lasciar andare ti darà una serenità molto più grande.</translation>
     </message>
     <message>
         <source>2, 4</source>
@@ -1362,7 +1362,7 @@ Vuoi sostituire «%2»?</translation>
     </message>
     <message>
         <source>This reading is not medical advice. Lasting or serious complaints belong with a doctor.</source>
-        <translation>Questa lettura non sostituisce il parere di un medico. Per disturbi persistenti o gravi rivolgiti al tuo medico.</translation>
+        <translation>Questa lettura non è un consulto medico. In caso di disturbi persistenti o gravi, rivolgiti al tuo medico.</translation>
     </message>
     <message>
         <source>Please Enter Your Name</source>
