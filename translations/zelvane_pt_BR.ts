@@ -6,385 +6,385 @@
     <message>
         <source>%1 %2, %3</source>
         <extracomment>A birth date: %1 is the month&apos;s name, %2 the day, %3 the year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 de %1 de %3</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>you</source>
-        <translation type="unfinished"></translation>
+        <translation>você</translation>
     </message>
     <message>
         <source>Show this help and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibe esta ajuda e encerra.</translation>
     </message>
     <message>
         <source>Show the program&apos;s version and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibe a versão do programa e encerra.</translation>
     </message>
     <message>
         <source>Print the reading for a birth date as plain text and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime a leitura de uma data de nascimento como texto simples e encerra.</translation>
     </message>
     <message>
         <source>YYYY-MM-DD</source>
-        <translation type="unfinished"></translation>
+        <translation>AAAA-MM-DD</translation>
     </message>
     <message>
         <source>The name the printed reading is for.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome da pessoa a quem a leitura impressa se destina.</translation>
     </message>
     <message>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NOME</translation>
     </message>
     <message>
         <source>Print the text of a saved reading as plain text and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime o texto de uma leitura salva como texto simples e encerra.</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ARQUIVO</translation>
     </message>
     <message>
         <source>With --reading: the hour of birth; the reading also says where the Sun stood then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com --reading: a hora do nascimento; a leitura também informa onde o Sol estava nesse momento.</translation>
     </message>
     <message>
         <source>HH:MM</source>
-        <translation type="unfinished"></translation>
+        <translation>HH:MM</translation>
     </message>
     <message>
         <source>With --time: the time zone of the birth; the computer&apos;s by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com --time: o fuso horário do nascimento; por padrão, o do computador.</translation>
     </message>
     <message>
         <source>AREA/CITY</source>
-        <translation type="unfinished"></translation>
+        <translation>REGIÃO/CIDADE</translation>
     </message>
     <message>
         <source>Print the moments the Sun enters each sign in a year (%1 to %2) and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime os momentos em que o Sol entra em cada signo em um ano (de %1 a %2) e encerra.</translation>
     </message>
     <message>
         <source>YEAR</source>
-        <translation type="unfinished"></translation>
+        <translation>ANO</translation>
     </message>
     <message>
         <source>A sun-sign reading with its tissue-salt remedy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma leitura do signo solar com o sal de Schüssler correspondente.</translation>
     </message>
     <message>
         <source>A saved reading (.zod) to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma leitura salva (.zod) para abrir.</translation>
     </message>
     <message>
         <source>[FILE]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ARQUIVO]</translation>
     </message>
     <message>
         <source>it is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>ela está fechada</translation>
     </message>
     <message>
         <source>the reading could not be written to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível escrever a leitura na saída padrão</translation>
     </message>
     <message>
         <source>%1 is not a Zelvane reading: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é uma leitura Zelvane: %2</translation>
     </message>
     <message>
         <source>the saved text of %1 could not be read (%2); the reading of its birth details follows</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível ler o texto salvo de %1 (%2); segue a leitura feita a partir dos dados de nascimento do arquivo</translation>
     </message>
     <message>
         <source>the year must be a number from %1 to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>o ano deve ser um número de %1 a %2: %3</translation>
     </message>
     <message>
         <source>the moments could not be written to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível escrever os momentos na saída padrão</translation>
     </message>
     <message>
         <source>the time of birth must be HH:MM, from 00:00 to 23:59: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a hora do nascimento deve estar no formato HH:MM, de 00:00 a 23:59: %1</translation>
     </message>
     <message>
         <source>unknown time zone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>fuso horário desconhecido: %1</translation>
     </message>
     <message>
         <source>At %1 (%2 UTC) the Sun stood in %3, at longitude %4°%5&apos;.</source>
         <extracomment>%1 the moment of birth in its zone, %2 the same in UTC, %3 the sign, %4 and %5 the Sun&apos;s ecliptic longitude in degrees and minutes of arc.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Em %1 (%2 UTC), o Sol estava em %3, a %4°%5&apos; de longitude.</translation>
     </message>
     <message>
         <source>the birth date must be YYYY-MM-DD, from %1-01-01 to %2-12-31: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>a data de nascimento deve estar no formato AAAA-MM-DD, de %1-01-01 a %2-12-31: %3</translation>
     </message>
     <message>
         <source>--ingresses prints the Sun&apos;s moments of one year; it takes no reading, name, time or file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--ingresses imprime os momentos do Sol em um ano; não aceita leitura, nome, hora nem arquivo.</translation>
     </message>
     <message>
         <source>--zone goes with --time.</source>
-        <translation type="unfinished"></translation>
+        <translation>--zone só pode ser usado com --time.</translation>
     </message>
     <message>
         <source>--time goes with --reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>--time só pode ser usado com --reading.</translation>
     </message>
     <message>
         <source>--text prints one saved reading; it takes no other reading, name or file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--text imprime uma leitura salva; não aceita outra leitura, nome nem arquivo.</translation>
     </message>
     <message>
         <source>--reading prints a reading; it opens no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--reading imprime uma leitura; não abre nenhum arquivo.</translation>
     </message>
     <message>
         <source>--name goes with --reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>--name só pode ser usado com --reading.</translation>
     </message>
     <message>
         <source>Only one reading file can be opened at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só é possível abrir um arquivo de leitura por vez.</translation>
     </message>
     <message>
         <source>the help could not be written to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível escrever a ajuda na saída padrão</translation>
     </message>
     <message>
         <source>the version could not be written to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível escrever a versão na saída padrão</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tente “%1 --help” para mais informações.</translation>
     </message>
 </context>
 <context>
     <name>PrinterState</name>
     <message>
         <source>The printer &quot;%1&quot; could not be found, so the reading may not have been printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A impressora “%1” não foi encontrada, então talvez a leitura não tenha sido impressa.</translation>
     </message>
     <message>
         <source>The reading could not be printed on &quot;%1&quot;: the printer does not accept print jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível imprimir a leitura em “%1”: a impressora não está aceitando trabalhos de impressão.</translation>
     </message>
     <message>
         <source>The reading could not be printed on &quot;%1&quot;: the printer does not accept print jobs (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível imprimir a leitura em “%1”: a impressora não está aceitando trabalhos de impressão (%2).</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; has stopped (%2). The reading waits there until the printer is started again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A impressora “%1” parou (%2). A leitura vai aguardar na fila até a impressora voltar a funcionar.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is paused. The reading waits there until the printer is resumed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A impressora “%1” está em pausa. A leitura vai aguardar na fila até a impressora ser retomada.</translation>
     </message>
 </context>
 <context>
     <name>Promotion</name>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalize este programa com a marca do seu site. Aumente a fidelidade e o tráfego do seu site. Coloque aqui o nome e o link do seu site. Veja “Ajuda” para mais detalhes.</translation>
     </message>
     <message>
         <source>Click Here for more info on co-branding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique aqui para saber mais sobre a personalização com a sua marca.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oportunidade de negócio em casa. Crie seu próprio negócio na internet e ganhe dinheiro on-line. Tenha este programa totalmente personalizado com a marca do seu site. Clique aqui para mais detalhes.</translation>
     </message>
     <message>
         <source>Visit %1, the most popular online astrology discussion board and the best astrology resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Visite %1, o fórum de astrologia mais popular da internet e a melhor fonte sobre astrologia</translation>
     </message>
     <message>
         <source>Programs like this can only be made and maintained with our users&apos; support. The best support is to visit our discussion board %1 regularly and to take part in its discussions and other activities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programas como este só podem ser criados e mantidos com o apoio de quem os usa. A melhor forma de apoiar é visitar regularmente o nosso fórum %1 e participar das discussões e de outras atividades.</translation>
     </message>
     <message>
         <source>Please visit %1 regularly and take part in its discussions and other activities. We cannot support and maintain our programs unless our users visit our board %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visite %1 regularmente e participe das discussões e de outras atividades. Só conseguimos dar suporte aos nossos programas e mantê-los se quem os usa visitar o nosso fórum %1.</translation>
     </message>
     <message>
         <source>%1 is a free online forum for all things esoteric. Visiting %1 often helps us develop and maintain this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é um fórum on-line gratuito sobre tudo o que é esotérico. Visitar %1 com frequência nos ajuda a desenvolver e manter este programa.</translation>
     </message>
     <message>
         <source>Our board %1 needs your help! Just visit %1 regularly and join its discussions and activities. It helps us maintain our programs and develop many more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nosso fórum %1 precisa da sua ajuda! Basta visitar %1 regularmente e participar das discussões e atividades. Isso nos ajuda a manter nossos programas e a criar muitos outros.</translation>
     </message>
 </context>
 <context>
     <name>ReadOnlyFile</name>
     <message>
         <source>&quot;%1&quot; is read-only and cannot be replaced. Choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo “%1” é somente leitura e não pode ser substituído. Escolha outro nome.</translation>
     </message>
 </context>
 <context>
     <name>ReadingDocument</name>
     <message>
         <source>Zelvane reading for %1, born %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitura Zelvane para %1, nascimento em %2</translation>
     </message>
     <message>
         <source>Sun Sign Characteristics</source>
-        <translation type="unfinished"></translation>
+        <translation>Características do signo solar</translation>
     </message>
     <message>
         <source>Associated Homeopathy Medicine</source>
-        <translation type="unfinished"></translation>
+        <translation>Remédio homeopático associado</translation>
     </message>
 </context>
 <context>
     <name>ReadingFields</name>
     <message>
         <source>Sun Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Signo solar</translation>
     </message>
     <message>
         <source>Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento</translation>
     </message>
     <message>
         <source>Ruling Planet</source>
-        <translation type="unfinished"></translation>
+        <translation>Planeta regente</translation>
     </message>
     <message>
         <source>Lucky Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número da sorte</translation>
     </message>
     <message>
         <source>Lucky Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor da sorte</translation>
     </message>
     <message>
         <source>Lucky Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia da sorte</translation>
     </message>
     <message>
         <source>Birth Stone</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedra do signo</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalidade</translation>
     </message>
     <message>
         <source>Compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilidade</translation>
     </message>
     <message>
         <source>Famous Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Pessoas famosas</translation>
     </message>
     <message>
         <source>Positive Traits</source>
-        <translation type="unfinished"></translation>
+        <translation>Traços positivos</translation>
     </message>
     <message>
         <source>Negative Traits</source>
-        <translation type="unfinished"></translation>
+        <translation>Traços negativos</translation>
     </message>
     <message>
         <source>Health Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas de saúde</translation>
     </message>
     <message>
         <source>Homeopathy Medicine Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do remédio homeopático</translation>
     </message>
     <message>
         <source>Latin Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome em latim</translation>
     </message>
     <message>
         <source>English Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome em português</translation>
     </message>
     <message>
         <source>Common Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome comum</translation>
     </message>
     <message>
         <source>Remedy for following Symptoms:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicado para os seguintes sintomas:</translation>
     </message>
     <message>
         <source>Side Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Efeitos colaterais</translation>
     </message>
 </context>
 <context>
     <name>ReadingFile</name>
     <message>
         <source>it holds no birth details at its end</source>
-        <translation type="unfinished"></translation>
+        <translation>não contém os dados de nascimento no final</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo está vazio</translation>
     </message>
     <message>
         <source>its birth month is not one of the twelve month names</source>
-        <translation type="unfinished"></translation>
+        <translation>o mês de nascimento não é nenhum dos doze meses do ano</translation>
     </message>
     <message>
         <source>its birth day is not a day from 1 to 31</source>
-        <translation type="unfinished"></translation>
+        <translation>o dia de nascimento não é um dia de 1 a 31</translation>
     </message>
     <message>
         <source>its birth year is not a year from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>o ano de nascimento não está entre %1 e %2</translation>
     </message>
     <message>
         <source>it holds no name</source>
-        <translation type="unfinished"></translation>
+        <translation>não contém nenhum nome</translation>
     </message>
     <message>
         <source>its birth date, %1 %2, %3, does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>a data de nascimento, %2 de %1 de %3, não existe</translation>
     </message>
     <message>
         <source>it is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>tem mais de %1 MiB</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>é uma pasta</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um arquivo comum</translation>
     </message>
     <message>
         <source>it does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>não existe</translation>
     </message>
     <message>
         <source>its symbolic links lead round in a loop</source>
-        <translation type="unfinished"></translation>
+        <translation>seus links simbólicos formam um ciclo</translation>
     </message>
     <message>
         <source>it cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>não pode ser lido (%1)</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitura</translation>
     </message>
     <message>
         <source>it became shorter while it was being read</source>
-        <translation type="unfinished"></translation>
+        <translation>ficou menor durante a leitura</translation>
     </message>
 </context>
 <context>
@@ -622,70 +622,72 @@ Eczema</source>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 já existe.
+Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>%1 is a link to &quot;%2&quot;, which already exists.
 Do you want to replace &quot;%2&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é um link para “%2”, que já existe.
+Deseja substituir “%2”?</translation>
     </message>
 </context>
 <context>
     <name>RtfReader</name>
     <message>
         <source>it is not RTF</source>
-        <translation type="unfinished"></translation>
+        <translation>não é RTF</translation>
     </message>
     <message>
         <source>it goes on after its last group is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>continua depois que o último grupo é fechado</translation>
     </message>
     <message>
         <source>it is nested deeper than %1 groups</source>
-        <translation type="unfinished"></translation>
+        <translation>tem mais de %1 níveis de grupos aninhados</translation>
     </message>
     <message>
         <source>it ends before all its groups are closed</source>
-        <translation type="unfinished"></translation>
+        <translation>termina antes que todos os grupos sejam fechados</translation>
     </message>
     <message>
         <source>it could fill more than %1 pages</source>
-        <translation type="unfinished"></translation>
+        <translation>poderia ocupar mais de %1 páginas</translation>
     </message>
 </context>
 <context>
     <name>SaveTarget</name>
     <message>
         <source>its symbolic links lead round in a loop</source>
-        <translation type="unfinished"></translation>
+        <translation>seus links simbólicos formam um ciclo</translation>
     </message>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>uma pasta</translation>
     </message>
     <message>
         <source>a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>um pipe nomeado</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>um soquete</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>um dispositivo</translation>
     </message>
     <message>
         <source>it is a link to &quot;%1&quot;, which does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>é um link para “%1”, que não existe</translation>
     </message>
     <message>
         <source>it is %1, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>é %1, não um arquivo comum</translation>
     </message>
     <message>
         <source>it is a link to &quot;%1&quot;, %2, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>é um link para “%1”, %2, não um arquivo comum</translation>
     </message>
 </context>
 <context>
@@ -1212,444 +1214,444 @@ Do you want to replace &quot;%2&quot;?</source>
     <message>
         <source>d MMMM</source>
         <extracomment>The day of a sign&apos;s change in the cusp note&apos;s moment, as QDateTime formats it: &quot;20 March&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d &apos;de&apos; MMMM</translation>
     </message>
     <message>
         <source>HH:mm</source>
         <extracomment>The hour of a sign&apos;s change, as QDateTime formats it: &quot;12:10&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>HH:mm</translation>
     </message>
     <message>
         <source>In %1 the Sun entered %2 on %3 at %4 (%5 UTC): born before then, your Sun was in %6; born after, in %2.</source>
         <extracomment>After the cusp note: %1 the year, %2 the later sign, %3 the day, %4 the local time with its zone, %5 the time in UTC, %6 the earlier sign.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Em %1, o Sol entrou em %2 no dia %3, às %4 (%5 UTC): se você nasceu antes desse momento, seu Sol estava em %6; se nasceu depois, em %2.</translation>
     </message>
 </context>
 <context>
     <name>SunSign</name>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>janeiro</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>fevereiro</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>março</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>abril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>maio</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>junho</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>julho</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>agosto</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>setembro</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>outubro</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>novembro</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>dezembro</translation>
     </message>
     <message>
         <source>Born on the cusp of %1 and %2: signs change around this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascimento na cúspide entre %1 e %2: o signo muda por volta deste dia.</translation>
     </message>
     <message>
         <source>This reading is not medical advice. Lasting or serious complaints belong with a doctor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta leitura não substitui a orientação médica. Em caso de queixas persistentes ou graves, procure um médico.</translation>
     </message>
     <message>
         <source>Please Enter Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite seu nome.</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month!</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe um dia ou mês válido!</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe um dia ou mês válido!</translation>
     </message>
 </context>
 <context>
     <name>WholeFile</name>
     <message>
         <source>it changed while it was being saved</source>
-        <translation type="unfinished"></translation>
+        <translation>foi alterado enquanto era salvo</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>QV Zelvane brings astrology and homeopathy together for the treatment of ailments. It associates a homeopathic medicine with the sun sign under which a person was born, to help cure what that sign is prone to. Copyright Larkspire Softwares. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>O QV Zelvane une astrologia e homeopatia no tratamento de males. Ele associa um remédio homeopático ao signo solar sob o qual a pessoa nasceu, para ajudar a curar os problemas a que esse signo tem predisposição. Copyright Larkspire Softwares. Todos os direitos reservados.</translation>
     </message>
     <message>
         <source>Click here for more details</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique aqui para mais detalhes</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oportunidade de negócio em casa. Crie seu próprio negócio na internet e ganhe dinheiro on-line. Tenha este programa totalmente personalizado com a marca do seu site.</translation>
     </message>
     <message>
         <source>Visit us at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Visite-nos em %1</translation>
     </message>
 </context>
 <context>
     <name>frmExitScreen</name>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Click Here To Visit %1 Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique aqui para visitar %1 agora</translation>
     </message>
     <message>
         <source>Visit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Visitar %1</translation>
     </message>
     <message>
         <source>Refer A Friend</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique a uma pessoa amiga</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu nome</translation>
     </message>
     <message>
         <source>Your email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu e-mail</translation>
     </message>
     <message>
         <source>Your message</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua mensagem</translation>
     </message>
     <message>
         <source>Friend&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da pessoa amiga</translation>
     </message>
     <message>
         <source>Friend&apos;s email address</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail da pessoa amiga</translation>
     </message>
     <message>
         <source>Refer A Friend &amp;Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indicar agora</translation>
     </message>
     <message>
         <source>Refer a friend now</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicar agora a uma pessoa amiga</translation>
     </message>
     <message>
         <source>Download Larkspire Softwares</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads da Larkspire Softwares</translation>
     </message>
     <message>
         <source>If you have enjoyed QV Zelvane, you will surely like the other programs of Larkspire Softwares. We make a wide range of software on astrology, psychic readings, tarot, numerology and the occult: horoscopes, compatibility reports, card readings, the meaning of names and numbers and much more. Every one of them is simple to use and gives you detailed, personal readings right on your own computer in seconds. Do try them and find out what they reveal for you. And if you like them as much as this one, please share them with your friends and family, so that they can enjoy them too. Thank you for your support!</source>
-        <translation type="unfinished"></translation>
+        <translation>Se você gostou do QV Zelvane, com certeza vai gostar dos outros programas da Larkspire Softwares. Criamos uma grande variedade de programas de astrologia, vidência, tarô, numerologia e ocultismo: horóscopos, relatórios de compatibilidade, leituras de cartas, o significado de nomes e números e muito mais. Todos são fáceis de usar e oferecem leituras detalhadas e pessoais, direto no seu computador, em poucos segundos. Experimente e descubra o que eles revelam para você. E, se gostar deles tanto quanto deste, compartilhe-os com as pessoas queridas, para que elas também possam aproveitá-los. Agradecemos o seu apoio!</translation>
     </message>
     <message>
         <source>Click Here To Visit Larkspire Softwares</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique aqui para visitar a Larkspire Softwares</translation>
     </message>
     <message>
         <source>Email Address Cannot Contain Space</source>
-        <translation type="unfinished"></translation>
+        <translation>O endereço de e-mail não pode conter espaços.</translation>
     </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>No Recent Readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma leitura recente</translation>
     </message>
     <message>
         <source>&amp;Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limpar lista</translation>
     </message>
     <message>
         <source>Open a Zelvane Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir uma leitura Zelvane</translation>
     </message>
     <message>
         <source>Zelvane reading (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitura Zelvane (%1)</translation>
     </message>
     <message>
         <source>All files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (%1)</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be opened as a Zelvane reading: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o arquivo “%1” como leitura Zelvane: %2.</translation>
     </message>
     <message>
         <source>The saved text of &quot;%1&quot; could not be read: %2. The reading of its birth details is shown instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o texto salvo de “%1”: %2. Em vez dele, é exibida a leitura feita a partir dos dados de nascimento do arquivo.</translation>
     </message>
     <message>
         <source>%1 sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Signo de %1</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>Zelvane brings astrology and homeopathy together for the treatment of ailments. Enter your date of birth below to learn which illnesses your sun sign may make you prone to, and the homeopathic medicine that can cure them.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Zelvane une astrologia e homeopatia no tratamento de males. Informe abaixo sua data de nascimento para descobrir a que doenças seu signo solar pode predispor você e qual remédio homeopático pode curá-las.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Birth Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de nascimento</translation>
     </message>
     <message>
         <source>Birth month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mês de nascimento</translation>
     </message>
     <message>
         <source>Birth day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia de nascimento</translation>
     </message>
     <message>
         <source>Birth year</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano de nascimento</translation>
     </message>
     <message>
         <source>&amp;Get My Zelvane Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver minha leitura Zelvane</translation>
     </message>
     <message>
         <source>Sun Sign Characteristics</source>
-        <translation type="unfinished"></translation>
+        <translation>Características do signo solar</translation>
     </message>
     <message>
         <source>Health Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas de saúde</translation>
     </message>
     <message>
         <source>Associated Homeopathy Medicine</source>
-        <translation type="unfinished"></translation>
+        <translation>Remédio homeopático associado</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>V&amp;oltar</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>&amp;Open Reading...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir leitura...</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir &amp;recente</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exibir</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ampliar</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reduzir</translation>
     </message>
     <message>
         <source>&amp;Reset Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho &amp;normal</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;juda</translation>
     </message>
     <message>
         <source>&amp;Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda &amp;on-line</translation>
     </message>
     <message>
         <source>&amp;Visit Us Online</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visite nosso site</translation>
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar &amp;atualizações</translation>
     </message>
     <message>
         <source>&amp;About Software</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre o programa</translation>
     </message>
 </context>
 <context>
     <name>frmSave</name>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitura</translation>
     </message>
     <message>
         <source>Zelvane reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitura Zelvane</translation>
     </message>
     <message>
         <source>Zelvane reading - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitura Zelvane – %1</translation>
     </message>
     <message>
         <source>The reading could not be printed: the print job did not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível imprimir a leitura: o trabalho de impressão não foi iniciado.</translation>
     </message>
     <message>
         <source>The reading could not be printed on &quot;%1&quot;: the print job did not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível imprimir a leitura em “%1”: o trabalho de impressão não foi iniciado.</translation>
     </message>
     <message>
         <source>Do you want to save the changes to this reading?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja salvar as alterações feitas nesta leitura?</translation>
     </message>
     <message>
         <source>Save Your Zodiac Signs Result ....</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar o resultado do seu signo...</translation>
     </message>
     <message>
         <source>Rich Text Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto formatado (RTF)</translation>
     </message>
     <message>
         <source>PDF document</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF</translation>
     </message>
     <message>
         <source>the PDF could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível criar o PDF</translation>
     </message>
     <message>
         <source>The reading could not be saved to &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar a leitura em “%1”: %2</translation>
     </message>
 </context>
 <context>
     <name>frmStartup</name>
     <message>
         <source>Application is already running</source>
-        <translation type="unfinished"></translation>
+        <translation>O programa já está em execução.</translation>
     </message>
     <message>
         <source>The reading file &quot;%1&quot; could not be handed to the copy of QV Zelvane that is already running, so it was not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível passar o arquivo de leitura “%1” para a cópia do QV Zelvane que já está em execução, por isso ele não foi aberto.</translation>
     </message>
 </context>
 <context>
     <name>modHelp</name>
     <message>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pode haver uma atualização disponível para este programa.<byte value="xd"/>Deseja verificar se há atualizações?</translation>
     </message>
 </context>
 <context>
     <name>modTellAFriend</name>
     <message>
         <source>Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu nome</translation>
     </message>
     <message>
         <source>Your Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu e-mail</translation>
     </message>
     <message>
         <source>Your Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua mensagem</translation>
     </message>
     <message>
         <source>Friend&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da pessoa amiga</translation>
     </message>
     <message>
         <source>Friend&apos;s Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail da pessoa amiga</translation>
     </message>
     <message>
         <source>Please Enter Distinct Email Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite dois endereços de e-mail diferentes.</translation>
     </message>
     <message>
         <source>Please Enter Proper Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um endereço de e-mail válido.</translation>
     </message>
     <message>
         <source>Please Enter Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite seu nome.</translation>
     </message>
     <message>
         <source>Please Enter Your Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite seu e-mail.</translation>
     </message>
     <message>
         <source>Please Enter Your Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite sua mensagem.</translation>
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o nome da pessoa amiga.</translation>
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o e-mail da pessoa amiga.</translation>
     </message>
 </context>
 </TS>
