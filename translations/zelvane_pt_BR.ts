@@ -391,15 +391,15 @@
     <name>RemedyTable</name>
     <message>
         <source>Homeopathic medicines normally have no side effects. A temporary aggravation of the symptoms, followed by their gradual reduction, is a good sign that the medicine is working.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os remédios homeopáticos normalmente não têm efeitos colaterais. Uma piora passageira dos sintomas, seguida de uma melhora gradual, é um bom sinal de que o remédio está fazendo efeito.</translation>
     </message>
     <message>
         <source>Iron Phosphate</source>
-        <translation type="unfinished"></translation>
+        <translation>Fosfato de ferro</translation>
     </message>
     <message>
         <source>Ferrum Phos</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferrum Phos</translation>
     </message>
     <message>
         <source>Fever<byte value="xd"/>
@@ -409,15 +409,21 @@ Fatigue<byte value="xd"/>
 Chest Pain<byte value="xd"/>
 Laryngitis<byte value="xd"/>
 Nose Bleeding</source>
-        <translation type="unfinished"></translation>
+        <translation>Febre<byte value="xd"/>
+Anemia<byte value="xd"/>
+Inflamações<byte value="xd"/>
+Cansaço<byte value="xd"/>
+Dor no peito<byte value="xd"/>
+Laringite<byte value="xd"/>
+Sangramento nasal</translation>
     </message>
     <message>
         <source>Calcium Phosphate</source>
-        <translation type="unfinished"></translation>
+        <translation>Fosfato de cálcio</translation>
     </message>
     <message>
         <source>Lime Water, Phosphoric Acid</source>
-        <translation type="unfinished"></translation>
+        <translation>Água de cal, ácido fosfórico</translation>
     </message>
     <message>
         <source>Carpal tunnel syndrome<byte value="xd"/>
@@ -428,15 +434,22 @@ Sleeplessness<byte value="xd"/>
 Allergies<byte value="xd"/>
 Anemic children whoa re peevish and flabby<byte value="xd"/>
 Headache</source>
-        <translation type="unfinished"></translation>
+        <translation>Síndrome do túnel do carpo<byte value="xd"/>
+Artrose<byte value="xd"/>
+Osteoporose<byte value="xd"/>
+Dor nas costas<byte value="xd"/>
+Insônia<byte value="xd"/>
+Alergias<byte value="xd"/>
+Crianças anêmicas, irritadiças e com pouco tônus muscular<byte value="xd"/>
+Dor de cabeça</translation>
     </message>
     <message>
         <source>Sulphate of Sodium-Glauber&apos;s Salt</source>
-        <translation type="unfinished"></translation>
+        <translation>Sulfato de sódio (sal de Glauber)</translation>
     </message>
     <message>
         <source>Natrum Sulph</source>
-        <translation type="unfinished"></translation>
+        <translation>Natrum Sulph</translation>
     </message>
     <message>
         <source>Liver problems<byte value="xd"/>
@@ -445,15 +458,20 @@ Head injuries<byte value="xd"/>
 Mental problems<byte value="xd"/>
 Warts<byte value="xd"/>
 Chronic Gout</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas no fígado<byte value="xd"/>
+Meningite espinhal<byte value="xd"/>
+Traumatismos na cabeça<byte value="xd"/>
+Problemas mentais<byte value="xd"/>
+Verrugas<byte value="xd"/>
+Gota crônica</translation>
     </message>
     <message>
         <source>Chloride of Potassium</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloreto de potássio</translation>
     </message>
     <message>
         <source>Kali Mur</source>
-        <translation type="unfinished"></translation>
+        <translation>Kali Mur</translation>
     </message>
     <message>
         <source>Catarrhal infection of ear<byte value="xd"/>
@@ -463,15 +481,21 @@ Bursitis<byte value="xd"/>
 Swollen cheek<byte value="xd"/>
 Tonsillitis<byte value="xd"/>
 Haemorrhoids</source>
-        <translation type="unfinished"></translation>
+        <translation>Otite catarral<byte value="xd"/>
+Inchaço dos gânglios<byte value="xd"/>
+Catarro branco<byte value="xd"/>
+Bursite<byte value="xd"/>
+Bochecha inchada<byte value="xd"/>
+Amigdalite<byte value="xd"/>
+Hemorroidas</translation>
     </message>
     <message>
         <source>Natrum Mur</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloreto de sódio</translation>
     </message>
     <message>
         <source>Sodium Chloride</source>
-        <translation type="unfinished"></translation>
+        <translation>Sal de cozinha</translation>
     </message>
     <message>
         <source>Irritability<byte value="xd"/>
@@ -483,15 +507,23 @@ Early morning weakness<byte value="xd"/>
 Hyperthyroidism<byte value="xd"/>
 Goitre<byte value="xd"/>
 Diabetes</source>
-        <translation type="unfinished"></translation>
+        <translation>Irritabilidade<byte value="xd"/>
+Suscetibilidade<byte value="xd"/>
+Doenças crônicas<byte value="xd"/>
+Febre<byte value="xd"/>
+Anemia<byte value="xd"/>
+Fraqueza logo de manhã<byte value="xd"/>
+Hipertireoidismo<byte value="xd"/>
+Bócio<byte value="xd"/>
+Diabetes</translation>
     </message>
     <message>
         <source>Sodium Phosphate</source>
-        <translation type="unfinished"></translation>
+        <translation>Fosfato de sódio</translation>
     </message>
     <message>
         <source>Natrum Phos</source>
-        <translation type="unfinished"></translation>
+        <translation>Natrum Phos</translation>
     </message>
     <message>
         <source>Excess of lactic acid<byte value="xd"/>
@@ -502,15 +534,22 @@ Flatulence<byte value="xd"/>
 Colic<byte value="xd"/>
 Jaundice<byte value="xd"/>
 Rheumatism</source>
-        <translation type="unfinished"></translation>
+        <translation>Excesso de ácido lático<byte value="xd"/>
+Acidez<byte value="xd"/>
+Vômito azedo<byte value="xd"/>
+Inflamação na garganta<byte value="xd"/>
+Gases<byte value="xd"/>
+Cólicas<byte value="xd"/>
+Icterícia<byte value="xd"/>
+Reumatismo</translation>
     </message>
     <message>
         <source>Silicic Oxide</source>
-        <translation type="unfinished"></translation>
+        <translation>Dióxido de silício</translation>
     </message>
     <message>
         <source>Flint</source>
-        <translation type="unfinished"></translation>
+        <translation>Sílex</translation>
     </message>
     <message>
         <source>Weakness<byte value="xd"/>
@@ -523,15 +562,24 @@ Abcess<byte value="xd"/>
 Convulsions<byte value="xd"/>
 Chronic headaches<byte value="xd"/>
 Fistula</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraqueza<byte value="xd"/>
+Transpiração excessiva<byte value="xd"/>
+Sensibilidade ao frio<byte value="xd"/>
+Nervosismo<byte value="xd"/>
+Inquietação<byte value="xd"/>
+Agitação<byte value="xd"/>
+Abscessos<byte value="xd"/>
+Convulsões<byte value="xd"/>
+Dores de cabeça crônicas<byte value="xd"/>
+Fístula</translation>
     </message>
     <message>
         <source>Fluoride of Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluoreto de cálcio</translation>
     </message>
     <message>
         <source>Calcaria Flour</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcarea Fluor</translation>
     </message>
     <message>
         <source>Hard glands<byte value="xd"/>
@@ -542,15 +590,22 @@ Cataract<byte value="xd"/>
 Necrosis<byte value="xd"/>
 Tuberculosis<byte value="xd"/>
 Chronic lumbago</source>
-        <translation type="unfinished"></translation>
+        <translation>Gânglios endurecidos<byte value="xd"/>
+Varizes<byte value="xd"/>
+Bócio<byte value="xd"/>
+Sífilis<byte value="xd"/>
+Catarata<byte value="xd"/>
+Necrose<byte value="xd"/>
+Tuberculose<byte value="xd"/>
+Lombalgia crônica</translation>
     </message>
     <message>
         <source>Sulphate of Lime / Plaster of Paris</source>
-        <translation type="unfinished"></translation>
+        <translation>Sulfato de cálcio / gesso</translation>
     </message>
     <message>
         <source>Calcarea Sulph</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcarea Sulph</translation>
     </message>
     <message>
         <source>Eczema<byte value="xd"/>
@@ -559,15 +614,20 @@ Fibroids<byte value="xd"/>
 Cystic tumors<byte value="xd"/>
 Thick lumpy mucous discharges<byte value="xd"/>
 Burning soles of feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Eczema<byte value="xd"/>
+Inchaço dos gânglios<byte value="xd"/>
+Miomas<byte value="xd"/>
+Tumores císticos<byte value="xd"/>
+Secreções de muco espessas e com grumos<byte value="xd"/>
+Ardência na sola dos pés</translation>
     </message>
     <message>
         <source>Phosphate of Magnesia</source>
-        <translation type="unfinished"></translation>
+        <translation>Fosfato de magnésio</translation>
     </message>
     <message>
         <source>Magnesia Phos</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnesia Phos</translation>
     </message>
     <message>
         <source>Spasms<byte value="xd"/>
@@ -577,15 +637,21 @@ Vertigo<byte value="xd"/>
 Sleeplessness from indigestion<byte value="xd"/>
 Toothache<byte value="xd"/>
 Chilliness</source>
-        <translation type="unfinished"></translation>
+        <translation>Espasmos<byte value="xd"/>
+Dores nevrálgicas<byte value="xd"/>
+Bócio<byte value="xd"/>
+Vertigem<byte value="xd"/>
+Insônia por má digestão<byte value="xd"/>
+Dor de dente<byte value="xd"/>
+Calafrios</translation>
     </message>
     <message>
         <source>Phosphate of Potassium</source>
-        <translation type="unfinished"></translation>
+        <translation>Fosfato de potássio</translation>
     </message>
     <message>
         <source>Kali Phos</source>
-        <translation type="unfinished"></translation>
+        <translation>Kali Phos</translation>
     </message>
     <message>
         <source>Nervous problems<byte value="xd"/>
@@ -599,22 +665,35 @@ Anxiety<byte value="xd"/>
 Weakness of sight<byte value="xd"/>
 Bad breath<byte value="xd"/>
 Diarrhea</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas nervosos<byte value="xd"/>
+Prostração<byte value="xd"/>
+Fraqueza<byte value="xd"/>
+Cansaço<byte value="xd"/>
+Depressão<byte value="xd"/>
+Gangrena<byte value="xd"/>
+Tumor maligno<byte value="xd"/>
+Ansiedade<byte value="xd"/>
+Vista fraca<byte value="xd"/>
+Mau hálito<byte value="xd"/>
+Diarreia</translation>
     </message>
     <message>
         <source>Potassium Sulphate</source>
-        <translation type="unfinished"></translation>
+        <translation>Sulfato de potássio</translation>
     </message>
     <message>
         <source>Kali Sulph</source>
-        <translation type="unfinished"></translation>
+        <translation>Kali Sulph</translation>
     </message>
     <message>
         <source>Inflammation<byte value="xd"/>
 Rheumatic headaches<byte value="xd"/>
 Dandruff<byte value="xd"/>
 Eczema</source>
-        <translation type="unfinished"></translation>
+        <translation>Inflamação<byte value="xd"/>
+Dores de cabeça reumáticas<byte value="xd"/>
+Caspa<byte value="xd"/>
+Eczema</translation>
     </message>
 </context>
 <context>
