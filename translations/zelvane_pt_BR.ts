@@ -192,15 +192,15 @@
     <name>Promotion</name>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.</source>
-        <translation>Personalize este programa com a marca do seu site. Aumente a fidelidade e o tráfego do seu site. Coloque aqui o nome e o link do seu site. Veja “Ajuda” para mais detalhes.</translation>
+        <translation>Leve a marca do seu site para este programa: mais fidelidade e mais visitas. Coloque aqui o nome e o link do seu site. Detalhes em “Ajuda”.</translation>
     </message>
     <message>
         <source>Click Here for more info on co-branding.</source>
-        <translation>Clique aqui para saber mais sobre a personalização com a sua marca.</translation>
+        <translation>Clique aqui para saber mais.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Oportunidade de negócio em casa. Crie seu próprio negócio na internet e ganhe dinheiro on-line. Tenha este programa totalmente personalizado com a marca do seu site. Clique aqui para mais detalhes.</translation>
+        <translation>Seu próprio negócio na internet, em casa: ganhe dinheiro on-line com este programa personalizado com a marca do seu site. Clique aqui para mais detalhes.</translation>
     </message>
     <message>
         <source>Visit %1, the most popular online astrology discussion board and the best astrology resource</source>
@@ -1358,7 +1358,7 @@ Deseja substituir “%2”?</translation>
     </message>
     <message>
         <source>Born on the cusp of %1 and %2: signs change around this day.</source>
-        <translation>Nascimento na cúspide entre %1 e %2: o signo muda por volta deste dia.</translation>
+        <translation>Na cúspide entre %1 e %2: o signo muda por volta deste dia.</translation>
     </message>
     <message>
         <source>This reading is not medical advice. Lasting or serious complaints belong with a doctor.</source>
@@ -1392,15 +1392,15 @@ Deseja substituir “%2”?</translation>
     </message>
     <message>
         <source>QV Zelvane brings astrology and homeopathy together for the treatment of ailments. It associates a homeopathic medicine with the sun sign under which a person was born, to help cure what that sign is prone to. Copyright Larkspire Softwares. All rights reserved.</source>
-        <translation>O QV Zelvane une astrologia e homeopatia no tratamento de males. Ele associa um remédio homeopático ao signo solar sob o qual a pessoa nasceu, para ajudar a curar os problemas a que esse signo tem predisposição. Copyright Larkspire Softwares. Todos os direitos reservados.</translation>
+        <translation>O QV Zelvane une astrologia e homeopatia para tratar males. Ele associa ao signo solar de cada pessoa um remédio homeopático que ajuda a curar os problemas a que o signo é propenso. Copyright Larkspire Softwares. Todos os direitos reservados.</translation>
     </message>
     <message>
         <source>Click here for more details</source>
-        <translation>Clique aqui para mais detalhes</translation>
+        <translation>Mais detalhes aqui</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Oportunidade de negócio em casa. Crie seu próprio negócio na internet e ganhe dinheiro on-line. Tenha este programa totalmente personalizado com a marca do seu site.</translation>
+        <translation>Seu próprio negócio na internet, em casa: ganhe dinheiro on-line com este programa personalizado com a marca do seu site.</translation>
     </message>
     <message>
         <source>Visit us at %1</source>
@@ -1459,15 +1459,15 @@ Deseja substituir “%2”?</translation>
     </message>
     <message>
         <source>Download Larkspire Softwares</source>
-        <translation>Downloads da Larkspire Softwares</translation>
+        <translation>Downloads da Larkspire</translation>
     </message>
     <message>
         <source>If you have enjoyed QV Zelvane, you will surely like the other programs of Larkspire Softwares. We make a wide range of software on astrology, psychic readings, tarot, numerology and the occult: horoscopes, compatibility reports, card readings, the meaning of names and numbers and much more. Every one of them is simple to use and gives you detailed, personal readings right on your own computer in seconds. Do try them and find out what they reveal for you. And if you like them as much as this one, please share them with your friends and family, so that they can enjoy them too. Thank you for your support!</source>
-        <translation>Se você gostou do QV Zelvane, com certeza vai gostar dos outros programas da Larkspire Softwares. Criamos uma grande variedade de programas de astrologia, vidência, tarô, numerologia e ocultismo: horóscopos, relatórios de compatibilidade, leituras de cartas, o significado de nomes e números e muito mais. Todos são fáceis de usar e oferecem leituras detalhadas e pessoais, direto no seu computador, em poucos segundos. Experimente e descubra o que eles revelam para você. E, se gostar deles tanto quanto deste, compartilhe-os com as pessoas queridas, para que elas também possam aproveitá-los. Agradecemos o seu apoio!</translation>
+        <translation>Se você gostou do QV Zelvane, vai adorar os outros programas da Larkspire Softwares. Temos muitos programas de astrologia, vidência, tarô, numerologia e ocultismo: horóscopos, compatibilidade, leitura de cartas, o significado de nomes e números e muito mais. Todos são fáceis de usar e oferecem leituras detalhadas e pessoais no seu computador, em segundos. Experimente e descubra o que eles revelam para você. E, se gostar deles tanto quanto deste, compartilhe-os com as pessoas queridas para que elas também aproveitem. Agradecemos o seu apoio!</translation>
     </message>
     <message>
         <source>Click Here To Visit Larkspire Softwares</source>
-        <translation>Clique aqui para visitar a Larkspire Softwares</translation>
+        <translation>Visite a Larkspire Softwares</translation>
     </message>
     <message>
         <source>Email Address Cannot Contain Space</source>
