@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Print the reading for a birth date as plain text and end.</source>
-        <translation>Imprime a leitura de uma data de nascimento como texto simples e encerra.</translation>
+        <translation>Exibe a leitura de uma data de nascimento como texto simples e encerra.</translation>
     </message>
     <message>
         <source>YYYY-MM-DD</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>The name the printed reading is for.</source>
-        <translation>O nome da pessoa a quem a leitura impressa se destina.</translation>
+        <translation>O nome da pessoa a quem a leitura se destina.</translation>
     </message>
     <message>
         <source>NAME</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Print the text of a saved reading as plain text and end.</source>
-        <translation>Imprime o texto de uma leitura salva como texto simples e encerra.</translation>
+        <translation>Exibe o texto de uma leitura salva como texto simples e encerra.</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Print the moments the Sun enters each sign in a year (%1 to %2) and end.</source>
-        <translation>Imprime os momentos em que o Sol entra em cada signo em um ano (de %1 a %2) e encerra.</translation>
+        <translation>Exibe os momentos em que o Sol entra em cada signo em um ano (de %1 a %2) e encerra.</translation>
     </message>
     <message>
         <source>YEAR</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>it is closed</source>
-        <translation>ela está fechada</translation>
+        <translation>está fechada</translation>
     </message>
     <message>
         <source>the reading could not be written to standard output</source>
@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>--ingresses prints the Sun&apos;s moments of one year; it takes no reading, name, time or file.</source>
-        <translation>--ingresses imprime os momentos do Sol em um ano; não aceita leitura, nome, hora nem arquivo.</translation>
+        <translation>--ingresses exibe os momentos do Sol em um ano; não aceita leitura, nome, hora nem arquivo.</translation>
     </message>
     <message>
         <source>--zone goes with --time.</source>
@@ -138,11 +138,11 @@
     </message>
     <message>
         <source>--text prints one saved reading; it takes no other reading, name or file.</source>
-        <translation>--text imprime uma leitura salva; não aceita outra leitura, nome nem arquivo.</translation>
+        <translation>--text exibe uma leitura salva; não aceita outra leitura, nome nem arquivo.</translation>
     </message>
     <message>
         <source>--reading prints a reading; it opens no file.</source>
-        <translation>--reading imprime uma leitura; não abre nenhum arquivo.</translation>
+        <translation>--reading exibe uma leitura; não abre nenhum arquivo.</translation>
     </message>
     <message>
         <source>--name goes with --reading.</source>
@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>The printer &quot;%1&quot; is paused. The reading waits there until the printer is resumed.</source>
-        <translation>A impressora “%1” está em pausa. A leitura vai aguardar na fila até a impressora ser retomada.</translation>
+        <translation>A impressora “%1” está em pausa. A leitura vai aguardar na fila até a impressão ser retomada.</translation>
     </message>
 </context>
 <context>
@@ -785,7 +785,7 @@ Deseja substituir “%2”?</translation>
     </message>
     <message>
         <source>You are a born pioneer, full of energy, courage and enthusiasm. Where others hesitate, you step forward and act, and you love to be the first to try something new. You are direct and honest, and people always know where they stand with you. Challenges excite rather than frighten you, and your confidence and drive can lift a whole group into action. You are generous and quick to forgive, you rarely hold a grudge, and you bounce back from setbacks faster than almost anyone. Your enthusiasm is infectious and your optimism carries you through hard times. You are independent, dynamic and adventurous, a natural leader who thrives on competition and fresh starts. Friends value your warmth and readiness to defend the underdog.</source>
-        <translation>Você tem espírito pioneiro e transborda energia, coragem e entusiasmo. Quando os outros hesitam, você dá um passo à frente e age, e adora experimentar as novidades antes de todo mundo. Você fala com franqueza e honestidade, e as pessoas sempre sabem em que pé estão com você. Os desafios mais empolgam do que assustam você, e sua confiança e sua garra são capazes de pôr um grupo inteiro em ação. Você tem um coração generoso e perdoa depressa, raramente guarda rancor e se recupera dos reveses mais rápido do que quase todo mundo. Seu entusiasmo é contagiante, e seu otimismo leva você adiante nos tempos difíceis. Você tem independência, dinamismo e espírito de aventura, um talento natural para liderar, e se sente em casa na competição e nos recomeços. Quem convive com você valoriza seu calor humano e sua disposição para defender quem está em desvantagem.</translation>
+        <translation>Você tem espírito pioneiro e transborda energia, coragem e entusiasmo. Quando os outros hesitam, você dá um passo à frente e age, e adora experimentar as novidades antes de todo mundo. Você fala com franqueza e honestidade, e as pessoas sempre sabem em que pé estão com você. Os desafios mais empolgam do que assustam você, e sua confiança e sua garra são capazes de pôr um grupo inteiro em ação. Você tem um coração generoso e perdoa depressa, raramente guarda rancor e se recupera dos reveses mais rápido do que quase todo mundo. Seu entusiasmo é contagiante, e seu otimismo leva você adiante nos tempos difíceis. Você tem independência, dinamismo e espírito de aventura, além de um talento natural para liderar, e se sente em casa na competição e nos recomeços. Quem convive com você valoriza seu calor humano e sua disposição para defender quem está em desvantagem.</translation>
     </message>
     <message>
         <source>You may be impatient and impulsive, rushing into things without thinking them through. Your temper can flare up quickly, and although it usually cools just as fast, your sharp words may hurt people more than you realise. You can be headstrong and self-centred, wanting things done your way and right now. Routine bores you, so you may start many projects and finish few of them. At times you are reckless, taking needless risks, and you can be bossy or aggressive when others do not keep up with your pace. Learning to pause, listen and show patience will help you turn your energy into lasting success.</source>
@@ -873,7 +873,7 @@ Deseja substituir “%2”?</translation>
     </message>
     <message>
         <source>Taurus rules the throat, neck and thyroid gland, so its natives may be prone to colds, coughs, sore throats, tonsillitis and a stiff, aching neck, especially when tired or run down. A sluggish thyroid and a great love of rich food can lead to weight problems, so a balanced diet and regular exercise are important. Taurus people often have a strong constitution and recover steadily, but they may ignore early warning signs, and should take good care of the throat in cold and damp weather.</source>
-        <translation>Touro rege a garganta, o pescoço e a tireoide, por isso quem é deste signo pode ter tendência a resfriados, tosse, dor de garganta, amigdalite e pescoço rígido e dolorido, principalmente em fases de cansaço ou esgotamento. Uma tireoide lenta e o grande amor pela comida farta e pesada podem levar a problemas de peso, por isso uma alimentação equilibrada e exercícios regulares são importantes. As pessoas de Touro costumam ter uma constituição forte e se recuperam com constância, mas podem ignorar os primeiros sinais de alerta e devem cuidar bem da garganta no tempo frio e úmido.</translation>
+        <translation>Touro rege a garganta, o pescoço e a tireoide, por isso quem é deste signo pode ter tendência a resfriados, tosse, dor de garganta, amigdalite e pescoço rígido e dolorido, principalmente em fases de cansaço ou esgotamento. Uma tireoide lenta e o grande amor pela comida farta e pesada podem levar a problemas de peso, por isso uma alimentação equilibrada e exercícios regulares são importantes. As pessoas de Touro costumam ter uma constituição forte e se recuperam em ritmo firme e constante, mas podem ignorar os primeiros sinais de alerta e devem cuidar bem da garganta no tempo frio e úmido.</translation>
     </message>
     <message>
         <source>Gemini</source>
@@ -941,7 +941,7 @@ Deseja substituir “%2”?</translation>
     </message>
     <message>
         <source>You are caring, protective and deeply loyal, with a great gift for making people feel at home. Family and home life mean everything to you, and you will go to any length to look after the people you love. You are highly intuitive and sensitive to the moods and needs of others, often knowing what they feel before they speak. Your sympathy and kindness make you a natural nurturer, and friends turn to you for comfort in difficult times. You have a rich imagination and a long memory, and you treasure traditions, keepsakes and the past. You are shrewd and careful with money, and you are tenacious: once you take hold of something, you rarely let go. Beneath your sometimes shy or reserved exterior lies great emotional strength and courage, especially when loved ones are threatened. Your warmth turns any house into a true home where everyone feels welcome and safe.</source>
-        <translation>Você é uma pessoa carinhosa, protetora e profundamente leal, com um dom especial para fazer qualquer um se sentir em casa. A família e a vida no lar são tudo para você, e você faz o que for preciso para cuidar de quem ama. Você tem uma intuição aguçada e é sensível ao humor e às necessidades dos outros, e muitas vezes sabe o que eles sentem antes mesmo que digam uma palavra. Sua compaixão e sua bondade dão a você um talento natural para cuidar, e quem é próximo procura o seu colo nos momentos difíceis. Você tem uma imaginação fértil e uma memória longa, e valoriza as tradições, os objetos de estimação e o passado. Você é perspicaz e tem cuidado com o dinheiro, e também é tenaz: quando se agarra a alguma coisa, dificilmente a solta. Por trás de um jeito às vezes tímido ou reservado, há uma grande força emocional e muita coragem, principalmente quando as pessoas que você ama estão em perigo. Seu calor humano transforma uma simples casa em um verdadeiro lar, onde as pessoas se sentem acolhidas e seguras.</translation>
+        <translation>Você é uma pessoa carinhosa, protetora e profundamente leal, com um dom especial para fazer qualquer pessoa se sentir em casa. A família e a vida no lar são tudo para você, e você faz o que for preciso para cuidar de quem ama. Você tem uma intuição aguçada e é sensível ao humor e às necessidades dos outros, e muitas vezes sabe o que eles sentem antes mesmo que digam uma palavra. Sua compaixão e sua bondade dão a você um talento natural para cuidar, e as pessoas próximas procuram o seu colo nos momentos difíceis. Você tem uma imaginação fértil e uma memória longa, e valoriza as tradições, os objetos de estimação e o passado. Você é perspicaz e tem cuidado com o dinheiro, e também é tenaz: quando se agarra a alguma coisa, dificilmente a solta. Por trás de um jeito às vezes tímido ou reservado, há uma grande força emocional e muita coragem, principalmente quando as pessoas que você ama estão em perigo. Seu calor humano transforma uma simples casa em um verdadeiro lar, onde as pessoas se sentem acolhidas e seguras.</translation>
     </message>
     <message>
         <source>You may be moody and over-sensitive, taking offence easily and brooding over small slights. Your moods can change like the tides, and others may find it hard to know how you will react. When hurt, you tend to withdraw into your shell rather than speak openly, and become defensive or sulky. You may cling too tightly to people and to the past, and your protectiveness can turn into possessiveness or smothering. Worry is a constant companion, and you imagine problems that never come. You can also be manipulative when insecure, using guilt or self-pity to get your way.</source>
@@ -1362,7 +1362,7 @@ Deseja substituir “%2”?</translation>
     </message>
     <message>
         <source>This reading is not medical advice. Lasting or serious complaints belong with a doctor.</source>
-        <translation>Esta leitura não substitui a orientação médica. Em caso de queixas persistentes ou graves, procure um médico.</translation>
+        <translation>Esta leitura não substitui a orientação médica. Em caso de queixas persistentes ou graves, procure atendimento médico.</translation>
     </message>
     <message>
         <source>Please Enter Your Name</source>
