@@ -1633,7 +1633,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>Do you want to save the changes to this reading?</source>
-        <translation>¿Quieres guardar los cambios de esta lectura?</translation>
+        <translation>¿Quieres guardar los cambios en esta lectura?</translation>
     </message>
     <message>
         <source>Save Your Zodiac Signs Result ....</source>
@@ -1702,7 +1702,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>Friend&apos;s Email Address</source>
-        <translation>Correo de tu amigo</translation>
+        <translation>Correo electrónico de tu amigo</translation>
     </message>
     <message>
         <source>Please Enter Distinct Email Addresses</source>
