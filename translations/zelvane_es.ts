@@ -785,7 +785,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>You are a born pioneer, full of energy, courage and enthusiasm. Where others hesitate, you step forward and act, and you love to be the first to try something new. You are direct and honest, and people always know where they stand with you. Challenges excite rather than frighten you, and your confidence and drive can lift a whole group into action. You are generous and quick to forgive, you rarely hold a grudge, and you bounce back from setbacks faster than almost anyone. Your enthusiasm is infectious and your optimism carries you through hard times. You are independent, dynamic and adventurous, a natural leader who thrives on competition and fresh starts. Friends value your warmth and readiness to defend the underdog.</source>
-        <translation>Llevas el espíritu pionero en la sangre y rebosas energía, valor y entusiasmo. Donde otros dudan, tú das un paso al frente y actúas, y nada te gusta más que probar algo nuevo antes que nadie. Hablas claro y con sinceridad, y la gente siempre sabe a qué atenerse contigo. Los retos te estimulan en lugar de asustarte, y tu seguridad y tu empuje pueden poner en marcha a todo un grupo. Tienes un corazón generoso y perdonas enseguida, casi nunca guardas rencor y te repones de los reveses más rápido que casi nadie. Tu entusiasmo es contagioso y tu optimismo te sostiene en los momentos difíciles. Eres independiente, derrochas dinamismo y te encanta la aventura; te sale liderar de forma natural, y disfrutas con la competencia y con cada nuevo comienzo. Tus amigos valoran tu calidez y tu disposición a defender al más débil.</translation>
+        <translation>Llevas el espíritu pionero en la sangre y rebosas energía, valor y entusiasmo. Donde otros dudan, tú das un paso al frente y actúas, y nada te gusta más que probar algo nuevo antes que nadie. Hablas claro y con sinceridad, y la gente siempre sabe a qué atenerse contigo. Los retos te estimulan en lugar de asustarte, y tu seguridad y tu empuje pueden poner en marcha a todo un grupo. Tienes un corazón generoso y perdonas enseguida, casi nunca guardas rencor y te repones de los reveses más rápido que casi nadie. Tu entusiasmo es contagioso y tu optimismo te sostiene en los momentos difíciles. Eres independiente, derrochas dinamismo y te encanta la aventura; te sale liderar de forma natural, y disfrutas con la competencia y con cada nuevo comienzo. Tus amistades valoran tu calidez y tu disposición a defender al más débil.</translation>
     </message>
     <message>
         <source>You may be impatient and impulsive, rushing into things without thinking them through. Your temper can flare up quickly, and although it usually cools just as fast, your sharp words may hurt people more than you realise. You can be headstrong and self-centred, wanting things done your way and right now. Routine bores you, so you may start many projects and finish few of them. At times you are reckless, taking needless risks, and you can be bossy or aggressive when others do not keep up with your pace. Learning to pause, listen and show patience will help you turn your energy into lasting success.</source>
@@ -821,7 +821,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>Aries rules the head and face, and its natives may be prone to headaches, migraines, head congestion and sinus problems, often brought on by stress, haste, tension and overwork.</source>
-        <translation>Aries rige la cabeza y el rostro, y sus nativos pueden ser propensos a dolores de cabeza, migrañas, sensación de cabeza cargada y problemas de senos nasales, a menudo provocados por el estrés, las prisas, la tensión y el exceso de trabajo.</translation>
+        <translation>Aries rige la cabeza y el rostro, y las personas de este signo tienden a sufrir dolores de cabeza, migrañas, sensación de cabeza cargada y problemas de senos nasales, a menudo provocados por el estrés, las prisas, la tensión y el exceso de trabajo.</translation>
     </message>
     <message>
         <source>Taurus</source>
@@ -873,7 +873,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>Taurus rules the throat, neck and thyroid gland, so its natives may be prone to colds, coughs, sore throats, tonsillitis and a stiff, aching neck, especially when tired or run down. A sluggish thyroid and a great love of rich food can lead to weight problems, so a balanced diet and regular exercise are important. Taurus people often have a strong constitution and recover steadily, but they may ignore early warning signs, and should take good care of the throat in cold and damp weather.</source>
-        <translation>Tauro rige la garganta, el cuello y la glándula tiroides, por lo que sus nativos pueden ser propensos a resfriados, tos, dolor de garganta, amigdalitis y rigidez o dolor en el cuello, sobre todo cuando están cansados o agotados. Una tiroides poco activa y su gran afición a las comidas copiosas pueden provocar problemas de peso, así que una dieta equilibrada y el ejercicio regular son importantes. Los nativos de Tauro suelen tener una constitución fuerte y se recuperan sin prisa pero sin pausa; eso sí, a veces pasan por alto las primeras señales de alarma, y conviene que se cuiden bien la garganta cuando hace frío y humedad.</translation>
+        <translation>Tauro rige la garganta, el cuello y la glándula tiroides, por lo que quienes nacen bajo este signo tienen tendencia a los resfriados, la tos, el dolor de garganta, la amigdalitis y la rigidez o el dolor de cuello, sobre todo cuando el cansancio o el agotamiento hacen mella. Una tiroides poco activa y su gran afición a las comidas copiosas pueden provocar problemas de peso, así que una dieta equilibrada y el ejercicio regular son importantes. Las personas de Tauro suelen tener una constitución fuerte y se recuperan sin prisa pero sin pausa; eso sí, a veces pasan por alto las primeras señales de alarma, y conviene que se cuiden bien la garganta cuando hace frío y humedad.</translation>
     </message>
     <message>
         <source>Gemini</source>
@@ -889,7 +889,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>You are quick-witted, curious and endlessly adaptable. Your mind is always busy, gathering ideas, facts and news, and you love to share what you learn with others. You are a brilliant communicator, lively and amusing, and you can talk easily with people from every walk of life. Variety is the spice of your life, and you handle change and new situations with ease and good humour. You are versatile and clever, able to juggle several tasks and interests at once. Your youthful spirit keeps you young at heart whatever your age, and your charm and sense of fun make you popular company. You are open-minded and inventive, always ready to see both sides of a question, and your talent for words can make you a gifted writer, teacher or speaker.</source>
-        <translation>Tienes un ingenio vivo, una curiosidad inagotable y una capacidad infinita para adaptarte. Tu mente nunca para: recoge ideas, datos y noticias, y te encanta compartir con los demás lo que aprendes. Comunicas de maravilla, con viveza y gracia, y hablas con soltura con gente de todos los ámbitos. La variedad es la sal de tu vida, y afrontas los cambios y las situaciones nuevas con facilidad y buen humor. Eres versátil e inteligente, capaz de hacer malabares con varias tareas e intereses a la vez. Tu espíritu juvenil te mantiene joven de corazón tengas la edad que tengas, y tu encanto y tus ganas de divertirte hacen que todos busquen tu compañía. Tienes una mente abierta e inventiva, siempre sabes ver las dos caras de una cuestión, y tu talento con las palabras puede llevarte a brillar en la escritura, la enseñanza o la oratoria.</translation>
+        <translation>Tienes un ingenio vivo, una curiosidad inagotable y una capacidad infinita para adaptarte. Tu mente nunca para: recoge ideas, datos y noticias, y te encanta compartir con los demás lo que aprendes. Comunicas de maravilla, con viveza y gracia, y hablas con soltura con gente de todos los ámbitos. La variedad es la sal de tu vida, y afrontas los cambios y las situaciones nuevas con facilidad y buen humor. Eres versátil e inteligente, capaz de hacer malabares con varias tareas e intereses a la vez. Tu espíritu juvenil te mantiene joven de corazón tengas la edad que tengas, y tu encanto y tus ganas de divertirte hacen que todo el mundo busque tu compañía. Tienes una mente abierta e inventiva, siempre sabes ver las dos caras de una cuestión, y tu talento con las palabras puede llevarte a brillar en la escritura, la enseñanza o la oratoria.</translation>
     </message>
     <message>
         <source>You may be restless and easily bored, jumping from one interest to the next without seeing things through. Your mind moves so fast that you can seem scattered, superficial or unreliable to others. You can be inconsistent and changeable, saying one thing today and another tomorrow, which can leave people unsure where they stand. At times you may be nervous, anxious or high-strung, and you may talk too much or gossip. A tendency to avoid deep feelings can make you appear cool or detached, even when you care deeply.</source>
@@ -925,7 +925,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>Gemini rules the shoulders, arms, hands and lungs, as well as the nervous system. Natives may be prone to respiratory infections, bronchitis, coughs and colds, and to aches or injuries in the shoulders and arms. Their busy minds can strain the nerves, leading to anxiety, restlessness and poor sleep. Fresh air, plenty of rest and calm daily routines help them greatly.</source>
-        <translation>Géminis rige los hombros, los brazos, las manos y los pulmones, así como el sistema nervioso. Sus nativos pueden ser propensos a infecciones respiratorias, bronquitis, tos y resfriados, y a dolores o lesiones en los hombros y los brazos. Su mente inquieta puede desgastar los nervios y provocar ansiedad, desasosiego y problemas de sueño. Salir al aire libre, descansar mucho y llevar una rutina diaria tranquila les sienta muy bien.</translation>
+        <translation>Géminis rige los hombros, los brazos, las manos y los pulmones, así como el sistema nervioso. Las personas de este signo tienen tendencia a las infecciones respiratorias, la bronquitis, la tos y los resfriados, y también a los dolores o lesiones en los hombros y los brazos. Su mente inquieta puede desgastar los nervios y provocar ansiedad, desasosiego y problemas de sueño. Salir al aire libre, descansar mucho y llevar una rutina diaria tranquila les sienta muy bien.</translation>
     </message>
     <message>
         <source>Cancer</source>
@@ -941,7 +941,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>You are caring, protective and deeply loyal, with a great gift for making people feel at home. Family and home life mean everything to you, and you will go to any length to look after the people you love. You are highly intuitive and sensitive to the moods and needs of others, often knowing what they feel before they speak. Your sympathy and kindness make you a natural nurturer, and friends turn to you for comfort in difficult times. You have a rich imagination and a long memory, and you treasure traditions, keepsakes and the past. You are shrewd and careful with money, and you are tenacious: once you take hold of something, you rarely let go. Beneath your sometimes shy or reserved exterior lies great emotional strength and courage, especially when loved ones are threatened. Your warmth turns any house into a true home where everyone feels welcome and safe.</source>
-        <translation>Eres una persona cariñosa, protectora y profundamente leal, con un gran don para hacer que la gente se sienta como en casa. La familia y el hogar lo son todo para ti, y harías lo que fuera por cuidar de las personas que quieres. Tienes una gran intuición y captas los estados de ánimo y las necesidades de los demás; a menudo sabes lo que sienten antes de que hablen. Tu compasión y tu bondad hacen que cuidar de los demás te salga solo, y tus amigos acuden a ti en busca de consuelo en los momentos difíciles. Tienes una imaginación desbordante y una memoria de elefante, y atesoras las tradiciones, los recuerdos y el pasado. Con el dinero tienes buen ojo y eres prudente, y también muy tenaz: cuando te aferras a algo, rara vez lo sueltas. Bajo tu apariencia a veces tímida o reservada se esconden una gran fortaleza emocional y mucho valor, sobre todo cuando alguien amenaza a tus seres queridos. Tu calidez convierte cualquier casa en un verdadero hogar donde todo el mundo se siente bienvenido y a salvo.</translation>
+        <translation>Eres una persona cariñosa, protectora y profundamente leal, con un gran don para hacer que la gente se sienta como en casa. La familia y el hogar lo son todo para ti, y harías lo que fuera por cuidar de las personas que quieres. Tienes una gran intuición y captas los estados de ánimo y las necesidades de los demás; a menudo sabes lo que sienten antes de que hablen. Tu compasión y tu bondad hacen que cuidar de los demás te salga solo, y tus amistades acuden a ti en busca de consuelo en los momentos difíciles. Tienes una imaginación desbordante y una memoria de elefante, y atesoras las tradiciones, los recuerdos y el pasado. Con el dinero tienes buen ojo y eres prudente, y también muy tenaz: cuando te aferras a algo, rara vez lo sueltas. Bajo tu apariencia a veces tímida o reservada se esconden una gran fortaleza emocional y mucho valor, sobre todo cuando alguien amenaza a tus seres queridos. Tu calidez convierte cualquier casa en un verdadero hogar donde todo el mundo se siente bienvenido y a salvo.</translation>
     </message>
     <message>
         <source>You may be moody and over-sensitive, taking offence easily and brooding over small slights. Your moods can change like the tides, and others may find it hard to know how you will react. When hurt, you tend to withdraw into your shell rather than speak openly, and become defensive or sulky. You may cling too tightly to people and to the past, and your protectiveness can turn into possessiveness or smothering. Worry is a constant companion, and you imagine problems that never come. You can also be manipulative when insecure, using guilt or self-pity to get your way.</source>
@@ -973,7 +973,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>Cancer rules the breasts and stomach, and its natives may be prone to digestive problems such as indigestion, gastritis and stomach ulcers. Worry and upset go straight to the stomach, so calm meals and a simple diet keep them well.</source>
-        <translation>Cáncer rige el pecho y el estómago, y sus nativos pueden ser propensos a problemas digestivos como indigestión, gastritis y úlceras de estómago. Las preocupaciones y los disgustos se les van directamente al estómago, así que comer con calma y seguir una dieta sencilla los mantiene sanos.</translation>
+        <translation>Cáncer rige el pecho y el estómago, y quienes nacen bajo este signo tienden a sufrir problemas digestivos como indigestión, gastritis y úlceras de estómago. Las preocupaciones y los disgustos se les van directamente al estómago, así que lo que mejor les sienta es comer con calma y seguir una dieta sencilla.</translation>
     </message>
     <message>
         <source>Leo</source>
@@ -1017,7 +1017,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>Leo rules the heart, the back and the spine, so its natives may be prone to back pain, spinal trouble and heart and circulation problems. Their great energy and pride can lead to over-strain, as they push on when they should rest. In later years there may be a risk of heart attacks, so moderation, exercise, good posture and relaxation are wise habits.</source>
-        <translation>Leo rige el corazón, la espalda y la columna vertebral, por lo que sus nativos pueden ser propensos a dolores de espalda, problemas de columna y trastornos cardíacos y circulatorios. Su enorme energía y su orgullo pueden llevarlos a forzarse demasiado, porque siguen adelante cuando deberían descansar. Con los años puede aumentar el riesgo de infarto, así que la moderación, el ejercicio, una buena postura y la relajación son hábitos sensatos.</translation>
+        <translation>Leo rige el corazón, la espalda y la columna vertebral, por lo que las personas de este signo pueden tener tendencia a los dolores de espalda, los problemas de columna y los trastornos cardíacos y circulatorios. Su enorme energía y su orgullo pueden hacer que se exijan demasiado, porque siguen adelante cuando deberían descansar. Con los años puede aumentar el riesgo de infarto, así que la moderación, el ejercicio, una buena postura y la relajación son hábitos sensatos.</translation>
     </message>
     <message>
         <source>Virgo</source>
@@ -1053,7 +1053,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>Virgo rules the intestines and the nervous system, so its natives may be prone to indigestion, colitis, constipation and bowel complaints. Worry and nervous tension often upset their digestion. A plain, wholesome diet, regular meals and time to unwind are the best medicine for the anxious Virgo.</source>
-        <translation>Virgo rige los intestinos y el sistema nervioso, por lo que sus nativos pueden ser propensos a indigestión, colitis, estreñimiento y trastornos intestinales. Las preocupaciones y la tensión nerviosa les alteran a menudo la digestión. Una dieta sencilla y sana, comidas regulares y tiempo para desconectar son la mejor medicina para los nervios de Virgo.</translation>
+        <translation>Virgo rige los intestinos y el sistema nervioso, por lo que quienes nacen bajo este signo tienden a padecer indigestión, colitis, estreñimiento y trastornos intestinales. Las preocupaciones y la tensión nerviosa les alteran a menudo la digestión. Una dieta sencilla y sana, comidas regulares y tiempo para desconectar son la mejor medicina para los nervios de Virgo.</translation>
     </message>
     <message>
         <source>Libra</source>
@@ -1085,7 +1085,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>Libra rules the kidneys, the lumbar region of the lower back and the buttocks, and it also has a strong link with the skin. Natives may be prone to kidney and bladder complaints, aches in the lumbar region and lower back, and skin problems such as rashes and spots. Any imbalance in their lives, whether rich food and sweets or stress and discord, tends to show up first in the kidneys or the skin. Plenty of water, moderation and a calm life keep them well.</source>
-        <translation>Libra rige los riñones, la zona lumbar y los glúteos, y además tiene un estrecho vínculo con la piel. Sus nativos pueden ser propensos a problemas de riñón y de vejiga, molestias lumbares y dolor en la parte baja de la espalda, y problemas de piel como erupciones y granos. Cualquier desequilibrio en su vida, ya sean comidas copiosas y dulces o estrés y discordia, suele manifestarse primero en los riñones o en la piel. Beber mucha agua, moderarse y llevar una vida tranquila los mantiene sanos.</translation>
+        <translation>Libra rige los riñones, la zona lumbar y los glúteos, y además tiene un estrecho vínculo con la piel. Las personas de este signo pueden padecer problemas de riñón y de vejiga, molestias lumbares y dolor en la parte baja de la espalda, y problemas de piel como erupciones y granos. Cualquier desequilibrio en su vida, ya sean comidas copiosas y dulces o estrés y conflictos, suele manifestarse primero en los riñones o en la piel. Beber mucha agua, moderarse y llevar una vida tranquila es la mejor forma de conservar la salud.</translation>
     </message>
     <message>
         <source>Scorpio</source>
@@ -1097,7 +1097,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>You are intense, passionate and powerful, with deep feelings and an iron will. Once you commit yourself to a goal or a person, your determination and loyalty are unshakeable. You have sharp insight and a keen instinct for the truth, and you can see through pretence and get to the heart of any matter. You are brave and resourceful, able to face crises calmly and rebuild after setbacks. Your magnetic personality draws people to you. You are fiercely protective of those you love, and you never forget a kindness. You have great self-control and the power to transform yourself and your surroundings. Your courage, depth and strength of purpose make you a formidable ally and a devoted friend.</source>
-        <translation>Eres pura intensidad, pasión y fuerza, con sentimientos profundos y una voluntad de hierro. Cuando te comprometes con una meta o con una persona, tu determinación y tu lealtad son inquebrantables. Tienes una gran perspicacia y un agudo instinto para la verdad, y sabes ver más allá de las apariencias y llegar al fondo de cualquier asunto. Eres valiente y tienes muchos recursos: sabes afrontar las crisis con calma y volver a levantarte después de los reveses. Tu personalidad magnética atrae a la gente. Proteges con uñas y dientes a quienes quieres, y nunca olvidas un favor. Tienes un gran autocontrol y el poder de transformarte y de transformar tu entorno. Tu valor, tu profundidad y tu firmeza de propósito hacen de ti un apoyo formidable, y tu amistad es de una entrega absoluta.</translation>
+        <translation>Eres pura intensidad, pasión y fuerza, con sentimientos profundos y una voluntad de hierro. Cuando te comprometes con una meta o con una persona, tu determinación y tu lealtad son inquebrantables. Tienes una gran perspicacia y un agudo instinto para la verdad, y sabes ver más allá de las apariencias y llegar al fondo de cualquier asunto. Eres valiente y tienes muchos recursos: sabes afrontar las crisis con calma y volver a levantarte después de los reveses. Tu personalidad magnética atrae a la gente. Proteges con uñas y dientes a quienes quieres, y nunca olvidas un favor. Tienes un gran autocontrol y el poder de transformarte y de transformar tu entorno. Tu valor, tu profundidad y tu firmeza de propósito hacen de ti un apoyo formidable y una amistad incondicional.</translation>
     </message>
     <message>
         <source>You may be jealous and possessive, finding it hard to trust others fully. Your strong feelings can turn into resentment, and you may hold a grudge for years or seek to get even when hurt. You can be secretive and suspicious, hiding your true thoughts while probing into the lives of others. At times you may be controlling, manipulative or stubborn, and your sharp tongue can sting badly. Your intensity may lead you to extremes, and learning to forgive and let go will bring you far greater peace of mind.</source>
@@ -1125,7 +1125,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>Scorpio rules the sexual organs and the urinary tract. Its natives may be prone to infections of the urinary tract and bladder, and to disorders of the sexual and reproductive organs. Suppressed emotions can also affect their health, so a healthy outlet for strong feelings helps.</source>
-        <translation>Escorpio rige los órganos sexuales y las vías urinarias. Sus nativos pueden ser propensos a infecciones de las vías urinarias y de la vejiga, y a trastornos de los órganos sexuales y reproductores. Las emociones reprimidas también pueden afectar a su salud, así que les conviene dar una salida sana a sus sentimientos intensos.</translation>
+        <translation>Escorpio rige los órganos sexuales y las vías urinarias. Quienes nacen bajo este signo tienden a sufrir infecciones de las vías urinarias y de la vejiga, y trastornos de los órganos sexuales y reproductores. Las emociones reprimidas también pueden afectar a su salud, así que les conviene dar una salida sana a sus sentimientos intensos.</translation>
     </message>
     <message>
         <source>Sagittarius</source>
@@ -1169,7 +1169,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>Sagittarius rules the hips, the thighs and the liver, so its natives may be prone to complaints in these areas. Their love of good food, wine and generous living can put a strain on the liver, and in later years they may have trouble with their weight. Sciatica, pain in the hips and thighs, and gout are also traditional Sagittarian complaints. Moderation at the table, regular outdoor exercise and enough rest and sleep help them stay fit, cheerful and lively into old age.</source>
-        <translation>Sagitario rige las caderas, los muslos y el hígado, por lo que sus nativos pueden ser propensos a molestias en estas zonas. Su amor por la buena mesa, el vino y los placeres de la vida puede sobrecargar el hígado, y con los años pueden tener problemas de peso. La ciática, el dolor de caderas y muslos y la gota son también dolencias tradicionales de Sagitario. La moderación en la mesa, el ejercicio regular al aire libre y descansar y dormir lo suficiente los ayudan a mantenerse en forma, alegres y llenos de vida hasta la vejez.</translation>
+        <translation>Sagitario rige las caderas, los muslos y el hígado, por lo que las personas de este signo tienden a tener molestias en estas zonas. Su amor por la buena mesa, el vino y los placeres de la vida puede sobrecargar el hígado, y con los años pueden aparecer problemas de peso. La ciática, el dolor de caderas y muslos y la gota son también dolencias tradicionales de Sagitario. La moderación en la mesa, el ejercicio regular al aire libre y descansar y dormir lo suficiente les permiten conservar la forma, la alegría y la vitalidad hasta la vejez.</translation>
     </message>
     <message>
         <source>Capricorn</source>
@@ -1181,7 +1181,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>You are ambitious, disciplined and hard-working, with a strong sense of duty and responsibility. You set yourself clear goals and climb steadily towards them, patient enough to wait for lasting success. You are practical and realistic, with sound judgement and a talent for organisation and management. Others trust you because you are reliable, prudent and true to your word. You have great self-control and endurance, and you can cope with difficulties that would defeat others. Beneath your serious exterior lies a dry and witty sense of humour, and a warm, loyal heart that is devoted to family and friends. You respect tradition and experience, and you often grow happier, more relaxed and more successful as you grow older.</source>
-        <translation>Tienes ambición, disciplina y capacidad de trabajo, y un fuerte sentido del deber y de la responsabilidad. Te fijas metas claras y avanzas hacia ellas con paso firme, con la paciencia necesaria para esperar un éxito duradero. Tu sentido práctico y tu realismo van de la mano de un buen juicio y de talento para la organización y la gestión. Los demás confían en ti porque eres fiable, prudente y cumples tu palabra. Tu autocontrol y tu resistencia son enormes, y puedes sobrellevar dificultades que derrotarían a otros. Bajo tu apariencia seria se esconden un sentido del humor seco e ingenioso y un corazón cálido y leal, entregado a tu familia y a tus amigos. Respetas la tradición y la experiencia, y a menudo, con los años, ganas en felicidad, en calma y en éxito.</translation>
+        <translation>Tienes ambición, disciplina y capacidad de trabajo, y un fuerte sentido del deber y de la responsabilidad. Te fijas metas claras y avanzas hacia ellas con paso firme, con la paciencia necesaria para esperar un éxito duradero. Tu sentido práctico y tu realismo van de la mano de un buen juicio y de talento para la organización y la gestión. Los demás confían en ti porque eres fiable, prudente y cumples tu palabra. Tu autocontrol y tu resistencia son enormes, y puedes sobrellevar dificultades que derrotarían a otros. Bajo tu apariencia seria se esconden un sentido del humor seco e ingenioso y un corazón cálido y leal, entregado a tu familia y a tus amistades. Respetas la tradición y la experiencia, y a menudo, con los años, ganas en felicidad, en calma y en éxito.</translation>
     </message>
     <message>
         <source>You may be too serious and reserved, finding it hard to relax and enjoy life. Your ambition can make you cold or calculating, and you may put work and status before people. You can be pessimistic and prone to gloomy moods, expecting the worst and worrying about the future. At times you are stubborn, rigid and set in your ways, suspicious of new ideas. You may be stingy with money or with praise, and you can be a harsh critic of yourself and others. Learning to laugh, to show affection and to enjoy the journey will bring you much more happiness.</source>
@@ -1213,7 +1213,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>Capricorn rules the knees, the joints, the bones, the skin and the teeth. Its natives may be prone to rheumatism, arthritis and stiff or aching joints, as well as knee injuries, dental trouble and dry skin. Warmth and gentle exercise keep them supple.</source>
-        <translation>Capricornio rige las rodillas, las articulaciones, los huesos, la piel y los dientes. Sus nativos pueden ser propensos al reumatismo, la artritis y la rigidez o el dolor de las articulaciones, así como a lesiones de rodilla, problemas dentales y piel seca. El calor y el ejercicio suave los mantienen flexibles.</translation>
+        <translation>Capricornio rige las rodillas, las articulaciones, los huesos, la piel y los dientes. Las personas de este signo tienen tendencia al reumatismo, la artritis y la rigidez o el dolor de las articulaciones, así como a las lesiones de rodilla, los problemas dentales y la piel seca. Con calor y ejercicio suave conservan la flexibilidad.</translation>
     </message>
     <message>
         <source>Aquarius</source>
@@ -1249,7 +1249,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>Aquarius rules the circulation, the shins, the calves and the ankles. Natives may be prone to poor circulation, cold hands and feet, swollen or sprained ankles, cramps in the calves and varicose veins. Later in life there may be a tendency towards hardening of the arteries, as well as anaemia and low blood pressure. Regular walks help.</source>
-        <translation>Acuario rige la circulación, las espinillas, las pantorrillas y los tobillos. Sus nativos pueden ser propensos a la mala circulación, las manos y los pies fríos, los tobillos hinchados o torcidos, los calambres en las pantorrillas y las varices. Con los años puede haber tendencia al endurecimiento de las arterias, así como a la anemia y la tensión baja. Pasear con regularidad ayuda.</translation>
+        <translation>Acuario rige la circulación, las espinillas, las pantorrillas y los tobillos. Quienes nacen bajo este signo tienden a tener mala circulación, manos y pies fríos, tobillos hinchados o torcidos, calambres en las pantorrillas y varices. Con los años puede haber tendencia al endurecimiento de las arterias, así como a la anemia y la tensión baja. Pasear con regularidad ayuda.</translation>
     </message>
     <message>
         <source>Pisces</source>
@@ -1285,7 +1285,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>Pisces rules the feet and the mucous membranes, so its natives may be prone to foot aches, corns, bunions and cold feet. They catch colds easily and may suffer from sinus trouble and catarrh. Water retention and swelling are also common. Comfortable shoes, warm dry feet and enough rest help keep Pisces well.</source>
-        <translation>Piscis rige los pies y las mucosas, por lo que sus nativos pueden ser propensos a dolores de pies, callos, juanetes y pies fríos. Se resfrían con facilidad y pueden sufrir sinusitis y catarro. La retención de líquidos y la hinchazón también son frecuentes. Un calzado cómodo, los pies calientes y secos y el descanso suficiente ayudan a Piscis a conservar la salud.</translation>
+        <translation>Piscis rige los pies y las mucosas, por lo que las personas de este signo tienden a sufrir dolores de pies, callos, juanetes y pies fríos. Se resfrían con facilidad y pueden padecer sinusitis y catarro. La retención de líquidos y la hinchazón también son frecuentes. Un calzado cómodo, los pies calientes y secos y el descanso suficiente ayudan a Piscis a conservar la salud.</translation>
     </message>
 </context>
 <context>
@@ -1427,7 +1427,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>Refer A Friend</source>
-        <translation>Recomienda a un amigo</translation>
+        <translation>Recomienda este programa</translation>
     </message>
     <message>
         <source>Your name</source>
@@ -1443,11 +1443,11 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>Friend&apos;s name</source>
-        <translation>Nombre de tu amigo</translation>
+        <translation>Nombre de la persona amiga</translation>
     </message>
     <message>
         <source>Friend&apos;s email address</source>
-        <translation>Correo electrónico de tu amigo</translation>
+        <translation>Correo electrónico de la persona amiga</translation>
     </message>
     <message>
         <source>Refer A Friend &amp;Now</source>
@@ -1455,7 +1455,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>Refer a friend now</source>
-        <translation>Recomendar ahora a un amigo</translation>
+        <translation>Recomendar ahora el programa</translation>
     </message>
     <message>
         <source>Download Larkspire Softwares</source>
@@ -1463,7 +1463,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>If you have enjoyed QV Zelvane, you will surely like the other programs of Larkspire Softwares. We make a wide range of software on astrology, psychic readings, tarot, numerology and the occult: horoscopes, compatibility reports, card readings, the meaning of names and numbers and much more. Every one of them is simple to use and gives you detailed, personal readings right on your own computer in seconds. Do try them and find out what they reveal for you. And if you like them as much as this one, please share them with your friends and family, so that they can enjoy them too. Thank you for your support!</source>
-        <translation>Si te ha gustado QV Zelvane, seguro que te encantarán los demás programas de Larkspire Softwares. Tenemos muchos programas de astrología, videncia, tarot, numerología y ocultismo: horóscopos, informes de compatibilidad, lecturas de cartas, el significado de nombres y números y mucho más. Todos son fáciles de usar y te ofrecen en segundos lecturas detalladas y personales en tu propio ordenador. ¡Pruébalos y descubre lo que te revelan! Y si te gustan, compártelos con tus amigos y tu familia. ¡Gracias por tu apoyo!</translation>
+        <translation>Si te ha gustado QV Zelvane, seguro que te encantarán los demás programas de Larkspire Softwares. Tenemos muchos programas de astrología, videncia, tarot, numerología y ocultismo: horóscopos, informes de compatibilidad, lecturas de cartas, el significado de nombres y números y mucho más. Todos son fáciles de usar y te ofrecen en segundos lecturas detalladas y personales en tu propio ordenador. ¡Pruébalos y descubre lo que te revelan! Y si te gustan tanto como este, compártelos con tu familia y tus amistades para que también puedan disfrutarlos. ¡Gracias por tu apoyo!</translation>
     </message>
     <message>
         <source>Click Here To Visit Larkspire Softwares</source>
@@ -1698,11 +1698,11 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>Friend&apos;s Name</source>
-        <translation>Nombre de tu amigo</translation>
+        <translation>Nombre de la persona amiga</translation>
     </message>
     <message>
         <source>Friend&apos;s Email Address</source>
-        <translation>Correo electrónico de tu amigo</translation>
+        <translation>Correo electrónico de la persona amiga</translation>
     </message>
     <message>
         <source>Please Enter Distinct Email Addresses</source>
@@ -1726,11 +1726,11 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Name</source>
-        <translation>Escribe el nombre de tu amigo, por favor.</translation>
+        <translation>Escribe el nombre de la persona amiga, por favor.</translation>
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Email</source>
-        <translation>Escribe el correo electrónico de tu amigo, por favor.</translation>
+        <translation>Escribe el correo electrónico de la persona amiga, por favor.</translation>
     </message>
 </context>
 </TS>
