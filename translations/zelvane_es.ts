@@ -1506,7 +1506,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>&amp;Get My Zelvane Reading</source>
-        <translation>&amp;Ver mi lectura Zelvane</translation>
+        <translation>Ver mi &amp;lectura Zelvane</translation>
     </message>
     <message>
         <source>Sun Sign Characteristics</source>
@@ -1522,7 +1522,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation>&amp;Volver</translation>
+        <translation>V&amp;olver</translation>
     </message>
     <message>
         <source>&amp;File</source>
