@@ -61,11 +61,11 @@
     </message>
     <message>
         <source>%1 is not a Zelvane reading: %2</source>
-        <translation>%1 no es una lectura de Zelvane: %2</translation>
+        <translation>%1 no es una lectura Zelvane: %2</translation>
     </message>
     <message>
         <source>the saved text of %1 could not be read (%2); the reading of its birth details follows</source>
-        <translation>no se pudo leer el texto guardado de %1 (%2); sigue la lectura de sus datos de nacimiento</translation>
+        <translation>no se pudo leer el texto guardado de %1 (%2); a continuación, la lectura según sus datos de nacimiento</translation>
     </message>
     <message>
         <source>the birth date must be YYYY-MM-DD, from %1-01-01 to %2-12-31: %3</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>Print the moments the Sun enters each sign in a year (%1 to %2) and end.</source>
-        <translation>Muestra los momentos en que el Sol entra en cada signo en un año (de %1 a %2) y termina.</translation>
+        <translation>Muestra en qué momento entra el Sol en cada signo durante un año (de %1 a %2) y termina.</translation>
     </message>
     <message>
         <source>YEAR</source>
@@ -150,11 +150,11 @@
     <message>
         <source>At %1 (%2 UTC) the Sun stood in %3, at longitude %4°%5&apos;.</source>
         <extracomment>%1 the moment of birth in its zone, %2 the same in UTC, %3 the sign, %4 and %5 the Sun&apos;s ecliptic longitude in degrees and minutes of arc.</extracomment>
-        <translation>En el momento %1 (%2 UTC), el Sol estaba en %3, a %4°%5&apos; de longitud.</translation>
+        <translation>El %1 (%2 UTC), el Sol estaba en %3, a %4°%5&apos; de longitud.</translation>
     </message>
     <message>
         <source>--ingresses prints the Sun&apos;s moments of one year; it takes no reading, name, time or file.</source>
-        <translation>--ingresses muestra los momentos del Sol de un año; no admite lectura, nombre, hora ni archivo.</translation>
+        <translation>--ingresses muestra los momentos en que el Sol cambia de signo en un año; no admite lectura, nombre, hora ni archivo.</translation>
     </message>
     <message>
         <source>--zone goes with --time.</source>
@@ -181,18 +181,18 @@
     </message>
     <message>
         <source>The printer &quot;%1&quot; has stopped (%2). The reading waits there until the printer is started again.</source>
-        <translation>La impresora «%1» se ha detenido (%2). La lectura espera allí hasta que la impresora vuelva a ponerse en marcha.</translation>
+        <translation>La impresora «%1» se ha detenido (%2). La lectura quedará en espera hasta que la impresora vuelva a funcionar.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is paused. The reading waits there until the printer is resumed.</source>
-        <translation>La impresora «%1» está en pausa. La lectura espera allí hasta que se reanude la impresora.</translation>
+        <translation>La impresora «%1» está en pausa. La lectura quedará en espera hasta que se reanude la impresora.</translation>
     </message>
 </context>
 <context>
     <name>Promotion</name>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.</source>
-        <translation>Personaliza este programa con la marca de tu sitio: más fidelidad y más visitas. Pon aquí el nombre y el enlace de tu sitio. Más detalles en &quot;Ayuda&quot;.</translation>
+        <translation>Personaliza este programa con la marca de tu sitio web: más fidelidad y más visitas. Pon aquí el nombre y el enlace de tu sitio. Más detalles en «Ayuda».</translation>
     </message>
     <message>
         <source>Click Here for more info on co-branding.</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Negocio desde casa: crea tu propio negocio en Internet y gana dinero en línea con este programa, con la marca de tu sitio web. Haz clic aquí para más detalles.</translation>
+        <translation>Negocio desde casa: monta tu propia empresa en Internet y gana dinero en línea con este programa, con la marca de tu sitio web. Haz clic aquí para más detalles.</translation>
     </message>
     <message>
         <source>Visit %1, the most popular online astrology discussion board and the best astrology resource</source>
@@ -391,7 +391,7 @@
     <name>RemedyTable</name>
     <message>
         <source>Homeopathic medicines normally have no side effects. A temporary aggravation of the symptoms, followed by their gradual reduction, is a good sign that the medicine is working.</source>
-        <translation>Los remedios homeopáticos no suelen tener efectos secundarios. Si los síntomas empeoran un poco y luego mejoran poco a poco, es buena señal: el remedio está actuando.</translation>
+        <translation>Los remedios homeopáticos no suelen tener efectos secundarios. Si los síntomas empeoran pasajeramente y luego van remitiendo poco a poco, es buena señal: el remedio está actuando.</translation>
     </message>
     <message>
         <source>Iron Phosphate</source>
@@ -415,7 +415,7 @@ Inflamaciones<byte value="xd"/>
 Fatiga<byte value="xd"/>
 Dolor en el pecho<byte value="xd"/>
 Laringitis<byte value="xd"/>
-Hemorragia nasal</translation>
+Sangrado de nariz</translation>
     </message>
     <message>
         <source>Calcium Phosphate</source>
@@ -440,7 +440,7 @@ Osteoporosis<byte value="xd"/>
 Dolor de espalda<byte value="xd"/>
 Insomnio<byte value="xd"/>
 Alergias<byte value="xd"/>
-Niños anémicos, quejicas y flojos<byte value="xd"/>
+Niños anémicos, irritables y de carnes flojas<byte value="xd"/>
 Dolor de cabeza</translation>
     </message>
     <message>
@@ -461,7 +461,7 @@ Chronic Gout</source>
         <translation>Problemas de hígado<byte value="xd"/>
 Meningitis espinal<byte value="xd"/>
 Lesiones en la cabeza<byte value="xd"/>
-Problemas mentales<byte value="xd"/>
+Problemas de salud mental<byte value="xd"/>
 Verrugas<byte value="xd"/>
 Gota crónica</translation>
     </message>
@@ -482,7 +482,7 @@ Swollen cheek<byte value="xd"/>
 Tonsillitis<byte value="xd"/>
 Haemorrhoids</source>
         <translation>Otitis catarral<byte value="xd"/>
-Inflamación de ganglios<byte value="xd"/>
+Ganglios inflamados<byte value="xd"/>
 Flemas blancas<byte value="xd"/>
 Bursitis<byte value="xd"/>
 Mejilla hinchada<byte value="xd"/>
@@ -491,11 +491,11 @@ Hemorroides</translation>
     </message>
     <message>
         <source>Natrum Mur</source>
-        <translation>Natrum Mur</translation>
+        <translation>Cloruro de sodio</translation>
     </message>
     <message>
         <source>Sodium Chloride</source>
-        <translation>Cloruro de sodio (sal común)</translation>
+        <translation>Sal común</translation>
     </message>
     <message>
         <source>Irritability<byte value="xd"/>
@@ -545,7 +545,7 @@ Reumatismo</translation>
     </message>
     <message>
         <source>Silicic Oxide</source>
-        <translation>Óxido de silicio</translation>
+        <translation>Dióxido de silicio</translation>
     </message>
     <message>
         <source>Flint</source>
@@ -601,7 +601,7 @@ Lumbago crónico</translation>
     </message>
     <message>
         <source>Sulphate of Lime / Plaster of Paris</source>
-        <translation>Sulfato de calcio / yeso</translation>
+        <translation>Sulfato de calcio (yeso)</translation>
     </message>
     <message>
         <source>Calcarea Sulph</source>
@@ -615,7 +615,7 @@ Cystic tumors<byte value="xd"/>
 Thick lumpy mucous discharges<byte value="xd"/>
 Burning soles of feet</source>
         <translation>Eccema<byte value="xd"/>
-Inflamación de ganglios<byte value="xd"/>
+Ganglios inflamados<byte value="xd"/>
 Miomas<byte value="xd"/>
 Tumores quísticos<byte value="xd"/>
 Secreciones mucosas espesas y grumosas<byte value="xd"/>
@@ -643,7 +643,7 @@ Bocio<byte value="xd"/>
 Vértigo<byte value="xd"/>
 Insomnio por indigestión<byte value="xd"/>
 Dolor de muelas<byte value="xd"/>
-Escalofríos</translation>
+Tendencia a sentir frío</translation>
     </message>
     <message>
         <source>Phosphate of Potassium</source>
@@ -673,7 +673,7 @@ Depresión<byte value="xd"/>
 Gangrena<byte value="xd"/>
 Tumor maligno<byte value="xd"/>
 Ansiedad<byte value="xd"/>
-Vista cansada<byte value="xd"/>
+Vista débil<byte value="xd"/>
 Mal aliento<byte value="xd"/>
 Diarrea</translation>
     </message>
@@ -723,7 +723,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>it is nested deeper than %1 groups</source>
-        <translation>está anidado a más de %1 niveles de grupo</translation>
+        <translation>tiene grupos anidados en más de %1 niveles</translation>
     </message>
     <message>
         <source>it ends before all its groups are closed</source>
@@ -785,11 +785,11 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>You are a born pioneer, full of energy, courage and enthusiasm. Where others hesitate, you step forward and act, and you love to be the first to try something new. You are direct and honest, and people always know where they stand with you. Challenges excite rather than frighten you, and your confidence and drive can lift a whole group into action. You are generous and quick to forgive, you rarely hold a grudge, and you bounce back from setbacks faster than almost anyone. Your enthusiasm is infectious and your optimism carries you through hard times. You are independent, dynamic and adventurous, a natural leader who thrives on competition and fresh starts. Friends value your warmth and readiness to defend the underdog.</source>
-        <translation>Llevas el espíritu pionero en la sangre y rebosas energía, valor y entusiasmo. Donde otros dudan, tú das un paso al frente y actúas, y nada te gusta más que probar algo nuevo antes que nadie. Hablas claro y con sinceridad, y la gente siempre sabe a qué atenerse contigo. Los retos te estimulan en lugar de asustarte, y tu seguridad y tu empuje pueden poner en marcha a todo un grupo. Eres generoso y perdonas enseguida, casi nunca guardas rencor y te repones de los reveses más rápido que casi nadie. Tu entusiasmo es contagioso y tu optimismo te sostiene en los momentos difíciles. Eres independiente, dinámico y aventurero, un líder nato que disfruta con la competencia y con cada nuevo comienzo. Tus amigos valoran tu calidez y tu disposición a defender al más débil.</translation>
+        <translation>Llevas el espíritu pionero en la sangre y rebosas energía, valor y entusiasmo. Donde otros dudan, tú das un paso al frente y actúas, y nada te gusta más que probar algo nuevo antes que nadie. Hablas claro y con sinceridad, y la gente siempre sabe a qué atenerse contigo. Los retos te estimulan en lugar de asustarte, y tu seguridad y tu empuje pueden poner en marcha a todo un grupo. Tienes un corazón generoso y perdonas enseguida, casi nunca guardas rencor y te repones de los reveses más rápido que casi nadie. Tu entusiasmo es contagioso y tu optimismo te sostiene en los momentos difíciles. Eres independiente, derrochas dinamismo y te encanta la aventura; te sale liderar de forma natural, y disfrutas con la competencia y con cada nuevo comienzo. Tus amistades valoran tu calidez y tu disposición a defender al más débil.</translation>
     </message>
     <message>
         <source>You may be impatient and impulsive, rushing into things without thinking them through. Your temper can flare up quickly, and although it usually cools just as fast, your sharp words may hurt people more than you realise. You can be headstrong and self-centred, wanting things done your way and right now. Routine bores you, so you may start many projects and finish few of them. At times you are reckless, taking needless risks, and you can be bossy or aggressive when others do not keep up with your pace. Learning to pause, listen and show patience will help you turn your energy into lasting success.</source>
-        <translation>Puedes ser impaciente e impulsivo, y lanzarte a las cosas sin pensarlas bien. Tu genio se enciende con rapidez y, aunque suele apagarse igual de rápido, tus palabras afiladas pueden herir a los demás más de lo que imaginas. A veces eres testarudo y egocéntrico, y quieres que todo se haga a tu manera y ya mismo. La rutina te aburre, así que quizá empieces muchos proyectos y termines pocos. En ocasiones eres temerario y corres riesgos innecesarios, y puedes volverte mandón o agresivo cuando los demás no siguen tu ritmo. Aprender a detenerte, escuchar y tener paciencia te ayudará a convertir tu energía en un éxito duradero.</translation>
+        <translation>Puedes ser impaciente y actuar por impulso, lanzándote a las cosas sin pensarlas bien. Tu genio se enciende con rapidez y, aunque suele apagarse igual de rápido, tus palabras afiladas pueden herir a los demás más de lo que imaginas. A veces te obstinas y solo piensas en ti, y quieres que todo se haga a tu manera y ya mismo. La rutina te aburre, así que quizá empieces muchos proyectos y termines pocos. En ocasiones actúas con temeridad y corres riesgos innecesarios, y cuando los demás no siguen tu ritmo puedes ponerte a dar órdenes o reaccionar con agresividad. Aprender a hacer una pausa, a escuchar y a tener paciencia te ayudará a convertir tu energía en un éxito duradero.</translation>
     </message>
     <message>
         <source>9</source>
@@ -821,7 +821,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>Aries rules the head and face, and its natives may be prone to headaches, migraines, head congestion and sinus problems, often brought on by stress, haste, tension and overwork.</source>
-        <translation>Aries rige la cabeza y el rostro, y los nacidos bajo este signo pueden ser propensos a dolores de cabeza, migrañas, congestión y problemas de senos nasales, a menudo provocados por el estrés, las prisas, la tensión y el exceso de trabajo.</translation>
+        <translation>Aries rige la cabeza y el rostro, y las personas de este signo tienden a sufrir dolores de cabeza, migrañas, sensación de cabeza cargada y problemas de senos nasales, a menudo provocados por el estrés, las prisas, la tensión y el exceso de trabajo.</translation>
     </message>
     <message>
         <source>Taurus</source>
@@ -837,11 +837,11 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>You are dependable, patient and practical, a steady rock that others can lean on. Once you set your mind on a goal you work towards it with quiet determination, and you seldom give up halfway. You are loyal and devoted to the people you love, and your affection is warm, sincere and lasting. You have a strong sense of beauty and comfort and a deep appreciation of good food, music, art and nature. You are sensible with money and you like to build a secure home and a solid future. Your calm and gentle manner puts others at ease, and you have a natural talent for making things grow, whether a garden, a business or a friendship. Your earthy common sense and your easy good humour make you a wonderful friend and a faithful partner for life.</source>
-        <translation>Eres de fiar, paciente y práctico, una roca firme en la que los demás pueden apoyarse. Cuando te marcas una meta, trabajas por ella con serena determinación y rara vez te rindes a mitad de camino. Eres leal y entregado con las personas que quieres, y tu cariño es cálido, sincero y duradero. Tienes un gran sentido de la belleza y del confort, y aprecias de verdad la buena mesa, la música, el arte y la naturaleza. Eres sensato con el dinero y te gusta construir un hogar seguro y un futuro sólido. Tu carácter tranquilo y amable hace que los demás se sientan a gusto, y tienes un don natural para hacer crecer las cosas, ya sea un jardín, un negocio o una amistad. Tu sentido común con los pies en la tierra y tu buen humor sencillo te convierten en un amigo maravilloso y un compañero fiel para toda la vida.</translation>
+        <translation>Eres una persona de fiar, paciente y práctica, una roca firme en la que los demás pueden apoyarse. Cuando te marcas una meta, trabajas por ella con serena determinación y rara vez te rindes a mitad de camino. Eres leal y te entregas a las personas que quieres, y tu cariño es cálido, sincero y duradero. Tienes un gran sentido de la belleza y de la comodidad, y aprecias de verdad la buena mesa, la música, el arte y la naturaleza. Administras el dinero con sensatez y te gusta construir un hogar seguro y un futuro sólido. Tu carácter tranquilo y amable hace que los demás se sientan a gusto, y tienes un don natural para hacer crecer las cosas, ya sea un jardín, un negocio o una amistad. Tu sentido común, siempre con los pies en la tierra, y tu buen humor relajado hacen que tu amistad sea un tesoro y que seas una pareja fiel para toda la vida.</translation>
     </message>
     <message>
         <source>You may be stubborn and inflexible, refusing to budge once you have made up your mind. Change unsettles you, and you can cling to old habits that no longer serve you. You can be possessive with people and with things, and jealousy may surface when you feel insecure. Your love of comfort may turn into laziness or self-indulgence, especially with food. When provoked too far, your anger can erupt with force.</source>
-        <translation>Puedes ser terco e inflexible, y no das tu brazo a torcer una vez que has tomado una decisión. Los cambios te inquietan, y a veces te aferras a viejas costumbres que ya no te sirven. Puedes ser posesivo con las personas y con las cosas, y los celos pueden aflorar cuando te sientes inseguro. Tu amor por la comodidad puede convertirse en pereza o en exceso, sobre todo con la comida. Si te provocan demasiado, tu enfado puede estallar con fuerza.</translation>
+        <translation>Puedes pecar de terquedad e inflexibilidad: una vez que tomas una decisión, no das tu brazo a torcer. Los cambios te inquietan, y a veces te aferras a viejas costumbres que ya no te sirven. La posesividad puede asomar en tu trato con las personas y con las cosas, y los celos pueden aflorar cuando te falta seguridad. Tu amor por la comodidad puede convertirse en pereza o en excesos, sobre todo con la comida. Si te provocan demasiado, tu enfado puede estallar con fuerza.</translation>
     </message>
     <message>
         <source>6</source>
@@ -873,7 +873,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>Taurus rules the throat, neck and thyroid gland, so its natives may be prone to colds, coughs, sore throats, tonsillitis and a stiff, aching neck, especially when tired or run down. A sluggish thyroid and a great love of rich food can lead to weight problems, so a balanced diet and regular exercise are important. Taurus people often have a strong constitution and recover steadily, but they may ignore early warning signs, and should take good care of the throat in cold and damp weather.</source>
-        <translation>Tauro rige la garganta, el cuello y la glándula tiroides, por lo que sus nativos pueden ser propensos a resfriados, tos, dolor de garganta, amigdalitis y rigidez o dolor en el cuello, sobre todo cuando están cansados o agotados. Una tiroides perezosa y su gran amor por la comida copiosa pueden provocar problemas de peso, así que una dieta equilibrada y el ejercicio regular son importantes. Los nativos de Tauro suelen tener una constitución fuerte y se recuperan con constancia, pero a veces pasan por alto las primeras señales de alarma y deben cuidar bien la garganta cuando hace frío y humedad.</translation>
+        <translation>Tauro rige la garganta, el cuello y la glándula tiroides, por lo que quienes nacen bajo este signo tienen tendencia a los resfriados, la tos, el dolor de garganta, la amigdalitis y la rigidez o el dolor de cuello, sobre todo cuando el cansancio o el agotamiento hacen mella. Una tiroides poco activa y su gran afición a las comidas copiosas pueden provocar problemas de peso, así que una dieta equilibrada y el ejercicio regular son importantes. Las personas de Tauro suelen tener una constitución fuerte y se recuperan sin prisa pero sin pausa; eso sí, a veces pasan por alto las primeras señales de alarma, y conviene que se cuiden bien la garganta cuando hace frío y humedad.</translation>
     </message>
     <message>
         <source>Gemini</source>
@@ -889,11 +889,11 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>You are quick-witted, curious and endlessly adaptable. Your mind is always busy, gathering ideas, facts and news, and you love to share what you learn with others. You are a brilliant communicator, lively and amusing, and you can talk easily with people from every walk of life. Variety is the spice of your life, and you handle change and new situations with ease and good humour. You are versatile and clever, able to juggle several tasks and interests at once. Your youthful spirit keeps you young at heart whatever your age, and your charm and sense of fun make you popular company. You are open-minded and inventive, always ready to see both sides of a question, and your talent for words can make you a gifted writer, teacher or speaker.</source>
-        <translation>Eres ingenioso, curioso e infinitamente adaptable. Tu mente siempre está ocupada, recogiendo ideas, datos y noticias, y te encanta compartir con los demás lo que aprendes. Eres un comunicador brillante, vivaz y divertido, y hablas con soltura con gente de todos los ámbitos. La variedad es la sal de tu vida, y afrontas los cambios y las situaciones nuevas con facilidad y buen humor. Eres versátil y listo, capaz de hacer malabares con varias tareas e intereses a la vez. Tu espíritu juvenil te mantiene joven de corazón tengas la edad que tengas, y tu encanto y tus ganas de divertirte hacen que todos busquen tu compañía. Eres abierto e inventivo, siempre dispuesto a ver las dos caras de una cuestión, y tu talento con las palabras puede convertirte en un escritor, profesor u orador muy dotado.</translation>
+        <translation>Tienes un ingenio vivo, una curiosidad inagotable y una capacidad infinita para adaptarte. Tu mente nunca para: recoge ideas, datos y noticias, y te encanta compartir con los demás lo que aprendes. Comunicas de maravilla, con viveza y gracia, y hablas con soltura con gente de todos los ámbitos. La variedad es la sal de tu vida, y afrontas los cambios y las situaciones nuevas con facilidad y buen humor. Eres versátil e inteligente, capaz de hacer malabares con varias tareas e intereses a la vez. Tu espíritu juvenil te mantiene joven de corazón tengas la edad que tengas, y tu encanto y tus ganas de divertirte hacen que todo el mundo busque tu compañía. Tienes una mente abierta e inventiva, siempre sabes ver las dos caras de una cuestión, y tu talento con las palabras puede llevarte a brillar en la escritura, la enseñanza o la oratoria.</translation>
     </message>
     <message>
         <source>You may be restless and easily bored, jumping from one interest to the next without seeing things through. Your mind moves so fast that you can seem scattered, superficial or unreliable to others. You can be inconsistent and changeable, saying one thing today and another tomorrow, which can leave people unsure where they stand. At times you may be nervous, anxious or high-strung, and you may talk too much or gossip. A tendency to avoid deep feelings can make you appear cool or detached, even when you care deeply.</source>
-        <translation>Puedes ser inquieto y aburrirte con facilidad, y saltar de un interés a otro sin terminar nada. Tu mente va tan deprisa que a los demás puedes parecerles disperso, superficial o poco fiable. A veces eres inconstante y cambiante: hoy dices una cosa y mañana otra, y la gente no sabe a qué atenerse. En ocasiones te pones nervioso, ansioso o tenso, y puedes hablar demasiado o caer en el chismorreo. Tu tendencia a evitar los sentimientos profundos puede hacerte parecer frío o distante, incluso cuando algo te importa de verdad.</translation>
+        <translation>La inquietud puede hacer que te aburras con facilidad y saltes de un interés a otro sin terminar nada. Tu mente va tan deprisa que puedes dar una imagen dispersa, superficial o poco fiable. A veces eres inconstante y cambiante: hoy dices una cosa y mañana otra, y la gente no sabe a qué atenerse. En ocasiones te invaden los nervios, la ansiedad o la tensión, y puedes hablar demasiado o caer en el chismorreo. Tu tendencia a evitar los sentimientos profundos puede darte un aire frío o distante, incluso cuando algo te importa de verdad.</translation>
     </message>
     <message>
         <source>5</source>
@@ -925,7 +925,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>Gemini rules the shoulders, arms, hands and lungs, as well as the nervous system. Natives may be prone to respiratory infections, bronchitis, coughs and colds, and to aches or injuries in the shoulders and arms. Their busy minds can strain the nerves, leading to anxiety, restlessness and poor sleep. Fresh air, plenty of rest and calm daily routines help them greatly.</source>
-        <translation>Géminis rige los hombros, los brazos, las manos y los pulmones, así como el sistema nervioso. Sus nativos pueden ser propensos a infecciones respiratorias, bronquitis, tos y resfriados, y a dolores o lesiones en los hombros y los brazos. Su mente inquieta puede desgastar los nervios y provocar ansiedad, desasosiego y mal dormir. El aire fresco, descansar mucho y una rutina diaria tranquila les sientan muy bien.</translation>
+        <translation>Géminis rige los hombros, los brazos, las manos y los pulmones, así como el sistema nervioso. Las personas de este signo tienen tendencia a las infecciones respiratorias, la bronquitis, la tos y los resfriados, y también a los dolores o lesiones en los hombros y los brazos. Su mente inquieta puede desgastar los nervios y provocar ansiedad, desasosiego y problemas de sueño. Salir al aire libre, descansar mucho y llevar una rutina diaria tranquila les sienta muy bien.</translation>
     </message>
     <message>
         <source>Cancer</source>
@@ -941,11 +941,11 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>You are caring, protective and deeply loyal, with a great gift for making people feel at home. Family and home life mean everything to you, and you will go to any length to look after the people you love. You are highly intuitive and sensitive to the moods and needs of others, often knowing what they feel before they speak. Your sympathy and kindness make you a natural nurturer, and friends turn to you for comfort in difficult times. You have a rich imagination and a long memory, and you treasure traditions, keepsakes and the past. You are shrewd and careful with money, and you are tenacious: once you take hold of something, you rarely let go. Beneath your sometimes shy or reserved exterior lies great emotional strength and courage, especially when loved ones are threatened. Your warmth turns any house into a true home where everyone feels welcome and safe.</source>
-        <translation>Eres cariñoso, protector y profundamente leal, con un gran don para hacer que la gente se sienta como en casa. La familia y el hogar lo son todo para ti, y harías lo que fuera por cuidar de las personas que quieres. Eres muy intuitivo y sensible a los estados de ánimo y las necesidades de los demás, y a menudo sabes lo que sienten antes de que hablen. Tu compasión y tu bondad hacen de ti alguien que cuida por naturaleza, y tus amigos acuden a ti en busca de consuelo en los momentos difíciles. Tienes una imaginación desbordante y una memoria de elefante, y atesoras las tradiciones, los recuerdos y el pasado. Eres astuto y prudente con el dinero, y muy tenaz: cuando te aferras a algo, rara vez lo sueltas. Bajo tu apariencia a veces tímida o reservada se esconden una gran fortaleza emocional y mucho valor, sobre todo cuando tus seres queridos están amenazados. Tu calidez convierte cualquier casa en un verdadero hogar donde todos se sienten bienvenidos y a salvo.</translation>
+        <translation>Eres una persona cariñosa, protectora y profundamente leal, con un gran don para hacer que la gente se sienta como en casa. La familia y el hogar lo son todo para ti, y harías lo que fuera por cuidar de las personas que quieres. Tienes una gran intuición y captas los estados de ánimo y las necesidades de los demás; a menudo sabes lo que sienten antes de que hablen. Tu compasión y tu bondad hacen que cuidar de los demás te salga solo, y tus amistades acuden a ti en busca de consuelo en los momentos difíciles. Tienes una imaginación desbordante y una memoria de elefante, y atesoras las tradiciones, los recuerdos y el pasado. Con el dinero tienes buen ojo y eres prudente, y también muy tenaz: cuando te aferras a algo, rara vez lo sueltas. Bajo tu apariencia a veces tímida o reservada se esconden una gran fortaleza emocional y mucho valor, sobre todo cuando alguien amenaza a tus seres queridos. Tu calidez convierte cualquier casa en un verdadero hogar donde todo el mundo se siente bienvenido y a salvo.</translation>
     </message>
     <message>
         <source>You may be moody and over-sensitive, taking offence easily and brooding over small slights. Your moods can change like the tides, and others may find it hard to know how you will react. When hurt, you tend to withdraw into your shell rather than speak openly, and become defensive or sulky. You may cling too tightly to people and to the past, and your protectiveness can turn into possessiveness or smothering. Worry is a constant companion, and you imagine problems that never come. You can also be manipulative when insecure, using guilt or self-pity to get your way.</source>
-        <translation>Puedes ser cambiante de humor y demasiado susceptible, ofenderte con facilidad y darle vueltas a pequeños desaires. Tu estado de ánimo sube y baja como las mareas, y a los demás les cuesta saber cómo vas a reaccionar. Cuando te hieren, tiendes a meterte en tu caparazón en lugar de hablar abiertamente, y te pones a la defensiva o te enfurruñas. Puede que te aferres demasiado a las personas y al pasado, y tu instinto protector puede convertirse en posesividad o en un cariño asfixiante. La preocupación es tu compañera constante, e imaginas problemas que nunca llegan. Cuando te sientes inseguro también puedes volverte manipulador y recurrir a la culpa o a la autocompasión para salirte con la tuya.</translation>
+        <translation>Puedes tener cambios de humor y ser demasiado susceptible: te ofendes con facilidad y le das vueltas a pequeños desaires. Tu estado de ánimo sube y baja como las mareas, y a los demás les cuesta saber cómo vas a reaccionar. Cuando te hieren, tiendes a meterte en tu caparazón en lugar de hablar abiertamente, y te pones a la defensiva o te enfurruñas. Puede que te aferres demasiado a las personas y al pasado, y tu instinto protector puede convertirse en posesividad o en un cariño asfixiante. La preocupación es tu compañera constante, e imaginas problemas que nunca llegan. Cuando te falta seguridad, también puedes recurrir a la manipulación y usar la culpa o la autocompasión para salirte con la tuya.</translation>
     </message>
     <message>
         <source>2</source>
@@ -973,7 +973,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>Cancer rules the breasts and stomach, and its natives may be prone to digestive problems such as indigestion, gastritis and stomach ulcers. Worry and upset go straight to the stomach, so calm meals and a simple diet keep them well.</source>
-        <translation>Cáncer rige el pecho y el estómago, y sus nativos pueden ser propensos a problemas digestivos como indigestión, gastritis y úlceras de estómago. Las preocupaciones y los disgustos se les van directamente al estómago, así que unas comidas tranquilas y una dieta sencilla les mantienen sanos.</translation>
+        <translation>Cáncer rige el pecho y el estómago, y quienes nacen bajo este signo tienden a sufrir problemas digestivos como indigestión, gastritis y úlceras de estómago. Las preocupaciones y los disgustos se les van directamente al estómago, así que lo que mejor les sienta es comer con calma y seguir una dieta sencilla.</translation>
     </message>
     <message>
         <source>Leo</source>
@@ -985,11 +985,11 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>You are warm-hearted, generous and full of life, with a natural radiance that draws people to you. Like the Sun that rules your sign, you love to shine, and you bring light and warmth wherever you go. You are confident, proud and dignified, a born leader who takes charge easily and inspires loyalty in others. You have a big heart and a generous spirit, and you love to give, to entertain and to make others happy. Your creativity and flair for drama make you a gifted performer or artist. You are honest and loyal, and once you give your friendship or your love it is given wholeheartedly. You have great courage and strength of will, and you face trouble with optimism and style. Your enthusiasm is infectious, and you have a wonderful ability to lift people&apos;s spirits and make them believe in themselves. You enjoy the good things of life and you are playful and affectionate. You set high standards, you keep your promises, and you defend those who depend on you with the courage of a lion.</source>
-        <translation>Eres cálido, generoso y rebosante de vida, con un brillo natural que atrae a la gente. Como el Sol que rige tu signo, te encanta brillar, y llevas luz y calor allá donde vas. Eres seguro de ti mismo, orgulloso y digno, un líder nato que toma las riendas con facilidad e inspira lealtad en los demás. Tienes un gran corazón y un espíritu generoso, y te encanta dar, agasajar y hacer felices a los demás. Tu creatividad y tu sentido del espectáculo te convierten en un artista o intérprete de gran talento. Eres honesto y leal, y cuando entregas tu amistad o tu amor, lo haces de todo corazón. Tienes un gran valor y una voluntad firme, y afrontas los problemas con optimismo y estilo. Tu entusiasmo es contagioso, y tienes una capacidad maravillosa para levantar el ánimo de la gente y hacer que crea en sí misma. Disfrutas de las cosas buenas de la vida y eres juguetón y afectuoso. Te pones el listón muy alto, cumples tus promesas y defiendes a quienes dependen de ti con el valor de un león.</translation>
+        <translation>Desprendes calidez y generosidad, rebosas vida y tienes un magnetismo natural que atrae a la gente. Como el Sol que rige tu signo, te encanta brillar, y llevas luz y calor allá donde vas. Tienes confianza en ti, orgullo y dignidad, y te sale liderar de forma natural: tomas las riendas con facilidad e inspiras lealtad en los demás. Tienes un gran corazón y un espíritu generoso, y te encanta dar, agasajar y hacer felices a los demás. Tu creatividad y tu sentido del espectáculo te dan un gran talento para la interpretación o el arte. Eres una persona honesta y leal, y cuando entregas tu amistad o tu amor, lo haces de todo corazón. Tienes un gran valor y una voluntad firme, y afrontas los problemas con optimismo y estilo. Tu entusiasmo es contagioso, y tienes una capacidad maravillosa para levantar el ánimo de la gente y hacer que crea en sí misma. Disfrutas de las cosas buenas de la vida, y te encanta jugar y dar cariño. Te pones el listón muy alto, cumples tus promesas y defiendes a quienes dependen de ti con el valor de un león.</translation>
     </message>
     <message>
         <source>You may be proud and vain, needing admiration and attention to feel truly happy. When you are not at the centre of things, you can become sulky or feel slighted. You can be bossy and domineering, assuming your way is the only right way, and you may find it hard to admit mistakes. Your generosity can tip into extravagance, and you may overspend to keep up appearances. At times you can be arrogant, stubborn or patronising, and your pride is easily wounded by criticism. Flattery may sway you more than it should. Learning to share the spotlight and to listen will make your natural leadership even stronger and win you the respect you deserve.</source>
-        <translation>Puedes ser orgulloso y vanidoso, y necesitar admiración y atención para sentirte realmente feliz. Cuando no eres el centro de atención, puedes enfurruñarte o sentirte menospreciado. A veces eres mandón y dominante, das por hecho que tu manera es la única correcta y te cuesta reconocer tus errores. Tu generosidad puede derivar en derroche, y quizá gastes de más para guardar las apariencias. En ocasiones puedes mostrarte arrogante, testarudo o condescendiente, y las críticas hieren tu orgullo con facilidad. Los halagos pueden influirte más de la cuenta. Aprender a compartir el protagonismo y a escuchar hará que tu liderazgo natural sea aún más fuerte y te ganará el respeto que mereces.</translation>
+        <translation>El orgullo y la vanidad pueden hacer que necesites admiración y atención para sentirte realmente feliz. Cuando no eres el centro de atención, puedes enfurruñarte o sentir que te menosprecian. A veces te gusta demasiado mandar y dominar, das por hecho que tu manera es la única correcta y te cuesta reconocer tus errores. Tu generosidad puede derivar en derroche, y quizá gastes de más para guardar las apariencias. En ocasiones pecas de arrogancia, terquedad o condescendencia, y las críticas hieren tu orgullo con facilidad. Los halagos pueden influirte más de la cuenta. Aprender a compartir el protagonismo y a escuchar hará que tu liderazgo natural sea aún más fuerte y te ganará el respeto que mereces.</translation>
     </message>
     <message>
         <source>8, 9</source>
@@ -1017,7 +1017,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>Leo rules the heart, the back and the spine, so its natives may be prone to back pain, spinal trouble and heart and circulation problems. Their great energy and pride can lead to over-strain, as they push on when they should rest. In later years there may be a risk of heart attacks, so moderation, exercise, good posture and relaxation are wise habits.</source>
-        <translation>Leo rige el corazón, la espalda y la columna vertebral, por lo que sus nativos pueden ser propensos a dolores de espalda, problemas de columna y trastornos cardíacos y circulatorios. Su enorme energía y su orgullo pueden llevarles a sobreesforzarse, porque siguen adelante cuando deberían descansar. Con los años puede existir riesgo de infarto, así que la moderación, el ejercicio, una buena postura y la relajación son hábitos sensatos.</translation>
+        <translation>Leo rige el corazón, la espalda y la columna vertebral, por lo que las personas de este signo pueden tener tendencia a los dolores de espalda, los problemas de columna y los trastornos cardíacos y circulatorios. Su enorme energía y su orgullo pueden hacer que se exijan demasiado, porque siguen adelante cuando deberían descansar. Con los años puede aumentar el riesgo de infarto, así que la moderación, el ejercicio, una buena postura y la relajación son hábitos sensatos.</translation>
     </message>
     <message>
         <source>Virgo</source>
@@ -1025,11 +1025,11 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>You are practical, modest and hard-working, with a sharp and analytical mind. You notice the details that others miss, and you take pride in doing every job well. You are reliable and conscientious, always ready to be of service and to help others in practical ways. Your thinking is clear and logical, and you are skilled at solving problems and bringing order to chaos. You are tidy and well organised, with high standards. Loyal and sincere, you show your love through quiet acts of care rather than grand gestures.</source>
-        <translation>Eres práctico, modesto y trabajador, con una mente aguda y analítica. Te fijas en los detalles que a otros se les escapan, y te enorgulleces de hacer bien cada tarea. Eres fiable y concienzudo, siempre dispuesto a ser útil y a ayudar a los demás de forma práctica. Tu pensamiento es claro y lógico, y se te da muy bien resolver problemas y poner orden en el caos. Eres ordenado y organizado, y te exiges mucho. Leal y sincero, demuestras tu amor con pequeños gestos de cuidado más que con grandes aspavientos.</translation>
+        <translation>Eres una persona práctica, modesta y trabajadora, con una mente aguda y analítica. Te fijas en los detalles que a otros se les escapan, y te enorgulleces de hacer bien cada tarea. Eres fiable y haces las cosas a conciencia, siempre con ganas de ser útil y de ayudar a los demás de forma práctica. Tu pensamiento es claro y lógico, y se te da muy bien resolver problemas y poner orden en el caos. Te gustan el orden y la organización, y te exiges mucho. Tu amor es leal y sincero, y lo demuestras con pequeños detalles de cariño más que con grandes gestos.</translation>
     </message>
     <message>
         <source>You may be overly critical of yourself and others, and your high standards can turn into fussiness or perfectionism. You tend to worry too much, especially about your health. You can be shy, reserved and slow to show your feelings, and at times you seem cold or nagging. Learning to relax and accept imperfection will bring you peace.</source>
-        <translation>Puedes ser demasiado crítico contigo mismo y con los demás, y tu nivel de exigencia puede convertirse en manía por los detalles o en perfeccionismo. Tiendes a preocuparte demasiado, sobre todo por tu salud. Puedes ser tímido, reservado y lento a la hora de mostrar tus sentimientos, y a veces pareces frío o criticón. Aprender a relajarte y a aceptar la imperfección te traerá paz.</translation>
+        <translation>Puedes juzgar con demasiada dureza tanto a los demás como a ti, y tu nivel de exigencia puede convertirse en manía por los detalles o en perfeccionismo. Tiendes a preocuparte demasiado, sobre todo por tu salud. La timidez y la reserva pueden hacer que te cueste mostrar tus sentimientos, y a veces das una imagen fría o parece que siempre estás regañando. Aprender a relajarte y a aceptar la imperfección te traerá paz.</translation>
     </message>
     <message>
         <source>3, 5</source>
@@ -1053,7 +1053,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>Virgo rules the intestines and the nervous system, so its natives may be prone to indigestion, colitis, constipation and bowel complaints. Worry and nervous tension often upset their digestion. A plain, wholesome diet, regular meals and time to unwind are the best medicine for the anxious Virgo.</source>
-        <translation>Virgo rige los intestinos y el sistema nervioso, por lo que sus nativos pueden ser propensos a indigestión, colitis, estreñimiento y trastornos intestinales. Las preocupaciones y la tensión nerviosa les alteran a menudo la digestión. Una dieta sencilla y sana, comidas regulares y tiempo para desconectar son la mejor medicina para el inquieto Virgo.</translation>
+        <translation>Virgo rige los intestinos y el sistema nervioso, por lo que quienes nacen bajo este signo tienden a padecer indigestión, colitis, estreñimiento y trastornos intestinales. Las preocupaciones y la tensión nerviosa les alteran a menudo la digestión. Una dieta sencilla y sana, comidas regulares y tiempo para desconectar son la mejor medicina para los nervios de Virgo.</translation>
     </message>
     <message>
         <source>Libra</source>
@@ -1061,11 +1061,11 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>You are charming, diplomatic and fair-minded, with a natural gift for bringing people together. You have a strong sense of justice and you always try to see both sides of any question. Harmony matters deeply to you, and you are a skilled peacemaker who can calm tense situations with tact, warmth and grace. You have excellent taste and a love of beauty, art, music and elegant surroundings. Partnership is central to your life, and you are a considerate, romantic and devoted partner. You are sociable, intelligent and thoughtful, and others value your balanced judgement and your gentle, cooperative spirit. Your kindness and courtesy make people feel respected, and you bring a sense of grace and style to all you do.</source>
-        <translation>Eres encantador, diplomático y justo, con un don natural para unir a las personas. Tienes un fuerte sentido de la justicia y siempre intentas ver las dos caras de cualquier cuestión. La armonía te importa muchísimo, y eres un pacificador hábil que sabe calmar las situaciones tensas con tacto, calidez y delicadeza. Tienes un gusto excelente y te encantan la belleza, el arte, la música y los ambientes elegantes. La vida en pareja es esencial para ti, y eres un compañero atento, romántico y entregado. Eres sociable, inteligente y reflexivo, y los demás valoran tu juicio equilibrado y tu carácter amable y colaborador. Tu bondad y tu cortesía hacen que la gente se sienta respetada, y pones un toque de gracia y estilo en todo lo que haces.</translation>
+        <translation>Tienes encanto, mano izquierda y ecuanimidad, y un don natural para unir a las personas. Tu sentido de la justicia es muy fuerte, y siempre intentas ver las dos caras de cualquier cuestión. La armonía te importa muchísimo, y se te da muy bien poner paz: sabes calmar las situaciones tensas con tacto, calidez y delicadeza. Tienes un gusto excelente y te encantan la belleza, el arte, la música y los ambientes elegantes. La vida en pareja es esencial para ti, y en ella te vuelcas con atención, romanticismo y entrega. Eres sociable e inteligente, piensas las cosas con calma, y los demás valoran tu juicio equilibrado y tu carácter amable y colaborador. Tu bondad y tu cortesía hacen que la gente se sienta respetada, y pones un toque de gracia y estilo en todo lo que haces.</translation>
     </message>
     <message>
         <source>You may be indecisive, weighing up every option for so long that chances slip away. Your wish to please can make you avoid conflict at any cost, even when you should stand firm. You can be easily influenced by others and may depend too much on a partner for your happiness. At times you may be vain, superficial or lazy, and you can sulk when life is not pleasant.</source>
-        <translation>Puedes ser indeciso y sopesar cada opción durante tanto tiempo que se te escapan las oportunidades. Tu deseo de agradar puede llevarte a evitar los conflictos a toda costa, incluso cuando deberías mantenerte firme. Te dejas influir fácilmente por los demás y puedes depender demasiado de tu pareja para ser feliz. A veces puedes ser vanidoso, superficial o perezoso, y te enfurruñas cuando la vida no es agradable.</translation>
+        <translation>Puede costarte decidirte: sopesas cada opción durante tanto tiempo que se te escapan las oportunidades. Tu deseo de agradar puede llevarte a evitar los conflictos a toda costa, incluso cuando deberías mantenerte firme. Te dejas influir fácilmente por los demás y puedes depender demasiado de tu pareja para ser feliz. A veces pecas de vanidad, superficialidad o pereza, y te enfurruñas cuando la vida no es agradable.</translation>
     </message>
     <message>
         <source>6, 9</source>
@@ -1085,7 +1085,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>Libra rules the kidneys, the lumbar region of the lower back and the buttocks, and it also has a strong link with the skin. Natives may be prone to kidney and bladder complaints, aches in the lumbar region and lower back, and skin problems such as rashes and spots. Any imbalance in their lives, whether rich food and sweets or stress and discord, tends to show up first in the kidneys or the skin. Plenty of water, moderation and a calm life keep them well.</source>
-        <translation>Libra rige los riñones, la zona lumbar y los glúteos, y además tiene un estrecho vínculo con la piel. Sus nativos pueden ser propensos a problemas de riñón y de vejiga, dolores en la zona lumbar y la parte baja de la espalda, y problemas de piel como erupciones y granos. Cualquier desequilibrio en su vida, ya sean comidas copiosas y dulces o estrés y discordia, suele manifestarse primero en los riñones o en la piel. Beber mucha agua, la moderación y una vida tranquila les mantienen sanos.</translation>
+        <translation>Libra rige los riñones, la zona lumbar y los glúteos, y además tiene un estrecho vínculo con la piel. Las personas de este signo pueden padecer problemas de riñón y de vejiga, molestias lumbares y dolor en la parte baja de la espalda, y problemas de piel como erupciones y granos. Cualquier desequilibrio en su vida, ya sean comidas copiosas y dulces o estrés y conflictos, suele manifestarse primero en los riñones o en la piel. Beber mucha agua, moderarse y llevar una vida tranquila es la mejor forma de conservar la salud.</translation>
     </message>
     <message>
         <source>Scorpio</source>
@@ -1097,11 +1097,11 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>You are intense, passionate and powerful, with deep feelings and an iron will. Once you commit yourself to a goal or a person, your determination and loyalty are unshakeable. You have sharp insight and a keen instinct for the truth, and you can see through pretence and get to the heart of any matter. You are brave and resourceful, able to face crises calmly and rebuild after setbacks. Your magnetic personality draws people to you. You are fiercely protective of those you love, and you never forget a kindness. You have great self-control and the power to transform yourself and your surroundings. Your courage, depth and strength of purpose make you a formidable ally and a devoted friend.</source>
-        <translation>Eres intenso, apasionado y poderoso, con sentimientos profundos y una voluntad de hierro. Cuando te comprometes con una meta o con una persona, tu determinación y tu lealtad son inquebrantables. Tienes una gran perspicacia y un agudo instinto para la verdad, y sabes ver más allá de las apariencias y llegar al fondo de cualquier asunto. Eres valiente y tienes recursos, capaz de afrontar las crisis con calma y reconstruir después de los reveses. Tu personalidad magnética atrae a la gente. Proteges con uñas y dientes a quienes quieres, y nunca olvidas un favor. Tienes un gran dominio de ti mismo y el poder de transformarte a ti y a tu entorno. Tu valor, tu profundidad y tu firmeza de propósito te convierten en un aliado formidable y un amigo entregado.</translation>
+        <translation>Eres pura intensidad, pasión y fuerza, con sentimientos profundos y una voluntad de hierro. Cuando te comprometes con una meta o con una persona, tu determinación y tu lealtad son inquebrantables. Tienes una gran perspicacia y un agudo instinto para la verdad, y sabes ver más allá de las apariencias y llegar al fondo de cualquier asunto. Eres valiente y tienes muchos recursos: sabes afrontar las crisis con calma y volver a levantarte después de los reveses. Tu personalidad magnética atrae a la gente. Proteges con uñas y dientes a quienes quieres, y nunca olvidas un favor. Tienes un gran autocontrol y el poder de transformarte y de transformar tu entorno. Tu valor, tu profundidad y tu firmeza de propósito hacen de ti un apoyo formidable y una amistad incondicional.</translation>
     </message>
     <message>
         <source>You may be jealous and possessive, finding it hard to trust others fully. Your strong feelings can turn into resentment, and you may hold a grudge for years or seek to get even when hurt. You can be secretive and suspicious, hiding your true thoughts while probing into the lives of others. At times you may be controlling, manipulative or stubborn, and your sharp tongue can sting badly. Your intensity may lead you to extremes, and learning to forgive and let go will bring you far greater peace of mind.</source>
-        <translation>Puedes ser celoso y posesivo, y te cuesta confiar plenamente en los demás. Tus fuertes sentimientos pueden convertirse en resentimiento, y cuando te hieren puedes guardar rencor durante años o buscar la revancha. Puedes ser reservado y desconfiado, y ocultar lo que de verdad piensas mientras indagas en la vida de los demás. A veces eres controlador, manipulador o testarudo, y tu lengua afilada puede hacer mucho daño. Tu intensidad puede llevarte a los extremos, y aprender a perdonar y a pasar página te dará una paz interior mucho mayor.</translation>
+        <translation>Los celos y la posesividad pueden dominarte, y te cuesta confiar plenamente en los demás. Tus fuertes sentimientos pueden convertirse en resentimiento, y cuando te hieren puedes guardar rencor durante años o buscar la revancha. Tiendes al secretismo y a la desconfianza, y ocultas lo que de verdad piensas mientras indagas en la vida de los demás. A veces quieres controlarlo todo, manipulas o te obstinas, y tu lengua afilada puede hacer mucho daño. Tu intensidad puede llevarte a los extremos, y aprender a perdonar y a pasar página te dará una paz interior mucho mayor.</translation>
     </message>
     <message>
         <source>2, 4</source>
@@ -1125,7 +1125,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>Scorpio rules the sexual organs and the urinary tract. Its natives may be prone to infections of the urinary tract and bladder, and to disorders of the sexual and reproductive organs. Suppressed emotions can also affect their health, so a healthy outlet for strong feelings helps.</source>
-        <translation>Escorpio rige los órganos sexuales y las vías urinarias. Sus nativos pueden ser propensos a infecciones de las vías urinarias y de la vejiga, y a trastornos de los órganos sexuales y reproductores. Las emociones reprimidas también pueden afectar a su salud, así que les ayuda dar una salida sana a sus sentimientos intensos.</translation>
+        <translation>Escorpio rige los órganos sexuales y las vías urinarias. Quienes nacen bajo este signo tienden a sufrir infecciones de las vías urinarias y de la vejiga, y trastornos de los órganos sexuales y reproductores. Las emociones reprimidas también pueden afectar a su salud, así que les conviene dar una salida sana a sus sentimientos intensos.</translation>
     </message>
     <message>
         <source>Sagittarius</source>
@@ -1137,11 +1137,11 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>You are optimistic, adventurous and full of good cheer, with a big-hearted love of life. Freedom is precious to you, and you long to explore new places, new ideas and new ways of living. You are honest and straightforward, and you say what you think with refreshing frankness. Your enthusiasm and sense of humour make you wonderful company. You are generous and broad-minded, tolerant of different views and always willing to give people the benefit of the doubt. You have a philosophical turn of mind and a deep interest in learning, travel, religion and the meaning of life. Your faith in the future helps you bounce back from disappointment, and you often seem to be blessed with good luck. You are sporty and love the open air. You are loyal to your ideals and you aim high, like the archer of your sign, always reaching for the next horizon and sharing your joy.</source>
-        <translation>Eres optimista, aventurero y siempre estás de buen humor, con un amor generoso por la vida. La libertad es sagrada para ti, y anhelas explorar lugares nuevos, ideas nuevas y nuevas formas de vivir. Eres honesto y directo, y dices lo que piensas con una franqueza refrescante. Tu entusiasmo y tu sentido del humor te convierten en una compañía estupenda. Eres generoso y de mentalidad abierta, tolerante con las opiniones distintas y siempre dispuesto a conceder a los demás el beneficio de la duda. Tienes un espíritu filosófico y un profundo interés por el saber, los viajes, la religión y el sentido de la vida. Tu fe en el futuro te ayuda a superar las decepciones, y a menudo parece que la suerte te sonríe. Eres deportista y te encanta el aire libre. Eres fiel a tus ideales y apuntas alto, como el arquero de tu signo, siempre en busca del próximo horizonte y compartiendo tu alegría.</translation>
+        <translation>Eres optimista, te encanta la aventura y siempre estás de buen humor, con un amor por la vida tan grande como tu corazón. La libertad es sagrada para ti, y anhelas explorar lugares nuevos, ideas nuevas y nuevas formas de vivir. Vas de frente y con honestidad, y dices lo que piensas con una franqueza refrescante. Tu entusiasmo y tu sentido del humor te convierten en una compañía estupenda. La generosidad y la amplitud de miras te definen: toleras las opiniones distintas y siempre concedes a los demás el beneficio de la duda. Tienes un espíritu filosófico y un profundo interés por el saber, los viajes, la religión y el sentido de la vida. Tu fe en el futuro te ayuda a superar las decepciones, y a menudo parece que la suerte te sonríe. Eres deportista y te encanta el aire libre. Eres fiel a tus ideales y apuntas alto, como el arquero de tu signo, siempre en busca del próximo horizonte y repartiendo alegría.</translation>
     </message>
     <message>
         <source>You may be restless and careless, promising more than you can deliver. Your honesty can be rather tactless, and you may hurt others with blunt remarks without meaning to. You can be impatient with routine and detail, and you may dislike being tied down by responsibilities or commitments. At times you may be reckless with money or take foolish gambles, trusting too much to luck.</source>
-        <translation>Puedes ser inquieto y descuidado, y prometer más de lo que puedes cumplir. Tu sinceridad puede pecar de falta de tacto, y a veces hieres a los demás con comentarios bruscos sin pretenderlo. La rutina y los detalles te impacientan, y no te gusta que las responsabilidades o los compromisos te aten. En ocasiones puedes ser imprudente con el dinero o lanzarte a apuestas insensatas, confiando demasiado en la suerte.</translation>
+        <translation>La inquietud y el descuido pueden llevarte a prometer más de lo que puedes cumplir. Tu sinceridad puede pecar de falta de tacto, y a veces hieres a los demás con comentarios bruscos sin pretenderlo. La rutina y los detalles te impacientan, y no te gusta que las responsabilidades o los compromisos te aten. En ocasiones puedes ser imprudente con el dinero o lanzarte a apuestas insensatas, confiando demasiado en la suerte.</translation>
     </message>
     <message>
         <source>5, 7</source>
@@ -1169,7 +1169,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>Sagittarius rules the hips, the thighs and the liver, so its natives may be prone to complaints in these areas. Their love of good food, wine and generous living can put a strain on the liver, and in later years they may have trouble with their weight. Sciatica, pain in the hips and thighs, and gout are also traditional Sagittarian complaints. Moderation at the table, regular outdoor exercise and enough rest and sleep help them stay fit, cheerful and lively into old age.</source>
-        <translation>Sagitario rige las caderas, los muslos y el hígado, por lo que sus nativos pueden ser propensos a molestias en estas zonas. Su amor por la buena mesa, el vino y la vida desahogada puede sobrecargar el hígado, y con los años pueden tener problemas de peso. La ciática, el dolor de caderas y muslos y la gota son también dolencias tradicionales de Sagitario. La moderación en la mesa, el ejercicio regular al aire libre y descansar y dormir lo suficiente les ayudan a mantenerse en forma, alegres y llenos de vida hasta la vejez.</translation>
+        <translation>Sagitario rige las caderas, los muslos y el hígado, por lo que las personas de este signo tienden a tener molestias en estas zonas. Su amor por la buena mesa, el vino y los placeres de la vida puede sobrecargar el hígado, y con los años pueden aparecer problemas de peso. La ciática, el dolor de caderas y muslos y la gota son también dolencias tradicionales de Sagitario. La moderación en la mesa, el ejercicio regular al aire libre y descansar y dormir lo suficiente les permiten conservar la forma, la alegría y la vitalidad hasta la vejez.</translation>
     </message>
     <message>
         <source>Capricorn</source>
@@ -1181,11 +1181,11 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>You are ambitious, disciplined and hard-working, with a strong sense of duty and responsibility. You set yourself clear goals and climb steadily towards them, patient enough to wait for lasting success. You are practical and realistic, with sound judgement and a talent for organisation and management. Others trust you because you are reliable, prudent and true to your word. You have great self-control and endurance, and you can cope with difficulties that would defeat others. Beneath your serious exterior lies a dry and witty sense of humour, and a warm, loyal heart that is devoted to family and friends. You respect tradition and experience, and you often grow happier, more relaxed and more successful as you grow older.</source>
-        <translation>Eres ambicioso, disciplinado y trabajador, con un fuerte sentido del deber y de la responsabilidad. Te fijas metas claras y avanzas hacia ellas con paso firme, con la paciencia necesaria para esperar un éxito duradero. Eres práctico y realista, con buen juicio y talento para la organización y la gestión. Los demás confían en ti porque eres fiable, prudente y cumples tu palabra. Tienes un gran dominio de ti mismo y mucha resistencia, y puedes sobrellevar dificultades que a otros los derrotarían. Bajo tu apariencia seria se esconden un sentido del humor seco e ingenioso y un corazón cálido y leal, entregado a tu familia y a tus amigos. Respetas la tradición y la experiencia, y a menudo te vuelves más feliz, más relajado y más próspero con los años.</translation>
+        <translation>Tienes ambición, disciplina y capacidad de trabajo, y un fuerte sentido del deber y de la responsabilidad. Te fijas metas claras y avanzas hacia ellas con paso firme, con la paciencia necesaria para esperar un éxito duradero. Tu sentido práctico y tu realismo van de la mano de un buen juicio y de talento para la organización y la gestión. Los demás confían en ti porque eres fiable, prudente y cumples tu palabra. Tu autocontrol y tu resistencia son enormes, y puedes sobrellevar dificultades que derrotarían a otros. Bajo tu apariencia seria se esconden un sentido del humor seco e ingenioso y un corazón cálido y leal, entregado a tu familia y a tus amistades. Respetas la tradición y la experiencia, y a menudo, con los años, ganas en felicidad, en calma y en éxito.</translation>
     </message>
     <message>
         <source>You may be too serious and reserved, finding it hard to relax and enjoy life. Your ambition can make you cold or calculating, and you may put work and status before people. You can be pessimistic and prone to gloomy moods, expecting the worst and worrying about the future. At times you are stubborn, rigid and set in your ways, suspicious of new ideas. You may be stingy with money or with praise, and you can be a harsh critic of yourself and others. Learning to laugh, to show affection and to enjoy the journey will bring you much more happiness.</source>
-        <translation>Puedes ser demasiado serio y reservado, y te cuesta relajarte y disfrutar de la vida. Tu ambición puede volverte frío o calculador, y quizá antepongas el trabajo y la posición social a las personas. Puedes ser pesimista y propenso al desánimo, esperar siempre lo peor y preocuparte por el futuro. A veces eres terco, rígido y aferrado a tus costumbres, y desconfías de las ideas nuevas. Puede que seas tacaño con el dinero o con los elogios, y a veces eres un crítico implacable contigo mismo y con los demás. Aprender a reír, a mostrar tu afecto y a disfrutar del camino te hará mucho más feliz.</translation>
+        <translation>Puedes tomarte las cosas demasiado en serio y guardártelo todo, y te cuesta relajarte y disfrutar de la vida. Tu ambición puede volverse fría o calculadora, y quizá antepongas el trabajo y la posición social a las personas. Puedes ser pesimista y caer en el desánimo con facilidad: esperas siempre lo peor y te preocupas por el futuro. A veces pecas de terquedad y rigidez, te aferras a tus costumbres y desconfías de las ideas nuevas. Puede que escatimes el dinero o los elogios, y a veces juzgas con una dureza implacable tanto a los demás como a ti. Aprender a reír, a mostrar tu afecto y a disfrutar del camino te hará mucho más feliz.</translation>
     </message>
     <message>
         <source>8, 2</source>
@@ -1213,7 +1213,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>Capricorn rules the knees, the joints, the bones, the skin and the teeth. Its natives may be prone to rheumatism, arthritis and stiff or aching joints, as well as knee injuries, dental trouble and dry skin. Warmth and gentle exercise keep them supple.</source>
-        <translation>Capricornio rige las rodillas, las articulaciones, los huesos, la piel y los dientes. Sus nativos pueden ser propensos al reumatismo, la artritis y las articulaciones rígidas o doloridas, así como a lesiones de rodilla, problemas dentales y piel seca. El calor y el ejercicio suave les mantienen flexibles.</translation>
+        <translation>Capricornio rige las rodillas, las articulaciones, los huesos, la piel y los dientes. Las personas de este signo tienen tendencia al reumatismo, la artritis y la rigidez o el dolor de las articulaciones, así como a las lesiones de rodilla, los problemas dentales y la piel seca. Con calor y ejercicio suave conservan la flexibilidad.</translation>
     </message>
     <message>
         <source>Aquarius</source>
@@ -1225,11 +1225,11 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>You are original, independent and forward-looking, with a mind full of new and inventive ideas. You are a true individualist who follows your own path and is not afraid to be different. You are friendly and sociable, and you have a wide circle of friends from every background. You care deeply about humanity and the common good, and you are drawn to causes that can make the world a fairer and better place. You are tolerant and open-minded, and you judge people by what they are, not by their status. Your intelligence is sharp and logical, and you have a gift for science, technology and invention. You are loyal and honest as a friend, and you value truth and freedom above all. You are idealistic yet practical enough to turn your vision into reality.</source>
-        <translation>Eres original, independiente y con la mirada puesta en el futuro, con una mente llena de ideas nuevas e ingeniosas. Eres un auténtico individualista que sigue su propio camino y no teme ser diferente. Eres simpático y sociable, y tienes un amplio círculo de amigos de todo tipo. Te preocupan profundamente la humanidad y el bien común, y te atraen las causas que pueden hacer del mundo un lugar más justo y mejor. Eres tolerante y de mente abierta, y juzgas a las personas por lo que son, no por su posición. Tu inteligencia es aguda y lógica, y tienes un don para la ciencia, la tecnología y la invención. Como amigo eres leal y honesto, y valoras la verdad y la libertad por encima de todo. Eres idealista, pero lo bastante práctico para convertir tu visión en realidad.</translation>
+        <translation>Eres original e independiente, miras siempre hacia el futuro y tienes la mente llena de ideas nuevas e ingeniosas. Tu individualismo es auténtico: sigues tu propio camino y no te da miedo ser diferente. Tienes don de gentes y eres sociable, con un amplio círculo de amistades de todo tipo. Te preocupan profundamente la humanidad y el bien común, y te atraen las causas que pueden hacer del mundo un lugar más justo y mejor. Eres tolerante y de mente abierta, y juzgas a las personas por lo que son, no por su posición. Tu inteligencia es aguda y lógica, y tienes un don para la ciencia, la tecnología y la invención. En la amistad destacas por tu lealtad y tu honestidad, y valoras la verdad y la libertad por encima de todo. Eres idealista, pero tienes el sentido práctico necesario para convertir tu visión en realidad.</translation>
     </message>
     <message>
         <source>You may be detached and aloof, keeping people at arm&apos;s length and finding it hard to express your deeper feelings. Your independence can turn into stubbornness, and once you hold an opinion you may refuse to consider any other view. You can be unpredictable and contrary, rebelling simply for the sake of it or doing the opposite of what is expected. At times you seem rather cold, tactless or eccentric, more interested in ideas and causes than in the people close to you. You may resent any limit on your freedom. Learning to open your heart and to share your feelings as freely as you share your ideas will bring you closer to the people who love you.</source>
-        <translation>Puedes mostrarte distante y altivo, mantener a los demás a raya y costarte expresar tus sentimientos más profundos. Tu independencia puede convertirse en terquedad, y cuando te formas una opinión quizá te niegues a considerar cualquier otro punto de vista. Puedes ser imprevisible y llevar la contraria, rebelarte solo por rebelarte o hacer justo lo contrario de lo que se espera. A veces pareces bastante frío, falto de tacto o excéntrico, más interesado en las ideas y las causas que en las personas que tienes cerca. Puede que te moleste cualquier límite a tu libertad. Aprender a abrir tu corazón y a compartir tus sentimientos con la misma libertad con que compartes tus ideas te acercará a las personas que te quieren.</translation>
+        <translation>El desapego y la altivez pueden llevarte a mantener a los demás a distancia, y te cuesta expresar tus sentimientos más profundos. Tu independencia puede convertirse en terquedad, y cuando te formas una opinión quizá te niegues a considerar cualquier otro punto de vista. Puedes ser imprevisible y llevar la contraria, rebelarte solo por rebelarte o hacer justo lo contrario de lo que se espera. A veces das una imagen bastante fría, falta de tacto o excéntrica, como si te interesaran más las ideas y las causas que las personas que tienes cerca. Puede que te moleste cualquier límite a tu libertad. Aprender a abrir tu corazón y a compartir tus sentimientos con la misma libertad con que compartes tus ideas te acercará a las personas que te quieren.</translation>
     </message>
     <message>
         <source>1, 7</source>
@@ -1249,7 +1249,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>Aquarius rules the circulation, the shins, the calves and the ankles. Natives may be prone to poor circulation, cold hands and feet, swollen or sprained ankles, cramps in the calves and varicose veins. Later in life there may be a tendency towards hardening of the arteries, as well as anaemia and low blood pressure. Regular walks help.</source>
-        <translation>Acuario rige la circulación, las espinillas, las pantorrillas y los tobillos. Sus nativos pueden ser propensos a la mala circulación, las manos y los pies fríos, los tobillos hinchados o torcidos, los calambres en las pantorrillas y las varices. Con los años puede haber tendencia al endurecimiento de las arterias, así como a la anemia y la tensión baja. Caminar con regularidad ayuda.</translation>
+        <translation>Acuario rige la circulación, las espinillas, las pantorrillas y los tobillos. Quienes nacen bajo este signo tienden a tener mala circulación, manos y pies fríos, tobillos hinchados o torcidos, calambres en las pantorrillas y varices. Con los años puede haber tendencia al endurecimiento de las arterias, así como a la anemia y la tensión baja. Pasear con regularidad ayuda.</translation>
     </message>
     <message>
         <source>Pisces</source>
@@ -1261,11 +1261,11 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>You are compassionate, imaginative and deeply intuitive, with a gentle and sensitive soul. You feel the joys and sorrows of others as if they were your own, and you are always ready to help anyone who is in need. You are kind, tolerant and forgiving, and you rarely judge people harshly. Your rich imagination and artistic gifts can find expression in music, poetry, painting, dance or drama. You are spiritual and romantic, with a dreamy quality that others find enchanting. You are adaptable and easy-going, and you can flow gracefully with life&apos;s changes and surprises. Your selfless devotion and quiet understanding make you a loving partner and a true friend to all who know you.</source>
-        <translation>Eres compasivo, imaginativo y profundamente intuitivo, con un alma dulce y sensible. Sientes las alegrías y las penas de los demás como si fueran tuyas, y siempre estás dispuesto a ayudar a quien lo necesite. Eres bondadoso y tolerante, sabes perdonar y rara vez juzgas a los demás con dureza. Tu rica imaginación y tus dotes artísticas pueden expresarse en la música, la poesía, la pintura, la danza o el teatro. Eres espiritual y romántico, con un aire soñador que a los demás les resulta encantador. Eres adaptable y tranquilo, y sabes fluir con elegancia ante los cambios y las sorpresas de la vida. Tu entrega desinteresada y tu comprensión serena hacen de ti una pareja cariñosa y un verdadero amigo para todos los que te conocen.</translation>
+        <translation>Tienes un alma dulce y sensible, llena de compasión, fantasía e intuición. Sientes las alegrías y las penas de los demás como si fueran tuyas, y siempre tiendes la mano a quien lo necesita. Eres una persona bondadosa y tolerante, sabes perdonar y rara vez juzgas a los demás con dureza. Tu rica imaginación y tus dotes artísticas pueden expresarse en la música, la poesía, la pintura, la danza o el teatro. Tienes un lado espiritual y romántico, y un aire soñador que a los demás les resulta encantador. Eres adaptable y tienes un carácter tranquilo, y sabes fluir con elegancia ante los cambios y las sorpresas de la vida. Tu entrega desinteresada y tu comprensión serena hacen de ti una pareja cariñosa, y quienes te conocen encuentran en ti una amistad de verdad.</translation>
     </message>
     <message>
         <source>You may be over-sensitive and very easily hurt, retreating into a world of dreams when life becomes too harsh. You can be indecisive and vague, drifting along without a clear direction. Your kindness may make you a soft touch, and others can take advantage of your good nature. At times you may be secretive, moody or self-pitying, and you may try to escape from problems instead of facing them directly and honestly.</source>
-        <translation>Puedes ser demasiado sensible y sentirte herido con mucha facilidad, y refugiarte en un mundo de sueños cuando la vida se vuelve demasiado dura. A veces eres indeciso e impreciso, y te dejas llevar sin un rumbo claro. Tu bondad puede convertirte en presa fácil, y los demás pueden aprovecharse de tu buen carácter. En ocasiones puedes ser reservado, cambiante o caer en la autocompasión, y tratar de huir de los problemas en lugar de afrontarlos de forma directa y sincera.</translation>
+        <translation>Puedes ser demasiado sensible: cualquier cosa te hiere, y te refugias en un mundo de sueños cuando la vida se vuelve demasiado dura. A veces te cuesta decidirte, te falta concreción y te dejas llevar sin un rumbo claro. Tu bondad puede convertirte en presa fácil, y los demás pueden aprovecharse de tu buen carácter. En ocasiones te guardas las cosas, tienes cambios de humor o caes en la autocompasión, y tratas de huir de los problemas en lugar de afrontarlos de forma directa y sincera.</translation>
     </message>
     <message>
         <source>2, 6</source>
@@ -1285,7 +1285,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>Pisces rules the feet and the mucous membranes, so its natives may be prone to foot aches, corns, bunions and cold feet. They catch colds easily and may suffer from sinus trouble and catarrh. Water retention and swelling are also common. Comfortable shoes, warm dry feet and enough rest help keep Pisces well.</source>
-        <translation>Piscis rige los pies y las mucosas, por lo que sus nativos pueden ser propensos a dolores de pies, callos, juanetes y pies fríos. Se resfrían con facilidad y pueden sufrir sinusitis y catarro. La retención de líquidos y la hinchazón también son frecuentes. Un calzado cómodo, los pies calientes y secos y el descanso suficiente ayudan a que Piscis se mantenga sano.</translation>
+        <translation>Piscis rige los pies y las mucosas, por lo que las personas de este signo tienden a sufrir dolores de pies, callos, juanetes y pies fríos. Se resfrían con facilidad y pueden padecer sinusitis y catarro. La retención de líquidos y la hinchazón también son frecuentes. Un calzado cómodo, los pies calientes y secos y el descanso suficiente ayudan a Piscis a conservar la salud.</translation>
     </message>
 </context>
 <context>
@@ -1362,7 +1362,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>This reading is not medical advice. Lasting or serious complaints belong with a doctor.</source>
-        <translation>Esta lectura no sustituye al consejo médico. Las dolencias persistentes o graves deben tratarse con un médico.</translation>
+        <translation>Esta lectura no sustituye el consejo médico. Las dolencias persistentes o graves requieren atención médica.</translation>
     </message>
     <message>
         <source>Please Enter Your Name</source>
@@ -1370,11 +1370,11 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month!</source>
-        <translation>¡Elige un día o un mes correctos!</translation>
+        <translation>El día o el mes no son válidos. Revísalos, por favor.</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
-        <translation>¡Elige un día o un mes correctos!</translation>
+        <translation>El día o el mes no son válidos. Revísalos, por favor.</translation>
     </message>
 </context>
 <context>
@@ -1400,7 +1400,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Negocio desde casa: crea tu propio negocio en Internet y gana dinero en línea con este programa, con la marca de tu sitio web.</translation>
+        <translation>Negocio desde casa: monta tu propia empresa en Internet y gana dinero en línea con este programa, con la marca de tu sitio web.</translation>
     </message>
     <message>
         <source>Visit us at %1</source>
@@ -1427,7 +1427,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>Refer A Friend</source>
-        <translation>Recomienda a un amigo</translation>
+        <translation>Recomienda este programa</translation>
     </message>
     <message>
         <source>Your name</source>
@@ -1443,11 +1443,11 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>Friend&apos;s name</source>
-        <translation>Nombre de tu amigo</translation>
+        <translation>Nombre de la persona amiga</translation>
     </message>
     <message>
         <source>Friend&apos;s email address</source>
-        <translation>Correo electrónico de tu amigo</translation>
+        <translation>Correo electrónico de la persona amiga</translation>
     </message>
     <message>
         <source>Refer A Friend &amp;Now</source>
@@ -1455,15 +1455,15 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>Refer a friend now</source>
-        <translation>Recomendar ahora a un amigo</translation>
+        <translation>Recomendar ahora el programa</translation>
     </message>
     <message>
         <source>Download Larkspire Softwares</source>
-        <translation>Descargas de Larkspire</translation>
+        <translation>Descarga programas de Larkspire</translation>
     </message>
     <message>
         <source>If you have enjoyed QV Zelvane, you will surely like the other programs of Larkspire Softwares. We make a wide range of software on astrology, psychic readings, tarot, numerology and the occult: horoscopes, compatibility reports, card readings, the meaning of names and numbers and much more. Every one of them is simple to use and gives you detailed, personal readings right on your own computer in seconds. Do try them and find out what they reveal for you. And if you like them as much as this one, please share them with your friends and family, so that they can enjoy them too. Thank you for your support!</source>
-        <translation>Si te ha gustado QV Zelvane, seguro que te encantarán los demás programas de Larkspire Softwares. Tenemos muchos programas de astrología, videncia, tarot, numerología y ocultismo: horóscopos, informes de compatibilidad, lecturas de cartas, el significado de nombres y números y mucho más. Todos son fáciles de usar y te ofrecen en segundos lecturas detalladas y personales en tu propio ordenador. ¡Pruébalos y descubre lo que te revelan! Y si te gustan, compártelos con tus amigos y tu familia. ¡Gracias por tu apoyo!</translation>
+        <translation>Si te ha gustado QV Zelvane, seguro que te encantarán los demás programas de Larkspire Softwares. Tenemos muchos programas de astrología, videncia, tarot, numerología y ocultismo: horóscopos, informes de compatibilidad, lecturas de cartas, el significado de nombres y números y mucho más. Todos son fáciles de usar y te ofrecen en segundos lecturas detalladas y personales en tu propio ordenador. ¡Pruébalos y descubre lo que te revelan! Y si te gustan tanto como este, compártelos con tu familia y tus amistades para que también puedan disfrutarlos. ¡Gracias por tu apoyo!</translation>
     </message>
     <message>
         <source>Click Here To Visit Larkspire Softwares</source>
@@ -1482,7 +1482,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>Zelvane brings astrology and homeopathy together for the treatment of ailments. Enter your date of birth below to learn which illnesses your sun sign may make you prone to, and the homeopathic medicine that can cure them.</source>
-        <translation>Zelvane une astrología y homeopatía para tratar dolencias. Escribe abajo tu fecha de nacimiento y descubre a qué enfermedades te predispone tu signo solar y qué remedio homeopático puede curarlas.</translation>
+        <translation>Zelvane une astrología y homeopatía para tratar dolencias. Indica abajo tu fecha de nacimiento y descubre a qué enfermedades te predispone tu signo solar y qué remedio homeopático puede curarlas.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1506,7 +1506,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>&amp;Get My Zelvane Reading</source>
-        <translation>&amp;Ver mi lectura Zelvane</translation>
+        <translation>Ver mi &amp;lectura Zelvane</translation>
     </message>
     <message>
         <source>Sun Sign Characteristics</source>
@@ -1522,7 +1522,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation>&amp;Volver</translation>
+        <translation>V&amp;olver</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1530,7 +1530,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>&amp;Open Reading...</source>
-        <translation>&amp;Abrir lectura…</translation>
+        <translation>&amp;Abrir lectura...</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
@@ -1566,11 +1566,11 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>Open a Zelvane Reading</source>
-        <translation>Abrir una lectura de Zelvane</translation>
+        <translation>Abrir una lectura Zelvane</translation>
     </message>
     <message>
         <source>Zelvane reading (%1)</source>
-        <translation>Lectura de Zelvane (%1)</translation>
+        <translation>Lectura Zelvane (%1)</translation>
     </message>
     <message>
         <source>All files (%1)</source>
@@ -1578,7 +1578,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be opened as a Zelvane reading: %2.</source>
-        <translation>El archivo «%1» no se pudo abrir como lectura de Zelvane: %2.</translation>
+        <translation>El archivo «%1» no se pudo abrir como lectura Zelvane: %2.</translation>
     </message>
     <message>
         <source>The saved text of &quot;%1&quot; could not be read: %2. The reading of its birth details is shown instead.</source>
@@ -1633,15 +1633,15 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>Do you want to save the changes to this reading?</source>
-        <translation>¿Quieres guardar los cambios de esta lectura?</translation>
+        <translation>¿Quieres guardar los cambios en esta lectura?</translation>
     </message>
     <message>
         <source>Save Your Zodiac Signs Result ....</source>
-        <translation>Guardar el resultado de tu signo …</translation>
+        <translation>Guardar el resultado de tu signo...</translation>
     </message>
     <message>
         <source>Rich Text Format</source>
-        <translation>Texto enriquecido (RTF)</translation>
+        <translation>Lectura Zelvane</translation>
     </message>
     <message>
         <source>PDF document</source>
@@ -1657,11 +1657,11 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>Zelvane reading</source>
-        <translation>Lectura de Zelvane</translation>
+        <translation>Lectura Zelvane</translation>
     </message>
     <message>
         <source>Zelvane reading - %1</source>
-        <translation>Lectura de Zelvane - %1</translation>
+        <translation>Lectura Zelvane - %1</translation>
     </message>
 </context>
 <context>
@@ -1698,11 +1698,11 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>Friend&apos;s Name</source>
-        <translation>Nombre de tu amigo</translation>
+        <translation>Nombre de la persona amiga</translation>
     </message>
     <message>
         <source>Friend&apos;s Email Address</source>
-        <translation>Correo de tu amigo</translation>
+        <translation>Correo electrónico de la persona amiga</translation>
     </message>
     <message>
         <source>Please Enter Distinct Email Addresses</source>
@@ -1726,11 +1726,11 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Name</source>
-        <translation>Escribe el nombre de tu amigo, por favor.</translation>
+        <translation>Escribe el nombre de la persona amiga, por favor.</translation>
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Email</source>
-        <translation>Escribe el correo de tu amigo, por favor.</translation>
+        <translation>Escribe el correo electrónico de la persona amiga, por favor.</translation>
     </message>
 </context>
 </TS>
