@@ -40,6 +40,8 @@ private slots:
     void cuspMomentInTheUsersLanguage();
     void readingFileStaysEnglish();
     void englishOutputIsTheProgramsOwn();
+    void wholeReadingInEachLanguage_data();
+    void wholeReadingInEachLanguage();
     void commandLineFollowsTheLocale_data();
     void commandLineFollowsTheLocale();
 };
@@ -413,6 +415,41 @@ void TestTranslations::englishOutputIsTheProgramsOwn()
 
 // What the command line prints, help, reading and errors, in the user's language; the
 // stand-in name too.
+void TestTranslations::wholeReadingInEachLanguage_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("date");
+    for (const char *lang : {"de_DE", "es_ES", "fr_FR", "it_IT", "pt_BR"}) {
+        for (int month = 1; month <= 12; ++month) {
+            QTest::addRow("%s, month %d", lang, month)
+                << QString::fromLatin1(lang) + QStringLiteral(".UTF-8")
+                << QStringLiteral("1980-%1-10").arg(month, 2, 10, QLatin1Char('0'));
+        }
+    }
+}
+
+// Every sign's reading in every language, line for line as in English and none of its
+// sentences or captioned lines left in English (single words of the symptom lists may be
+// the same in both).
+void TestTranslations::wholeReadingInEachLanguage()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, date);
+    const QStringList arguments{"--reading", date, "--name", "Anna"};
+    const Output english = runUnder({{"LANG", "C"}}, arguments);
+    const Output translated = runUnder({{"LANG", lang}}, arguments);
+    QCOMPARE(translated.status, 0);
+    QVERIFY(translated.err.isEmpty());
+    const QStringList englishLines = QString::fromUtf8(english.out).split(u'\n');
+    const QStringList lines = QString::fromUtf8(translated.out).split(u'\n');
+    QCOMPARE(lines.size(), englishLines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &line = englishLines.at(i);
+        if (line.contains(QStringLiteral(": ")) || line.size() > 40)
+            QVERIFY2(lines.at(i) != line, qPrintable(line));
+    }
+}
+
 void TestTranslations::commandLineFollowsTheLocale_data()
 {
     QTest::addColumn<QString>("lang");

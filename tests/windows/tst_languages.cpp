@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMultiHash>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -150,6 +151,40 @@ QStringList overlappingControls(const QWidget *window)
         }
     }
     return overlapping;
+}
+
+// The Alt+letter keys a window's shown controls claim more than once: Qt would take such a key
+// to the next of them in turn, never straight to the one the user meant.
+QStringList clashingShortcuts(const QWidget *window)
+{
+    static const QRegularExpression mark(QStringLiteral("&([^&\\s])"));
+    QMultiHash<QString, QString> owners;
+    auto claim = [&](const QString &text, const QString &owner) {
+        const QString plain = QString(text).replace(QStringLiteral("&&"), QString());
+        const QRegularExpressionMatch match = mark.match(plain);
+        if (match.hasMatch())
+            owners.insert(match.captured(1).toLower(), owner + QStringLiteral(" \"") + text + u'"');
+    };
+    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(window))
+            continue;
+        if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            claim(button->text(), nameOf(widget));
+        else if (const auto *label = qobject_cast<const QLabel *>(widget); label && label->buddy())
+            claim(label->text(), nameOf(widget));
+        else if (const auto *frame = qobject_cast<const QGroupBox *>(widget))
+            claim(frame->title(), nameOf(widget));
+        else if (const auto *bar = qobject_cast<const QMenuBar *>(widget)) {
+            for (const QAction *menu : bar->actions())
+                claim(menu->text(), QStringLiteral("menu"));
+        }
+    }
+    QStringList clashing;
+    for (const QString &key : owners.uniqueKeys()) {
+        if (owners.count(key) > 1)
+            clashing.append(u'&' + key + QStringLiteral(": ") + owners.values(key).join(u", "));
+    }
+    return clashing;
 }
 
 QStringList languageList(const QString &language)
@@ -307,6 +342,8 @@ void TestLanguages::noTextIsClipped()
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("\n"))));
         const QStringList overlapping = overlappingControls(scene.window.get());
         QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QStringLiteral("\n"))));
+        const QStringList clashing = clashingShortcuts(scene.window.get());
+        QVERIFY2(clashing.isEmpty(), qPrintable(clashing.join(QStringLiteral("\n"))));
     }
 }
 
