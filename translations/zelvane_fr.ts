@@ -6,385 +6,385 @@
     <message>
         <source>%1 %2, %3</source>
         <extracomment>A birth date: %1 is the month&apos;s name, %2 the day, %3 the year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 %1 %3</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>you</source>
-        <translation type="unfinished"></translation>
+        <translation>vous</translation>
     </message>
     <message>
         <source>Show this help and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher cette aide et quitter.</translation>
     </message>
     <message>
         <source>Show the program&apos;s version and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la version du programme et quitter.</translation>
     </message>
     <message>
         <source>Print the reading for a birth date as plain text and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher en texte brut la lecture pour une date de naissance et quitter.</translation>
     </message>
     <message>
         <source>YYYY-MM-DD</source>
-        <translation type="unfinished"></translation>
+        <translation>AAAA-MM-JJ</translation>
     </message>
     <message>
         <source>The name the printed reading is for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de la personne à qui la lecture est destinée.</translation>
     </message>
     <message>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NOM</translation>
     </message>
     <message>
         <source>Print the text of a saved reading as plain text and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher en texte brut le texte d’une lecture enregistrée et quitter.</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>FICHIER</translation>
     </message>
     <message>
         <source>With --reading: the hour of birth; the reading also says where the Sun stood then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --reading&#xa0;: l’heure de naissance&#xa0;; la lecture indique aussi où se trouvait alors le Soleil.</translation>
     </message>
     <message>
         <source>HH:MM</source>
-        <translation type="unfinished"></translation>
+        <translation>HH:MM</translation>
     </message>
     <message>
         <source>With --time: the time zone of the birth; the computer&apos;s by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --time&#xa0;: le fuseau horaire de la naissance&#xa0;; par défaut, celui de l’ordinateur.</translation>
     </message>
     <message>
         <source>AREA/CITY</source>
-        <translation type="unfinished"></translation>
+        <translation>RÉGION/VILLE</translation>
     </message>
     <message>
         <source>Print the moments the Sun enters each sign in a year (%1 to %2) and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les moments où le Soleil entre dans chaque signe au cours d’une année (de %1 à %2) et quitter.</translation>
     </message>
     <message>
         <source>YEAR</source>
-        <translation type="unfinished"></translation>
+        <translation>ANNÉE</translation>
     </message>
     <message>
         <source>A sun-sign reading with its tissue-salt remedy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une lecture du signe solaire avec son sel de Schüssler.</translation>
     </message>
     <message>
         <source>A saved reading (.zod) to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une lecture enregistrée (.zod) à ouvrir.</translation>
     </message>
     <message>
         <source>[FILE]</source>
-        <translation type="unfinished"></translation>
+        <translation>[FICHIER]</translation>
     </message>
     <message>
         <source>it is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>elle est fermée</translation>
     </message>
     <message>
         <source>the reading could not be written to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’écrire la lecture sur la sortie standard</translation>
     </message>
     <message>
         <source>%1 is not a Zelvane reading: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas une lecture Zelvane&#xa0;: %2</translation>
     </message>
     <message>
         <source>the saved text of %1 could not be read (%2); the reading of its birth details follows</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire le texte enregistré de %1 (%2)&#xa0;; voici la lecture établie d’après ses données de naissance</translation>
     </message>
     <message>
         <source>the year must be a number from %1 to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>l’année doit être un nombre de %1 à %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>the moments could not be written to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’écrire les moments sur la sortie standard</translation>
     </message>
     <message>
         <source>the time of birth must be HH:MM, from 00:00 to 23:59: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l’heure de naissance doit être au format HH:MM, de 00:00 à 23:59&#xa0;: %1</translation>
     </message>
     <message>
         <source>unknown time zone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>fuseau horaire inconnu&#xa0;: %1</translation>
     </message>
     <message>
         <source>At %1 (%2 UTC) the Sun stood in %3, at longitude %4°%5&apos;.</source>
         <extracomment>%1 the moment of birth in its zone, %2 the same in UTC, %3 the sign, %4 and %5 the Sun&apos;s ecliptic longitude in degrees and minutes of arc.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le %1 (%2 UTC), le Soleil était en %3, à %4°%5&apos; de longitude.</translation>
     </message>
     <message>
         <source>the birth date must be YYYY-MM-DD, from %1-01-01 to %2-12-31: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>la date de naissance doit être au format AAAA-MM-JJ, du %1-01-01 au %2-12-31&#xa0;: %3</translation>
     </message>
     <message>
         <source>--ingresses prints the Sun&apos;s moments of one year; it takes no reading, name, time or file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--ingresses affiche les moments du Soleil pour une année&#xa0;; il n’accepte ni lecture, ni nom, ni heure, ni fichier.</translation>
     </message>
     <message>
         <source>--zone goes with --time.</source>
-        <translation type="unfinished"></translation>
+        <translation>--zone s’utilise avec --time.</translation>
     </message>
     <message>
         <source>--time goes with --reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>--time s’utilise avec --reading.</translation>
     </message>
     <message>
         <source>--text prints one saved reading; it takes no other reading, name or file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--text affiche une lecture enregistrée&#xa0;; il n’accepte ni autre lecture, ni nom, ni fichier.</translation>
     </message>
     <message>
         <source>--reading prints a reading; it opens no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--reading affiche une lecture&#xa0;; il n’ouvre aucun fichier.</translation>
     </message>
     <message>
         <source>--name goes with --reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>--name s’utilise avec --reading.</translation>
     </message>
     <message>
         <source>Only one reading file can be opened at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un seul fichier de lecture peut être ouvert à la fois.</translation>
     </message>
     <message>
         <source>the help could not be written to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’écrire l’aide sur la sortie standard</translation>
     </message>
     <message>
         <source>the version could not be written to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’écrire la version sur la sortie standard</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez «&#xa0;%1 --help&#xa0;» pour plus d’informations.</translation>
     </message>
 </context>
 <context>
     <name>PrinterState</name>
     <message>
         <source>The printer &quot;%1&quot; could not be found, so the reading may not have been printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’imprimante «&#xa0;%1&#xa0;» est introuvable&#xa0;: la lecture n’a peut-être pas été imprimée.</translation>
     </message>
     <message>
         <source>The reading could not be printed on &quot;%1&quot;: the printer does not accept print jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lecture n’a pas pu être imprimée sur «&#xa0;%1&#xa0;»&#xa0;: l’imprimante n’accepte pas de travaux d’impression.</translation>
     </message>
     <message>
         <source>The reading could not be printed on &quot;%1&quot;: the printer does not accept print jobs (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>La lecture n’a pas pu être imprimée sur «&#xa0;%1&#xa0;»&#xa0;: l’imprimante n’accepte pas de travaux d’impression (%2).</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; has stopped (%2). The reading waits there until the printer is started again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’imprimante «&#xa0;%1&#xa0;» est arrêtée (%2). La lecture y reste en attente jusqu’au redémarrage de l’imprimante.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is paused. The reading waits there until the printer is resumed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’imprimante «&#xa0;%1&#xa0;» est en pause. La lecture y reste en attente jusqu’à la reprise de l’impression.</translation>
     </message>
 </context>
 <context>
     <name>Promotion</name>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisez ce logiciel aux couleurs de votre site&#xa0;: plus de fidélité, plus de visiteurs. Affichez ici le nom et le lien de votre site. Détails dans «&#xa0;Aide&#xa0;».</translation>
     </message>
     <message>
         <source>Click Here for more info on co-branding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour en savoir plus sur la personnalisation à vos couleurs.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Travaillez de chez vous&#xa0;: créez votre propre activité sur Internet et gagnez de l’argent en ligne, avec ce logiciel entièrement aux couleurs de votre site. Cliquez ici pour en savoir plus.</translation>
     </message>
     <message>
         <source>Visit %1, the most popular online astrology discussion board and the best astrology resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendez-vous sur %1, le forum d’astrologie en ligne le plus populaire et la meilleure ressource sur l’astrologie</translation>
     </message>
     <message>
         <source>Programs like this can only be made and maintained with our users&apos; support. The best support is to visit our discussion board %1 regularly and to take part in its discussions and other activities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des programmes comme celui-ci ne peuvent voir le jour et évoluer que grâce à votre soutien. La meilleure façon de nous aider&#xa0;: visiter régulièrement notre forum %1 et participer à ses discussions et à ses autres activités.</translation>
     </message>
     <message>
         <source>Please visit %1 regularly and take part in its discussions and other activities. We cannot support and maintain our programs unless our users visit our board %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendez-vous régulièrement sur %1 et participez à ses discussions et à ses autres activités. Sans vos visites sur notre forum %1, nous ne pourrions ni faire vivre ni faire évoluer nos programmes.</translation>
     </message>
     <message>
         <source>%1 is a free online forum for all things esoteric. Visiting %1 often helps us develop and maintain this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un forum en ligne gratuit consacré à l’ésotérisme sous toutes ses formes. Chaque visite sur %1 nous aide à développer et à faire vivre ce programme.</translation>
     </message>
     <message>
         <source>Our board %1 needs your help! Just visit %1 regularly and join its discussions and activities. It helps us maintain our programs and develop many more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notre forum %1 a besoin de vous&#xa0;! Il vous suffit de vous y rendre régulièrement et de participer à ses discussions et à ses activités. Vous nous aidez ainsi à faire vivre nos programmes et à en créer beaucoup d’autres.</translation>
     </message>
 </context>
 <context>
     <name>ReadOnlyFile</name>
     <message>
         <source>&quot;%1&quot; is read-only and cannot be replaced. Choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» est en lecture seule et ne peut pas être remplacé. Choisissez un autre nom.</translation>
     </message>
 </context>
 <context>
     <name>ReadingDocument</name>
     <message>
         <source>Zelvane reading for %1, born %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture Zelvane pour %1, date de naissance&#xa0;: %2</translation>
     </message>
     <message>
         <source>Sun Sign Characteristics</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractéristiques du signe solaire</translation>
     </message>
     <message>
         <source>Associated Homeopathy Medicine</source>
-        <translation type="unfinished"></translation>
+        <translation>Remède homéopathique associé</translation>
     </message>
 </context>
 <context>
     <name>ReadingFields</name>
     <message>
         <source>Sun Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Signe solaire</translation>
     </message>
     <message>
         <source>Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément</translation>
     </message>
     <message>
         <source>Ruling Planet</source>
-        <translation type="unfinished"></translation>
+        <translation>Planète maîtresse</translation>
     </message>
     <message>
         <source>Lucky Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre porte-bonheur</translation>
     </message>
     <message>
         <source>Lucky Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur porte-bonheur</translation>
     </message>
     <message>
         <source>Lucky Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour porte-bonheur</translation>
     </message>
     <message>
         <source>Birth Stone</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierre de naissance</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité</translation>
     </message>
     <message>
         <source>Compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilité</translation>
     </message>
     <message>
         <source>Famous Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalités célèbres</translation>
     </message>
     <message>
         <source>Positive Traits</source>
-        <translation type="unfinished"></translation>
+        <translation>Points forts</translation>
     </message>
     <message>
         <source>Negative Traits</source>
-        <translation type="unfinished"></translation>
+        <translation>Points faibles</translation>
     </message>
     <message>
         <source>Health Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Problèmes de santé</translation>
     </message>
     <message>
         <source>Homeopathy Medicine Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du remède homéopathique</translation>
     </message>
     <message>
         <source>Latin Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom latin</translation>
     </message>
     <message>
         <source>English Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom français</translation>
     </message>
     <message>
         <source>Common Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom courant</translation>
     </message>
     <message>
         <source>Remedy for following Symptoms:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiqué pour les symptômes suivants&#xa0;:</translation>
     </message>
     <message>
         <source>Side Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Effets secondaires</translation>
     </message>
 </context>
 <context>
     <name>ReadingFile</name>
     <message>
         <source>it holds no birth details at its end</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne contient pas de données de naissance à la fin</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est vide</translation>
     </message>
     <message>
         <source>its birth month is not one of the twelve month names</source>
-        <translation type="unfinished"></translation>
+        <translation>son mois de naissance ne correspond à aucun des douze mois</translation>
     </message>
     <message>
         <source>its birth day is not a day from 1 to 31</source>
-        <translation type="unfinished"></translation>
+        <translation>son jour de naissance n’est pas un jour de 1 à 31</translation>
     </message>
     <message>
         <source>its birth year is not a year from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>son année de naissance n’est pas une année de %1 à %2</translation>
     </message>
     <message>
         <source>it holds no name</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne contient aucun nom</translation>
     </message>
     <message>
         <source>its birth date, %1 %2, %3, does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>sa date de naissance, le %2 %1 %3, n’existe pas</translation>
     </message>
     <message>
         <source>it is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>il dépasse %1 Mio</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>c’est un dossier</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>it does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>il n’existe pas</translation>
     </message>
     <message>
         <source>its symbolic links lead round in a loop</source>
-        <translation type="unfinished"></translation>
+        <translation>ses liens symboliques forment une boucle</translation>
     </message>
     <message>
         <source>it cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne peut pas être lu (%1)</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>it became shorter while it was being read</source>
-        <translation type="unfinished"></translation>
+        <translation>sa taille a diminué pendant qu’on le lisait</translation>
     </message>
 </context>
 <context>
@@ -622,70 +622,72 @@ Eczema</source>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>%1 is a link to &quot;%2&quot;, which already exists.
 Do you want to replace &quot;%2&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un lien vers «&#xa0;%2&#xa0;», qui existe déjà.
+Voulez-vous remplacer «&#xa0;%2&#xa0;»&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>RtfReader</name>
     <message>
         <source>it is not RTF</source>
-        <translation type="unfinished"></translation>
+        <translation>il n’est pas au format RTF</translation>
     </message>
     <message>
         <source>it goes on after its last group is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>il se poursuit après la fermeture de son dernier groupe</translation>
     </message>
     <message>
         <source>it is nested deeper than %1 groups</source>
-        <translation type="unfinished"></translation>
+        <translation>il compte plus de %1 niveaux de groupes imbriqués</translation>
     </message>
     <message>
         <source>it ends before all its groups are closed</source>
-        <translation type="unfinished"></translation>
+        <translation>il se termine avant la fermeture de tous ses groupes</translation>
     </message>
     <message>
         <source>it could fill more than %1 pages</source>
-        <translation type="unfinished"></translation>
+        <translation>il pourrait occuper plus de %1 pages</translation>
     </message>
 </context>
 <context>
     <name>SaveTarget</name>
     <message>
         <source>its symbolic links lead round in a loop</source>
-        <translation type="unfinished"></translation>
+        <translation>ses liens symboliques forment une boucle</translation>
     </message>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>un dossier</translation>
     </message>
     <message>
         <source>a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>un tube nommé</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>un socket</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>un périphérique</translation>
     </message>
     <message>
         <source>it is a link to &quot;%1&quot;, which does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>c’est un lien vers «&#xa0;%1&#xa0;», qui n’existe pas</translation>
     </message>
     <message>
         <source>it is %1, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>c’est %1, et non un fichier ordinaire</translation>
     </message>
     <message>
         <source>it is a link to &quot;%1&quot;, %2, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>c’est un lien vers «&#xa0;%1&#xa0;», %2, et non un fichier ordinaire</translation>
     </message>
 </context>
 <context>
@@ -1212,444 +1214,444 @@ Do you want to replace &quot;%2&quot;?</source>
     <message>
         <source>d MMMM</source>
         <extracomment>The day of a sign&apos;s change in the cusp note&apos;s moment, as QDateTime formats it: &quot;20 March&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d MMMM</translation>
     </message>
     <message>
         <source>HH:mm</source>
         <extracomment>The hour of a sign&apos;s change, as QDateTime formats it: &quot;12:10&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>HH:mm</translation>
     </message>
     <message>
         <source>In %1 the Sun entered %2 on %3 at %4 (%5 UTC): born before then, your Sun was in %6; born after, in %2.</source>
         <extracomment>After the cusp note: %1 the year, %2 the later sign, %3 the day, %4 the local time with its zone, %5 the time in UTC, %6 the earlier sign.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En %1, le Soleil est entré en %2 le %3 à %4 (%5 UTC)&#xa0;: si votre naissance a eu lieu avant, votre Soleil était en %6&#xa0;; après, en %2.</translation>
     </message>
 </context>
 <context>
     <name>SunSign</name>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>janvier</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>février</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>mars</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>avril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>mai</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>juin</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>juillet</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>août</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>septembre</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>octobre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>novembre</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>décembre</translation>
     </message>
     <message>
         <source>Born on the cusp of %1 and %2: signs change around this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naissance à la cuspide entre %1 et %2&#xa0;: le Soleil change de signe aux alentours de ce jour.</translation>
     </message>
     <message>
         <source>This reading is not medical advice. Lasting or serious complaints belong with a doctor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette lecture ne remplace pas un avis médical. En cas de troubles persistants ou graves, consultez un médecin.</translation>
     </message>
     <message>
         <source>Please Enter Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir votre nom.</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month!</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir un jour ou un mois valide&#xa0;!</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir un jour ou un mois valide&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>WholeFile</name>
     <message>
         <source>it changed while it was being saved</source>
-        <translation type="unfinished"></translation>
+        <translation>il a été modifié pendant l’enregistrement</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>QV Zelvane brings astrology and homeopathy together for the treatment of ailments. It associates a homeopathic medicine with the sun sign under which a person was born, to help cure what that sign is prone to. Copyright Larkspire Softwares. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>QV Zelvane réunit l’astrologie et l’homéopathie pour soigner les affections. Il associe un remède homéopathique au signe solaire sous lequel une personne est née, afin d’aider à guérir les maux auxquels ce signe prédispose. Copyright Larkspire Softwares. Tous droits réservés.</translation>
     </message>
     <message>
         <source>Click here for more details</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour en savoir plus</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation type="unfinished"></translation>
+        <translation>Travaillez de chez vous&#xa0;: créez votre propre activité sur Internet et gagnez de l’argent en ligne, avec ce logiciel entièrement aux couleurs de votre site.</translation>
     </message>
     <message>
         <source>Visit us at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrouvez-nous sur %1</translation>
     </message>
 </context>
 <context>
     <name>frmExitScreen</name>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Click Here To Visit %1 Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour visiter %1</translation>
     </message>
     <message>
         <source>Visit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Visiter %1</translation>
     </message>
     <message>
         <source>Refer A Friend</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommander à un proche</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre nom</translation>
     </message>
     <message>
         <source>Your email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre adresse e-mail</translation>
     </message>
     <message>
         <source>Your message</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre message</translation>
     </message>
     <message>
         <source>Friend&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de votre proche</translation>
     </message>
     <message>
         <source>Friend&apos;s email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse e-mail de votre proche</translation>
     </message>
     <message>
         <source>Refer A Friend &amp;Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommander &amp;maintenant</translation>
     </message>
     <message>
         <source>Refer a friend now</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommander maintenant à un proche</translation>
     </message>
     <message>
         <source>Download Larkspire Softwares</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciels Larkspire à télécharger</translation>
     </message>
     <message>
         <source>If you have enjoyed QV Zelvane, you will surely like the other programs of Larkspire Softwares. We make a wide range of software on astrology, psychic readings, tarot, numerology and the occult: horoscopes, compatibility reports, card readings, the meaning of names and numbers and much more. Every one of them is simple to use and gives you detailed, personal readings right on your own computer in seconds. Do try them and find out what they reveal for you. And if you like them as much as this one, please share them with your friends and family, so that they can enjoy them too. Thank you for your support!</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous avez apprécié QV Zelvane, vous aimerez sûrement les autres programmes de Larkspire Softwares. Nous proposons toute une gamme de logiciels d’astrologie, de voyance, de tarot, de numérologie et d’ésotérisme&#xa0;: horoscopes, études de compatibilité, tirages de cartes, signification des prénoms et des nombres, et bien plus encore. Tous sont simples à utiliser et vous offrent en quelques secondes des lectures détaillées et personnalisées, directement sur votre ordinateur. N’hésitez pas à les essayer pour découvrir ce qu’ils vous révèlent. Et s’ils vous plaisent autant que celui-ci, faites-les découvrir à vos proches, qui pourront en profiter à leur tour. Merci de votre soutien&#xa0;!</translation>
     </message>
     <message>
         <source>Click Here To Visit Larkspire Softwares</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour découvrir Larkspire Softwares</translation>
     </message>
     <message>
         <source>Email Address Cannot Contain Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Une adresse e-mail ne peut pas contenir d’espace.</translation>
     </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>No Recent Readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune lecture récente</translation>
     </message>
     <message>
         <source>&amp;Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer la liste</translation>
     </message>
     <message>
         <source>Open a Zelvane Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une lecture Zelvane</translation>
     </message>
     <message>
         <source>Zelvane reading (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture Zelvane (%1)</translation>
     </message>
     <message>
         <source>All files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (%1)</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be opened as a Zelvane reading: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être ouvert comme lecture Zelvane&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The saved text of &quot;%1&quot; could not be read: %2. The reading of its birth details is shown instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte enregistré de «&#xa0;%1&#xa0;» n’a pas pu être lu&#xa0;: %2. La lecture établie d’après ses données de naissance s’affiche à la place.</translation>
     </message>
     <message>
         <source>%1 sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Signe %1</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>Zelvane brings astrology and homeopathy together for the treatment of ailments. Enter your date of birth below to learn which illnesses your sun sign may make you prone to, and the homeopathic medicine that can cure them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvane réunit l’astrologie et l’homéopathie pour soigner les affections. Saisissez votre date de naissance ci-dessous pour découvrir les maladies auxquelles votre signe solaire peut vous exposer, et le remède homéopathique qui peut les guérir.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Birth Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de naissance</translation>
     </message>
     <message>
         <source>Birth month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois de naissance</translation>
     </message>
     <message>
         <source>Birth day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour de naissance</translation>
     </message>
     <message>
         <source>Birth year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année de naissance</translation>
     </message>
     <message>
         <source>&amp;Get My Zelvane Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Découvrir ma lecture Zelvane</translation>
     </message>
     <message>
         <source>Sun Sign Characteristics</source>
-        <translation type="unfinished"></translation>
+        <translation>Signe solaire</translation>
     </message>
     <message>
         <source>Health Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Problèmes de santé</translation>
     </message>
     <message>
         <source>Associated Homeopathy Medicine</source>
-        <translation type="unfinished"></translation>
+        <translation>Remède homéopathique</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retour</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Open Reading...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir une lecture...</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une lecture &amp;récente</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom &amp;avant</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom a&amp;rrière</translation>
     </message>
     <message>
         <source>&amp;Reset Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taille normale</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <source>&amp;Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide en ligne</translation>
     </message>
     <message>
         <source>&amp;Visit Us Online</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visiter notre site</translation>
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher une &amp;mise à jour</translation>
     </message>
     <message>
         <source>&amp;About Software</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos du logiciel</translation>
     </message>
 </context>
 <context>
     <name>frmSave</name>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Zelvane reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture Zelvane</translation>
     </message>
     <message>
         <source>Zelvane reading - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture Zelvane – %1</translation>
     </message>
     <message>
         <source>The reading could not be printed: the print job did not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lecture n’a pas pu être imprimée&#xa0;: le travail d’impression n’a pas démarré.</translation>
     </message>
     <message>
         <source>The reading could not be printed on &quot;%1&quot;: the print job did not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lecture n’a pas pu être imprimée sur «&#xa0;%1&#xa0;»&#xa0;: le travail d’impression n’a pas démarré.</translation>
     </message>
     <message>
         <source>Do you want to save the changes to this reading?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous enregistrer les modifications apportées à cette lecture&#xa0;?</translation>
     </message>
     <message>
         <source>Save Your Zodiac Signs Result ....</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le résultat de votre signe du zodiaque...</translation>
     </message>
     <message>
         <source>Rich Text Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format RTF</translation>
     </message>
     <message>
         <source>PDF document</source>
-        <translation type="unfinished"></translation>
+        <translation>Document PDF</translation>
     </message>
     <message>
         <source>the PDF could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>le PDF n’a pas pu être créé</translation>
     </message>
     <message>
         <source>The reading could not be saved to &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La lecture n’a pas pu être enregistrée dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>frmStartup</name>
     <message>
         <source>Application is already running</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme est déjà ouvert.</translation>
     </message>
     <message>
         <source>The reading file &quot;%1&quot; could not be handed to the copy of QV Zelvane that is already running, so it was not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de lecture «&#xa0;%1&#xa0;» n’a pas pu être transmis à QV Zelvane, déjà ouvert&#xa0;; il n’a donc pas été chargé.</translation>
     </message>
 </context>
 <context>
     <name>modHelp</name>
     <message>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une mise à jour de ce logiciel est peut-être disponible.</translation>
     </message>
 </context>
 <context>
     <name>modTellAFriend</name>
     <message>
         <source>Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre nom</translation>
     </message>
     <message>
         <source>Your Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre adresse e-mail</translation>
     </message>
     <message>
         <source>Your Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre message</translation>
     </message>
     <message>
         <source>Friend&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de votre proche</translation>
     </message>
     <message>
         <source>Friend&apos;s Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse e-mail de votre proche</translation>
     </message>
     <message>
         <source>Please Enter Distinct Email Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir deux adresses e-mail différentes.</translation>
     </message>
     <message>
         <source>Please Enter Proper Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir une adresse e-mail valide.</translation>
     </message>
     <message>
         <source>Please Enter Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir votre nom.</translation>
     </message>
     <message>
         <source>Please Enter Your Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir votre adresse e-mail.</translation>
     </message>
     <message>
         <source>Please Enter Your Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir votre message.</translation>
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir le nom de votre proche.</translation>
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir l’adresse e-mail de votre proche.</translation>
     </message>
 </context>
 </TS>
