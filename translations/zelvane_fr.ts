@@ -192,23 +192,23 @@
     <name>Promotion</name>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.</source>
-        <translation>Personnalisez ce logiciel aux couleurs de votre site&#xa0;: plus de fidélité, plus de visiteurs. Affichez ici le nom et le lien de votre site. Détails dans «&#xa0;Aide&#xa0;».</translation>
+        <translation>Mettez ce logiciel aux couleurs de votre site&#xa0;: plus de fidélité, plus de visites. Affichez ici son nom et son lien. Détails dans «&#xa0;Aide&#xa0;».</translation>
     </message>
     <message>
         <source>Click Here for more info on co-branding.</source>
-        <translation>Cliquez ici pour en savoir plus sur la personnalisation à vos couleurs.</translation>
+        <translation>Cliquez ici pour en savoir plus sur la personnalisation.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Travaillez de chez vous&#xa0;: créez votre propre activité sur Internet et gagnez de l’argent en ligne, avec ce logiciel entièrement aux couleurs de votre site. Cliquez ici pour en savoir plus.</translation>
+        <translation>Travaillez de chez vous&#xa0;: lancez votre activité sur Internet et gagnez de l’argent en ligne avec ce logiciel, entièrement à votre marque. Cliquez ici pour en savoir plus.</translation>
     </message>
     <message>
         <source>Visit %1, the most popular online astrology discussion board and the best astrology resource</source>
-        <translation>Rendez-vous sur %1, le forum d’astrologie en ligne le plus populaire et la meilleure ressource sur l’astrologie</translation>
+        <translation>Visitez %1&#xa0;: le forum d’astrologie le plus populaire du Web, et la référence en astrologie</translation>
     </message>
     <message>
         <source>Programs like this can only be made and maintained with our users&apos; support. The best support is to visit our discussion board %1 regularly and to take part in its discussions and other activities.</source>
-        <translation>Des programmes comme celui-ci ne peuvent voir le jour et évoluer que grâce à votre soutien. La meilleure façon de nous aider&#xa0;: visiter régulièrement notre forum %1 et participer à ses discussions et à ses autres activités.</translation>
+        <translation>Des programmes comme celui-ci n’existent que grâce à votre soutien. Le meilleur moyen de nous aider&#xa0;: visiter souvent notre forum %1 et participer à ses discussions et à ses activités.</translation>
     </message>
     <message>
         <source>Please visit %1 regularly and take part in its discussions and other activities. We cannot support and maintain our programs unless our users visit our board %1.</source>
@@ -1279,7 +1279,7 @@ Voulez-vous remplacer «&#xa0;%2&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Born on the cusp of %1 and %2: signs change around this day.</source>
-        <translation>Naissance à la cuspide entre %1 et %2&#xa0;: le Soleil change de signe aux alentours de ce jour.</translation>
+        <translation>À la cuspide entre %1 et %2&#xa0;: le signe change autour de ce jour.</translation>
     </message>
     <message>
         <source>This reading is not medical advice. Lasting or serious complaints belong with a doctor.</source>
@@ -1317,11 +1317,11 @@ Voulez-vous remplacer «&#xa0;%2&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Click here for more details</source>
-        <translation>Cliquez ici pour en savoir plus</translation>
+        <translation>En savoir plus</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Travaillez de chez vous&#xa0;: créez votre propre activité sur Internet et gagnez de l’argent en ligne, avec ce logiciel entièrement aux couleurs de votre site.</translation>
+        <translation>Travaillez de chez vous&#xa0;: lancez votre activité sur Internet et gagnez de l’argent en ligne avec ce logiciel, entièrement à votre marque.</translation>
     </message>
     <message>
         <source>Visit us at %1</source>
@@ -1384,11 +1384,11 @@ Voulez-vous remplacer «&#xa0;%2&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>If you have enjoyed QV Zelvane, you will surely like the other programs of Larkspire Softwares. We make a wide range of software on astrology, psychic readings, tarot, numerology and the occult: horoscopes, compatibility reports, card readings, the meaning of names and numbers and much more. Every one of them is simple to use and gives you detailed, personal readings right on your own computer in seconds. Do try them and find out what they reveal for you. And if you like them as much as this one, please share them with your friends and family, so that they can enjoy them too. Thank you for your support!</source>
-        <translation>Si vous avez apprécié QV Zelvane, vous aimerez sûrement les autres programmes de Larkspire Softwares. Nous proposons toute une gamme de logiciels d’astrologie, de voyance, de tarot, de numérologie et d’ésotérisme&#xa0;: horoscopes, études de compatibilité, tirages de cartes, signification des prénoms et des nombres, et bien plus encore. Tous sont simples à utiliser et vous offrent en quelques secondes des lectures détaillées et personnalisées, directement sur votre ordinateur. N’hésitez pas à les essayer pour découvrir ce qu’ils vous révèlent. Et s’ils vous plaisent autant que celui-ci, faites-les découvrir à vos proches, qui pourront en profiter à leur tour. Merci de votre soutien&#xa0;!</translation>
+        <translation>Si vous avez aimé QV Zelvane, vous apprécierez sûrement les autres programmes de Larkspire Softwares. Astrologie, voyance, tarot, numérologie, ésotérisme&#xa0;: horoscopes, compatibilité, tirages de cartes, sens des prénoms et des nombres, et bien plus encore. Tous sont simples à utiliser et vous donnent en quelques secondes des lectures détaillées et personnelles, sur votre propre ordinateur. Essayez-les et découvrez ce qu’ils vous révèlent&#xa0;! Et s’ils vous plaisent, faites-les découvrir à vos proches. Merci de votre soutien&#xa0;!</translation>
     </message>
     <message>
         <source>Click Here To Visit Larkspire Softwares</source>
-        <translation>Cliquez ici pour découvrir Larkspire Softwares</translation>
+        <translation>Visitez Larkspire Softwares</translation>
     </message>
     <message>
         <source>Email Address Cannot Contain Space</source>
