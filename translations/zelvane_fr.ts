@@ -391,15 +391,15 @@
     <name>RemedyTable</name>
     <message>
         <source>Homeopathic medicines normally have no side effects. A temporary aggravation of the symptoms, followed by their gradual reduction, is a good sign that the medicine is working.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les remèdes homéopathiques n’ont normalement pas d’effets secondaires. Une aggravation passagère des symptômes, suivie de leur atténuation progressive, est bon signe&#xa0;: le remède agit.</translation>
     </message>
     <message>
         <source>Iron Phosphate</source>
-        <translation type="unfinished"></translation>
+        <translation>Phosphate de fer</translation>
     </message>
     <message>
         <source>Ferrum Phos</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferrum Phos</translation>
     </message>
     <message>
         <source>Fever<byte value="xd"/>
@@ -409,15 +409,21 @@ Fatigue<byte value="xd"/>
 Chest Pain<byte value="xd"/>
 Laryngitis<byte value="xd"/>
 Nose Bleeding</source>
-        <translation type="unfinished"></translation>
+        <translation>Fièvre<byte value="xd"/>
+Anémie<byte value="xd"/>
+Inflammations<byte value="xd"/>
+Fatigue<byte value="xd"/>
+Douleurs dans la poitrine<byte value="xd"/>
+Laryngite<byte value="xd"/>
+Saignements de nez</translation>
     </message>
     <message>
         <source>Calcium Phosphate</source>
-        <translation type="unfinished"></translation>
+        <translation>Phosphate de calcium</translation>
     </message>
     <message>
         <source>Lime Water, Phosphoric Acid</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau de chaux, acide phosphorique</translation>
     </message>
     <message>
         <source>Carpal tunnel syndrome<byte value="xd"/>
@@ -428,15 +434,22 @@ Sleeplessness<byte value="xd"/>
 Allergies<byte value="xd"/>
 Anemic children whoa re peevish and flabby<byte value="xd"/>
 Headache</source>
-        <translation type="unfinished"></translation>
+        <translation>Syndrome du canal carpien<byte value="xd"/>
+Arthrose<byte value="xd"/>
+Ostéoporose<byte value="xd"/>
+Mal de dos<byte value="xd"/>
+Insomnie<byte value="xd"/>
+Allergies<byte value="xd"/>
+Enfants anémiques, grincheux et sans tonus<byte value="xd"/>
+Maux de tête</translation>
     </message>
     <message>
         <source>Sulphate of Sodium-Glauber&apos;s Salt</source>
-        <translation type="unfinished"></translation>
+        <translation>Sulfate de sodium (sel de Glauber)</translation>
     </message>
     <message>
         <source>Natrum Sulph</source>
-        <translation type="unfinished"></translation>
+        <translation>Natrum Sulph</translation>
     </message>
     <message>
         <source>Liver problems<byte value="xd"/>
@@ -445,15 +458,20 @@ Head injuries<byte value="xd"/>
 Mental problems<byte value="xd"/>
 Warts<byte value="xd"/>
 Chronic Gout</source>
-        <translation type="unfinished"></translation>
+        <translation>Problèmes de foie<byte value="xd"/>
+Méningite cérébro-spinale<byte value="xd"/>
+Traumatismes crâniens<byte value="xd"/>
+Troubles psychiques<byte value="xd"/>
+Verrues<byte value="xd"/>
+Goutte chronique</translation>
     </message>
     <message>
         <source>Chloride of Potassium</source>
-        <translation type="unfinished"></translation>
+        <translation>Chlorure de potassium</translation>
     </message>
     <message>
         <source>Kali Mur</source>
-        <translation type="unfinished"></translation>
+        <translation>Kali Mur</translation>
     </message>
     <message>
         <source>Catarrhal infection of ear<byte value="xd"/>
@@ -463,15 +481,21 @@ Bursitis<byte value="xd"/>
 Swollen cheek<byte value="xd"/>
 Tonsillitis<byte value="xd"/>
 Haemorrhoids</source>
-        <translation type="unfinished"></translation>
+        <translation>Otite catarrhale<byte value="xd"/>
+Gonflement des ganglions<byte value="xd"/>
+Mucosités blanches<byte value="xd"/>
+Bursite<byte value="xd"/>
+Joue enflée<byte value="xd"/>
+Amygdalite<byte value="xd"/>
+Hémorroïdes</translation>
     </message>
     <message>
         <source>Natrum Mur</source>
-        <translation type="unfinished"></translation>
+        <translation>Chlorure de sodium</translation>
     </message>
     <message>
         <source>Sodium Chloride</source>
-        <translation type="unfinished"></translation>
+        <translation>Sel de cuisine</translation>
     </message>
     <message>
         <source>Irritability<byte value="xd"/>
@@ -483,15 +507,23 @@ Early morning weakness<byte value="xd"/>
 Hyperthyroidism<byte value="xd"/>
 Goitre<byte value="xd"/>
 Diabetes</source>
-        <translation type="unfinished"></translation>
+        <translation>Irritabilité<byte value="xd"/>
+Susceptibilité<byte value="xd"/>
+Maladie chronique<byte value="xd"/>
+Fièvre<byte value="xd"/>
+Anémie<byte value="xd"/>
+Faiblesse au réveil<byte value="xd"/>
+Hyperthyroïdie<byte value="xd"/>
+Goitre<byte value="xd"/>
+Diabète</translation>
     </message>
     <message>
         <source>Sodium Phosphate</source>
-        <translation type="unfinished"></translation>
+        <translation>Phosphate de sodium</translation>
     </message>
     <message>
         <source>Natrum Phos</source>
-        <translation type="unfinished"></translation>
+        <translation>Natrum Phos</translation>
     </message>
     <message>
         <source>Excess of lactic acid<byte value="xd"/>
@@ -502,15 +534,22 @@ Flatulence<byte value="xd"/>
 Colic<byte value="xd"/>
 Jaundice<byte value="xd"/>
 Rheumatism</source>
-        <translation type="unfinished"></translation>
+        <translation>Excès d’acide lactique<byte value="xd"/>
+Acidité gastrique<byte value="xd"/>
+Vomissements acides<byte value="xd"/>
+Inflammation de la gorge<byte value="xd"/>
+Flatulences<byte value="xd"/>
+Coliques<byte value="xd"/>
+Jaunisse<byte value="xd"/>
+Rhumatismes</translation>
     </message>
     <message>
         <source>Silicic Oxide</source>
-        <translation type="unfinished"></translation>
+        <translation>Dioxyde de silicium</translation>
     </message>
     <message>
         <source>Flint</source>
-        <translation type="unfinished"></translation>
+        <translation>Silex</translation>
     </message>
     <message>
         <source>Weakness<byte value="xd"/>
@@ -523,15 +562,24 @@ Abcess<byte value="xd"/>
 Convulsions<byte value="xd"/>
 Chronic headaches<byte value="xd"/>
 Fistula</source>
-        <translation type="unfinished"></translation>
+        <translation>Faiblesse<byte value="xd"/>
+Transpiration abondante<byte value="xd"/>
+Sensibilité au froid<byte value="xd"/>
+Nervosité<byte value="xd"/>
+Agitation<byte value="xd"/>
+Incapacité à tenir en place<byte value="xd"/>
+Abcès<byte value="xd"/>
+Convulsions<byte value="xd"/>
+Maux de tête chroniques<byte value="xd"/>
+Fistule</translation>
     </message>
     <message>
         <source>Fluoride of Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluorure de calcium</translation>
     </message>
     <message>
         <source>Calcaria Flour</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcarea Fluor</translation>
     </message>
     <message>
         <source>Hard glands<byte value="xd"/>
@@ -542,15 +590,22 @@ Cataract<byte value="xd"/>
 Necrosis<byte value="xd"/>
 Tuberculosis<byte value="xd"/>
 Chronic lumbago</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganglions durcis<byte value="xd"/>
+Varices<byte value="xd"/>
+Goitre<byte value="xd"/>
+Syphilis<byte value="xd"/>
+Cataracte<byte value="xd"/>
+Nécrose<byte value="xd"/>
+Tuberculose<byte value="xd"/>
+Lumbago chronique</translation>
     </message>
     <message>
         <source>Sulphate of Lime / Plaster of Paris</source>
-        <translation type="unfinished"></translation>
+        <translation>Sulfate de calcium / plâtre de Paris</translation>
     </message>
     <message>
         <source>Calcarea Sulph</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcarea Sulph</translation>
     </message>
     <message>
         <source>Eczema<byte value="xd"/>
@@ -559,15 +614,20 @@ Fibroids<byte value="xd"/>
 Cystic tumors<byte value="xd"/>
 Thick lumpy mucous discharges<byte value="xd"/>
 Burning soles of feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Eczéma<byte value="xd"/>
+Gonflement des ganglions<byte value="xd"/>
+Fibromes<byte value="xd"/>
+Kystes<byte value="xd"/>
+Écoulements de mucus épais et grumeleux<byte value="xd"/>
+Sensation de brûlure sous la plante des pieds</translation>
     </message>
     <message>
         <source>Phosphate of Magnesia</source>
-        <translation type="unfinished"></translation>
+        <translation>Phosphate de magnésium</translation>
     </message>
     <message>
         <source>Magnesia Phos</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnesia Phos</translation>
     </message>
     <message>
         <source>Spasms<byte value="xd"/>
@@ -577,15 +637,21 @@ Vertigo<byte value="xd"/>
 Sleeplessness from indigestion<byte value="xd"/>
 Toothache<byte value="xd"/>
 Chilliness</source>
-        <translation type="unfinished"></translation>
+        <translation>Spasmes<byte value="xd"/>
+Névralgies<byte value="xd"/>
+Goitre<byte value="xd"/>
+Vertiges<byte value="xd"/>
+Insomnie due à une mauvaise digestion<byte value="xd"/>
+Mal de dents<byte value="xd"/>
+Frilosité</translation>
     </message>
     <message>
         <source>Phosphate of Potassium</source>
-        <translation type="unfinished"></translation>
+        <translation>Phosphate de potassium</translation>
     </message>
     <message>
         <source>Kali Phos</source>
-        <translation type="unfinished"></translation>
+        <translation>Kali Phos</translation>
     </message>
     <message>
         <source>Nervous problems<byte value="xd"/>
@@ -599,22 +665,35 @@ Anxiety<byte value="xd"/>
 Weakness of sight<byte value="xd"/>
 Bad breath<byte value="xd"/>
 Diarrhea</source>
-        <translation type="unfinished"></translation>
+        <translation>Troubles nerveux<byte value="xd"/>
+Abattement<byte value="xd"/>
+Faiblesse<byte value="xd"/>
+Fatigue<byte value="xd"/>
+Dépression<byte value="xd"/>
+Gangrène<byte value="xd"/>
+Tumeur maligne<byte value="xd"/>
+Anxiété<byte value="xd"/>
+Baisse de la vue<byte value="xd"/>
+Mauvaise haleine<byte value="xd"/>
+Diarrhée</translation>
     </message>
     <message>
         <source>Potassium Sulphate</source>
-        <translation type="unfinished"></translation>
+        <translation>Sulfate de potassium</translation>
     </message>
     <message>
         <source>Kali Sulph</source>
-        <translation type="unfinished"></translation>
+        <translation>Kali Sulph</translation>
     </message>
     <message>
         <source>Inflammation<byte value="xd"/>
 Rheumatic headaches<byte value="xd"/>
 Dandruff<byte value="xd"/>
 Eczema</source>
-        <translation type="unfinished"></translation>
+        <translation>Inflammation<byte value="xd"/>
+Maux de tête d’origine rhumatismale<byte value="xd"/>
+Pellicules<byte value="xd"/>
+Eczéma</translation>
     </message>
 </context>
 <context>
