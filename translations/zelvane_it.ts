@@ -244,6 +244,11 @@
         <source>Associated Homeopathy Medicine</source>
         <translation>Rimedio omeopatico associato</translation>
     </message>
+    <message>
+        <source>: </source>
+        <extracomment>Between a field&apos;s caption and its value in the reading (&quot;Sun Sign: Aries&quot;), as the language&apos;s typography has it: &quot;: &quot; in English, a no-break space before the colon in French.</extracomment>
+        <translation>: </translation>
+    </message>
 </context>
 <context>
     <name>ReadingFields</name>

@@ -41,7 +41,10 @@ public:
     void field(const QString &caption, const QString &value, bool boldValue = false)
     {
         paragraph();
-        m_cursor.insertText(caption + QStringLiteral(": "), captionFormat());
+        //: Between a field's caption and its value in the reading ("Sun Sign: Aries"), as the
+        //: language's typography has it: ": " in English, a no-break space before the colon
+        //: in French.
+        m_cursor.insertText(caption + Texts::tr(": "), captionFormat());
         m_cursor.insertText(value, valueFormat(boldValue));
     }
 
