@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>A sun-sign reading with its tissue-salt remedy.</source>
-        <translation>Eine Sonnenzeichen-Deutung mit dem passenden Schüßler-Salz.</translation>
+        <translation>Eine Sternzeichen-Deutung mit dem passenden Schüßler-Salz.</translation>
     </message>
     <message>
         <source>A saved reading (.zod) to open.</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>--name goes with --reading.</source>
-        <translation>--name geht nur zusammen mit --reading.</translation>
+        <translation>--name ist nur zusammen mit --reading möglich.</translation>
     </message>
     <message>
         <source>Only one reading file can be opened at a time.</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>Mehr Informationen mit »%1 --help«.</translation>
+        <translation>Mehr Informationen mit „%1 --help“.</translation>
     </message>
     <message>
         <source>YYYY-MM-DD</source>
@@ -158,11 +158,11 @@
     </message>
     <message>
         <source>--zone goes with --time.</source>
-        <translation>--zone geht nur zusammen mit --time.</translation>
+        <translation>--zone ist nur zusammen mit --time möglich.</translation>
     </message>
     <message>
         <source>--time goes with --reading.</source>
-        <translation>--time geht nur zusammen mit --reading.</translation>
+        <translation>--time ist nur zusammen mit --reading möglich.</translation>
     </message>
 </context>
 <context>
@@ -192,7 +192,7 @@
     <name>Promotion</name>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.</source>
-        <translation>Co-Branding für Ihre Website: mehr Treue und mehr Besucher. Setzen Sie hier Namen &amp;&amp; Link Ihrer Website ein. Näheres unter &quot;Hilfe&quot;.</translation>
+        <translation>Co-Branding für Ihre Website: mehr Kundenbindung und mehr Besucher. Setzen Sie hier Namen &amp;&amp; Link Ihrer Website ein. Näheres unter „Hilfe“.</translation>
     </message>
     <message>
         <source>Click Here for more info on co-branding.</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Ihr eigenes Internetgeschäft von zu Hause: Verdienen Sie online Geld mit dieser Software, ganz in der Marke Ihrer Website. Hier klicken für weitere Details.</translation>
+        <translation>Ihr eigenes Internetgeschäft von zu Hause: Verdienen Sie online Geld – mit dieser Software unter dem Namen Ihrer Website. Hier klicken für weitere Details.</translation>
     </message>
     <message>
         <source>Visit %1, the most popular online astrology discussion board and the best astrology resource</source>
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>Sun Sign Characteristics</source>
-        <translation>Eigenschaften des Sonnenzeichens</translation>
+        <translation>Eigenschaften des Sternzeichens</translation>
     </message>
     <message>
         <source>Associated Homeopathy Medicine</source>
@@ -249,7 +249,7 @@
     <name>ReadingFields</name>
     <message>
         <source>Sun Sign</source>
-        <translation>Sonnenzeichen</translation>
+        <translation>Sternzeichen</translation>
     </message>
     <message>
         <source>Element</source>
@@ -459,7 +459,7 @@ Mental problems<byte value="xd"/>
 Warts<byte value="xd"/>
 Chronic Gout</source>
         <translation>Leberbeschwerden<byte value="xd"/>
-Spinale Meningitis<byte value="xd"/>
+Hirnhautentzündung<byte value="xd"/>
 Kopfverletzungen<byte value="xd"/>
 Psychische Probleme<byte value="xd"/>
 Warzen<byte value="xd"/>
@@ -491,11 +491,11 @@ Hämorrhoiden</translation>
     </message>
     <message>
         <source>Natrum Mur</source>
-        <translation>Natrum Mur</translation>
+        <translation>Natriumchlorid</translation>
     </message>
     <message>
         <source>Sodium Chloride</source>
-        <translation>Natriumchlorid (Kochsalz)</translation>
+        <translation>Kochsalz</translation>
     </message>
     <message>
         <source>Irritability<byte value="xd"/>
@@ -545,7 +545,7 @@ Rheuma</translation>
     </message>
     <message>
         <source>Silicic Oxide</source>
-        <translation>Kieselsäure</translation>
+        <translation>Siliciumdioxid</translation>
     </message>
     <message>
         <source>Flint</source>
@@ -579,7 +579,7 @@ Fistel</translation>
     </message>
     <message>
         <source>Calcaria Flour</source>
-        <translation>Calcium fluoratum</translation>
+        <translation>Calc Fluor</translation>
     </message>
     <message>
         <source>Hard glands<byte value="xd"/>
@@ -785,11 +785,11 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>You are a born pioneer, full of energy, courage and enthusiasm. Where others hesitate, you step forward and act, and you love to be the first to try something new. You are direct and honest, and people always know where they stand with you. Challenges excite rather than frighten you, and your confidence and drive can lift a whole group into action. You are generous and quick to forgive, you rarely hold a grudge, and you bounce back from setbacks faster than almost anyone. Your enthusiasm is infectious and your optimism carries you through hard times. You are independent, dynamic and adventurous, a natural leader who thrives on competition and fresh starts. Friends value your warmth and readiness to defend the underdog.</source>
-        <translation>Sie haben Pioniergeist im Blut und stecken voller Energie, Mut und Begeisterung. Wo andere zögern, treten Sie vor und handeln, und Sie sind am liebsten die Ersten, die etwas Neues ausprobieren. Sie sind direkt und ehrlich; bei Ihnen weiß jeder, woran er ist. Herausforderungen reizen Sie, statt Sie abzuschrecken, und mit Ihrer Zuversicht und Tatkraft reißen Sie eine ganze Gruppe mit. Sie sind großzügig und verzeihen schnell, tragen kaum jemandem etwas nach und kommen nach Rückschlägen schneller wieder auf die Beine als fast jeder andere. Ihre Begeisterung ist ansteckend, und Ihr Optimismus trägt Sie durch schwere Zeiten. Sie sind unabhängig, dynamisch und abenteuerlustig, eine geborene Führungspersönlichkeit, die im Wettbewerb und bei jedem Neuanfang aufblüht. Freunde schätzen Ihre Herzlichkeit und Ihre Bereitschaft, sich für die Schwächeren einzusetzen.</translation>
+        <translation>Sie haben Pioniergeist im Blut und stecken voller Energie, Mut und Begeisterung. Wo andere zögern, treten Sie vor und handeln, und wenn es etwas Neues auszuprobieren gilt, gehen Sie am liebsten voran. Sie sind direkt und ehrlich; bei Ihnen wissen alle immer, woran sie sind. Herausforderungen reizen Sie, statt Sie abzuschrecken, und mit Ihrer Zuversicht und Tatkraft reißen Sie eine ganze Gruppe mit. Sie sind großzügig und verzeihen schnell, tragen kaum jemandem etwas nach und kommen nach Rückschlägen schneller wieder auf die Beine als fast alle anderen. Ihre Begeisterung ist ansteckend, und Ihr Optimismus trägt Sie durch schwere Zeiten. Sie sind unabhängig, dynamisch und abenteuerlustig, eine geborene Führungspersönlichkeit, die im Wettbewerb und bei jedem Neuanfang aufblüht. Im Freundeskreis schätzt man Ihre Herzlichkeit und Ihre Bereitschaft, sich für die Schwächeren einzusetzen.</translation>
     </message>
     <message>
         <source>You may be impatient and impulsive, rushing into things without thinking them through. Your temper can flare up quickly, and although it usually cools just as fast, your sharp words may hurt people more than you realise. You can be headstrong and self-centred, wanting things done your way and right now. Routine bores you, so you may start many projects and finish few of them. At times you are reckless, taking needless risks, and you can be bossy or aggressive when others do not keep up with your pace. Learning to pause, listen and show patience will help you turn your energy into lasting success.</source>
-        <translation>Mitunter sind Sie ungeduldig und impulsiv und stürzen sich in Dinge, ohne sie zu Ende zu denken. Ihr Temperament kann schnell aufbrausen, und auch wenn es sich meist ebenso schnell wieder legt, verletzen Ihre scharfen Worte andere oft mehr, als Ihnen bewusst ist. Sie können dickköpfig und selbstbezogen sein und wollen alles auf Ihre Art erledigt sehen, und zwar sofort. Routine langweilt Sie, deshalb beginnen Sie womöglich viele Projekte und bringen nur wenige zu Ende. Manchmal sind Sie leichtsinnig und gehen unnötige Risiken ein, und Sie können herrisch oder aggressiv werden, wenn andere mit Ihrem Tempo nicht mithalten. Wenn Sie lernen, innezuhalten, zuzuhören und Geduld zu zeigen, wird aus Ihrer Energie dauerhafter Erfolg.</translation>
+        <translation>Mitunter sind Sie ungeduldig und impulsiv und stürzen sich in Dinge, ohne sie zu Ende zu denken. Ihr Temperament kann schnell aufbrausen, und auch wenn es sich meist ebenso schnell wieder legt, verletzen Ihre scharfen Worte andere oft mehr, als Ihnen bewusst ist. Sie können dickköpfig und selbstbezogen sein und wollen alles auf Ihre Art erledigt sehen, und zwar sofort. Routine langweilt Sie, deshalb nehmen Sie sich gern viele Projekte vor und bringen nur wenige zu Ende. Manchmal sind Sie leichtsinnig und gehen unnötige Risiken ein, und Sie können herrisch oder aggressiv werden, wenn andere mit Ihrem Tempo nicht mithalten. Wenn Sie lernen, innezuhalten, zuzuhören und Geduld zu zeigen, wird aus Ihrer Energie dauerhafter Erfolg.</translation>
     </message>
     <message>
         <source>9</source>
@@ -821,7 +821,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>Aries rules the head and face, and its natives may be prone to headaches, migraines, head congestion and sinus problems, often brought on by stress, haste, tension and overwork.</source>
-        <translation>Der Widder regiert Kopf und Gesicht; wer unter diesem Zeichen geboren ist, neigt womöglich zu Kopfschmerzen, Migräne, Blutandrang im Kopf und Nebenhöhlenbeschwerden, oft ausgelöst durch Stress, Hast, Anspannung und Überarbeitung.</translation>
+        <translation>Der Widder regiert Kopf und Gesicht; wer unter diesem Zeichen geboren ist, neigt zu Kopfschmerzen, Migräne, Blutandrang im Kopf und Nebenhöhlenbeschwerden, oft ausgelöst durch Stress, Hast, Anspannung und Überarbeitung.</translation>
     </message>
     <message>
         <source>Taurus</source>
@@ -837,7 +837,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>You are dependable, patient and practical, a steady rock that others can lean on. Once you set your mind on a goal you work towards it with quiet determination, and you seldom give up halfway. You are loyal and devoted to the people you love, and your affection is warm, sincere and lasting. You have a strong sense of beauty and comfort and a deep appreciation of good food, music, art and nature. You are sensible with money and you like to build a secure home and a solid future. Your calm and gentle manner puts others at ease, and you have a natural talent for making things grow, whether a garden, a business or a friendship. Your earthy common sense and your easy good humour make you a wonderful friend and a faithful partner for life.</source>
-        <translation>Sie sind verlässlich, geduldig und praktisch veranlagt, ein Fels in der Brandung, an den sich andere anlehnen können. Haben Sie sich ein Ziel gesetzt, arbeiten Sie still und entschlossen darauf hin und geben nur selten auf halbem Weg auf. Den Menschen, die Sie lieben, sind Sie treu ergeben, und Ihre Zuneigung ist warm, aufrichtig und beständig. Sie haben einen ausgeprägten Sinn für Schönheit und Behaglichkeit und wissen gutes Essen, Musik, Kunst und Natur zutiefst zu schätzen. Mit Geld gehen Sie vernünftig um, und Sie schaffen sich gern ein sicheres Zuhause und eine solide Zukunft. Ihre ruhige, sanfte Art gibt anderen Halt, und Sie haben ein natürliches Talent, Dinge wachsen zu lassen, ob einen Garten, ein Geschäft oder eine Freundschaft. Ihr bodenständiger Verstand und Ihr unkomplizierter Humor machen Sie zu einem wunderbaren Freund und einem treuen Partner fürs Leben.</translation>
+        <translation>Sie sind verlässlich, geduldig und praktisch veranlagt, ein Fels in der Brandung, an den sich andere anlehnen können. Haben Sie sich ein Ziel gesetzt, arbeiten Sie still und entschlossen darauf hin und geben nur selten auf halbem Weg auf. Den Menschen, die Sie lieben, sind Sie treu ergeben, und Ihre Zuneigung ist warm, aufrichtig und beständig. Sie haben einen ausgeprägten Sinn für Schönheit und Behaglichkeit und wissen gutes Essen, Musik, Kunst und Natur zutiefst zu schätzen. Mit Geld gehen Sie vernünftig um, und Sie schaffen sich gern ein sicheres Zuhause und eine solide Zukunft. Ihre ruhige, sanfte Art gibt anderen ein Gefühl von Geborgenheit, und Sie haben ein natürliches Talent, Dinge wachsen zu lassen, ob einen Garten, ein Geschäft oder eine Freundschaft. Mit Ihrem bodenständigen, gesunden Menschenverstand und Ihrem unkomplizierten Humor sind Sie in jeder Freundschaft ein Gewinn, und in der Liebe halten Sie ein Leben lang die Treue.</translation>
     </message>
     <message>
         <source>You may be stubborn and inflexible, refusing to budge once you have made up your mind. Change unsettles you, and you can cling to old habits that no longer serve you. You can be possessive with people and with things, and jealousy may surface when you feel insecure. Your love of comfort may turn into laziness or self-indulgence, especially with food. When provoked too far, your anger can erupt with force.</source>
@@ -873,7 +873,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>Taurus rules the throat, neck and thyroid gland, so its natives may be prone to colds, coughs, sore throats, tonsillitis and a stiff, aching neck, especially when tired or run down. A sluggish thyroid and a great love of rich food can lead to weight problems, so a balanced diet and regular exercise are important. Taurus people often have a strong constitution and recover steadily, but they may ignore early warning signs, and should take good care of the throat in cold and damp weather.</source>
-        <translation>Der Stier regiert Hals, Nacken und Schilddrüse; wer unter diesem Zeichen geboren ist, neigt daher womöglich zu Erkältungen, Husten, Halsschmerzen, Mandelentzündungen und einem steifen, schmerzenden Nacken, vor allem bei Müdigkeit oder Erschöpfung. Eine träge Schilddrüse und die große Liebe zu üppigem Essen können zu Gewichtsproblemen führen, deshalb sind eine ausgewogene Ernährung und regelmäßige Bewegung wichtig. Stiere haben oft eine robuste Konstitution und erholen sich stetig, übersehen aber gern erste Warnzeichen und sollten bei kaltem, feuchtem Wetter ihren Hals gut schützen.</translation>
+        <translation>Der Stier regiert Hals, Nacken und Schilddrüse; wer unter diesem Zeichen geboren ist, ist daher anfällig für Erkältungen, Husten, Halsschmerzen, Mandelentzündungen und einen steifen, schmerzenden Nacken, vor allem bei Müdigkeit oder Erschöpfung. Eine träge Schilddrüse und die große Liebe zu üppigem Essen können zu Gewichtsproblemen führen, deshalb sind eine ausgewogene Ernährung und regelmäßige Bewegung wichtig. Stiere haben oft eine robuste Konstitution und erholen sich stetig, übersehen aber mitunter erste Warnzeichen und sollten bei kaltem, feuchtem Wetter ihren Hals gut schützen.</translation>
     </message>
     <message>
         <source>Gemini</source>
@@ -893,7 +893,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>You may be restless and easily bored, jumping from one interest to the next without seeing things through. Your mind moves so fast that you can seem scattered, superficial or unreliable to others. You can be inconsistent and changeable, saying one thing today and another tomorrow, which can leave people unsure where they stand. At times you may be nervous, anxious or high-strung, and you may talk too much or gossip. A tendency to avoid deep feelings can make you appear cool or detached, even when you care deeply.</source>
-        <translation>Sie können rastlos sein und sich schnell langweilen und springen dann von einem Interesse zum nächsten, ohne etwas zu Ende zu bringen. Ihr Geist ist so schnell, dass Sie auf andere zerstreut, oberflächlich oder unzuverlässig wirken können. Mitunter sind Sie unbeständig und wankelmütig, sagen heute dies und morgen das, sodass andere nicht wissen, woran sie mit Ihnen sind. Manchmal sind Sie nervös, ängstlich oder überreizt, und vielleicht reden Sie zu viel oder tratschen gern. Weil Sie tiefen Gefühlen gern ausweichen, wirken Sie womöglich kühl oder distanziert, selbst wenn Ihnen etwas sehr am Herzen liegt.</translation>
+        <translation>Sie können rastlos sein und sich schnell langweilen und springen dann von einem Interesse zum nächsten, ohne etwas zu Ende zu bringen. Ihr Geist ist so schnell, dass Sie auf andere zerstreut, oberflächlich oder unzuverlässig wirken können. Mitunter sind Sie unbeständig und wankelmütig, sagen heute dies und morgen das, sodass andere nicht wissen, woran sie mit Ihnen sind. Manchmal sind Sie nervös, ängstlich oder überreizt, und vielleicht reden Sie zu viel oder tratschen gern. Weil Sie tiefen Gefühlen gern ausweichen, erscheinen Sie leicht kühl oder distanziert, selbst wenn Ihnen etwas sehr am Herzen liegt.</translation>
     </message>
     <message>
         <source>5</source>
@@ -925,7 +925,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>Gemini rules the shoulders, arms, hands and lungs, as well as the nervous system. Natives may be prone to respiratory infections, bronchitis, coughs and colds, and to aches or injuries in the shoulders and arms. Their busy minds can strain the nerves, leading to anxiety, restlessness and poor sleep. Fresh air, plenty of rest and calm daily routines help them greatly.</source>
-        <translation>Die Zwillinge regieren Schultern, Arme, Hände und Lunge sowie das Nervensystem. Wer unter diesem Zeichen geboren ist, neigt womöglich zu Atemwegsinfekten, Bronchitis, Husten und Erkältungen sowie zu Schmerzen oder Verletzungen an Schultern und Armen. Der rege Geist kann die Nerven strapazieren und zu Unruhe, Nervosität und schlechtem Schlaf führen. Frische Luft, viel Ruhe und ein gelassener Tagesablauf tun ihnen sehr gut.</translation>
+        <translation>Die Zwillinge regieren Schultern, Arme, Hände und Lunge sowie das Nervensystem. Wer unter diesem Zeichen geboren ist, ist anfällig für Atemwegsinfekte, Bronchitis, Husten und Erkältungen sowie für Schmerzen oder Verletzungen an Schultern und Armen. Der rege Geist kann die Nerven strapazieren und zu Ängstlichkeit, Unruhe und schlechtem Schlaf führen. Frische Luft, viel Ruhe und ein gelassener Tagesablauf tun ihnen sehr gut.</translation>
     </message>
     <message>
         <source>Cancer</source>
@@ -973,7 +973,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>Cancer rules the breasts and stomach, and its natives may be prone to digestive problems such as indigestion, gastritis and stomach ulcers. Worry and upset go straight to the stomach, so calm meals and a simple diet keep them well.</source>
-        <translation>Der Krebs regiert Brust und Magen; wer unter diesem Zeichen geboren ist, neigt womöglich zu Verdauungsproblemen wie Magenverstimmung, Magenschleimhautentzündung und Magengeschwüren. Sorgen und Aufregung schlagen ihnen direkt auf den Magen, deshalb halten ruhige Mahlzeiten und eine einfache Kost sie gesund.</translation>
+        <translation>Der Krebs regiert Brust und Magen; wer unter diesem Zeichen geboren ist, neigt zu Verdauungsproblemen wie Magenverstimmung, Magenschleimhautentzündung und Magengeschwüren. Sorgen und Aufregung schlagen ihnen direkt auf den Magen, deshalb halten ruhige Mahlzeiten und eine einfache Kost sie gesund.</translation>
     </message>
     <message>
         <source>Leo</source>
@@ -1017,7 +1017,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>Leo rules the heart, the back and the spine, so its natives may be prone to back pain, spinal trouble and heart and circulation problems. Their great energy and pride can lead to over-strain, as they push on when they should rest. In later years there may be a risk of heart attacks, so moderation, exercise, good posture and relaxation are wise habits.</source>
-        <translation>Der Löwe regiert Herz, Rücken und Wirbelsäule; wer unter diesem Zeichen geboren ist, neigt daher womöglich zu Rückenschmerzen, Wirbelsäulenbeschwerden sowie Herz- und Kreislaufproblemen. Große Energie und Stolz können zu Überlastung führen, weil Löwen weitermachen, wenn sie eigentlich ruhen sollten. In späteren Jahren kann ein erhöhtes Risiko für Herzinfarkte bestehen; Maß halten, Bewegung, eine gute Haltung und Entspannung sind daher kluge Gewohnheiten.</translation>
+        <translation>Der Löwe regiert Herz, Rücken und Wirbelsäule; wer unter diesem Zeichen geboren ist, ist daher anfällig für Rückenschmerzen, Wirbelsäulenbeschwerden sowie Herz- und Kreislaufprobleme. Große Energie und Stolz können zu Überlastung führen, weil Löwen weitermachen, wenn sie eigentlich ruhen sollten. In späteren Jahren kann ein erhöhtes Risiko für Herzinfarkte bestehen; Maß halten, Bewegung, eine gute Haltung und Entspannung sind daher kluge Gewohnheiten.</translation>
     </message>
     <message>
         <source>Virgo</source>
@@ -1053,7 +1053,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>Virgo rules the intestines and the nervous system, so its natives may be prone to indigestion, colitis, constipation and bowel complaints. Worry and nervous tension often upset their digestion. A plain, wholesome diet, regular meals and time to unwind are the best medicine for the anxious Virgo.</source>
-        <translation>Die Jungfrau regiert den Darm und das Nervensystem; wer unter diesem Zeichen geboren ist, neigt daher womöglich zu Verdauungsstörungen, Dickdarmentzündung, Verstopfung und Darmbeschwerden. Sorgen und nervöse Anspannung schlagen oft auf die Verdauung. Eine schlichte, gesunde Kost, regelmäßige Mahlzeiten und Zeit zum Abschalten sind die beste Medizin für die sorgenvolle Jungfrau.</translation>
+        <translation>Die Jungfrau regiert den Darm und das Nervensystem; wer unter diesem Zeichen geboren ist, kann daher zu Verdauungsstörungen, Dickdarmentzündung, Verstopfung und Darmbeschwerden neigen. Sorgen und nervöse Anspannung schlagen oft auf die Verdauung. Eine schlichte, gesunde Kost, regelmäßige Mahlzeiten und Zeit zum Abschalten sind die beste Medizin für die sorgenvolle Jungfrau.</translation>
     </message>
     <message>
         <source>Libra</source>
@@ -1065,7 +1065,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>You may be indecisive, weighing up every option for so long that chances slip away. Your wish to please can make you avoid conflict at any cost, even when you should stand firm. You can be easily influenced by others and may depend too much on a partner for your happiness. At times you may be vain, superficial or lazy, and you can sulk when life is not pleasant.</source>
-        <translation>Sie können unentschlossen sein und jede Möglichkeit so lange abwägen, bis die Gelegenheit verstrichen ist. Ihr Wunsch, es allen recht zu machen, kann dazu führen, dass Sie Konflikten um jeden Preis ausweichen, selbst wenn Sie standhaft bleiben sollten. Sie lassen sich leicht von anderen beeinflussen und machen Ihr Glück womöglich zu sehr von einem Partner abhängig. Manchmal sind Sie eitel, oberflächlich oder bequem, und Sie können schmollen, wenn das Leben nicht angenehm ist.</translation>
+        <translation>Sie können unentschlossen sein und jede Möglichkeit so lange abwägen, bis die Gelegenheit verstrichen ist. Ihr Wunsch, es allen recht zu machen, kann dazu führen, dass Sie Konflikten um jeden Preis ausweichen, selbst wenn Sie standhaft bleiben sollten. Sie lassen sich leicht von anderen beeinflussen und machen Ihr Glück mitunter zu sehr von dem Menschen an Ihrer Seite abhängig. Manchmal sind Sie eitel, oberflächlich oder bequem, und Sie können schmollen, wenn das Leben nicht angenehm ist.</translation>
     </message>
     <message>
         <source>6, 9</source>
@@ -1085,7 +1085,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>Libra rules the kidneys, the lumbar region of the lower back and the buttocks, and it also has a strong link with the skin. Natives may be prone to kidney and bladder complaints, aches in the lumbar region and lower back, and skin problems such as rashes and spots. Any imbalance in their lives, whether rich food and sweets or stress and discord, tends to show up first in the kidneys or the skin. Plenty of water, moderation and a calm life keep them well.</source>
-        <translation>Die Waage regiert die Nieren, die Lendengegend des unteren Rückens und das Gesäß und ist zudem eng mit der Haut verbunden. Wer unter diesem Zeichen geboren ist, neigt womöglich zu Nieren- und Blasenbeschwerden, Schmerzen in der Lendengegend und im unteren Rücken sowie zu Hautproblemen wie Ausschlägen und Pickeln. Jedes Ungleichgewicht im Leben, ob üppiges Essen und Süßigkeiten oder Stress und Streit, zeigt sich meist zuerst an den Nieren oder an der Haut. Viel Wasser, Maß halten und ein ruhiges Leben halten sie gesund.</translation>
+        <translation>Die Waage regiert die Nieren, die Lendengegend des unteren Rückens und das Gesäß und ist zudem eng mit der Haut verbunden. Wer unter diesem Zeichen geboren ist, ist anfällig für Nieren- und Blasenbeschwerden, Schmerzen in der Lendengegend und im unteren Rücken sowie für Hautprobleme wie Ausschläge und Pickel. Jedes Ungleichgewicht im Leben, ob üppiges Essen und Süßigkeiten oder Stress und Streit, zeigt sich meist zuerst an den Nieren oder an der Haut. Viel Wasser, Maß halten und ein ruhiges Leben halten sie gesund.</translation>
     </message>
     <message>
         <source>Scorpio</source>
@@ -1101,7 +1101,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>You may be jealous and possessive, finding it hard to trust others fully. Your strong feelings can turn into resentment, and you may hold a grudge for years or seek to get even when hurt. You can be secretive and suspicious, hiding your true thoughts while probing into the lives of others. At times you may be controlling, manipulative or stubborn, and your sharp tongue can sting badly. Your intensity may lead you to extremes, and learning to forgive and let go will bring you far greater peace of mind.</source>
-        <translation>Sie können eifersüchtig und besitzergreifend sein und tun sich schwer, anderen ganz zu vertrauen. Ihre starken Gefühle können in Groll umschlagen, und wenn man Sie verletzt, tragen Sie es womöglich jahrelang nach oder sinnen auf Vergeltung. Sie können verschlossen und misstrauisch sein, verbergen Ihre wahren Gedanken und forschen zugleich im Leben anderer. Manchmal sind Sie kontrollierend, manipulativ oder stur, und Ihre spitze Zunge kann empfindlich treffen. Ihre Intensität kann Sie zu Extremen treiben; wenn Sie lernen zu verzeihen und loszulassen, finden Sie weit mehr inneren Frieden.</translation>
+        <translation>Sie können eifersüchtig und besitzergreifend sein und tun sich schwer, anderen ganz zu vertrauen. Ihre starken Gefühle können in Groll umschlagen, und wenn man Sie verletzt, tragen Sie es mitunter jahrelang nach oder sinnen auf Vergeltung. Sie können verschlossen und misstrauisch sein, verbergen Ihre wahren Gedanken und forschen zugleich gern im Leben anderer nach. Manchmal wollen Sie alles unter Kontrolle haben, sind manipulativ oder stur, und Ihre spitze Zunge kann empfindlich treffen. Ihre Intensität kann Sie zu Extremen treiben; wenn Sie lernen zu verzeihen und loszulassen, finden Sie weit mehr inneren Frieden.</translation>
     </message>
     <message>
         <source>2, 4</source>
@@ -1125,7 +1125,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>Scorpio rules the sexual organs and the urinary tract. Its natives may be prone to infections of the urinary tract and bladder, and to disorders of the sexual and reproductive organs. Suppressed emotions can also affect their health, so a healthy outlet for strong feelings helps.</source>
-        <translation>Der Skorpion regiert die Geschlechtsorgane und die Harnwege. Wer unter diesem Zeichen geboren ist, neigt womöglich zu Infektionen der Harnwege und der Blase sowie zu Erkrankungen der Geschlechts- und Fortpflanzungsorgane. Auch unterdrückte Gefühle können der Gesundheit schaden; es hilft, starken Empfindungen ein gesundes Ventil zu geben.</translation>
+        <translation>Der Skorpion regiert die Geschlechtsorgane und die Harnwege. Wer unter diesem Zeichen geboren ist, neigt zu Harnwegs- und Blasenentzündungen sowie zu Erkrankungen der Geschlechts- und Fortpflanzungsorgane. Auch unterdrückte Gefühle können der Gesundheit schaden; es hilft, starken Empfindungen ein gesundes Ventil zu geben.</translation>
     </message>
     <message>
         <source>Sagittarius</source>
@@ -1169,7 +1169,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>Sagittarius rules the hips, the thighs and the liver, so its natives may be prone to complaints in these areas. Their love of good food, wine and generous living can put a strain on the liver, and in later years they may have trouble with their weight. Sciatica, pain in the hips and thighs, and gout are also traditional Sagittarian complaints. Moderation at the table, regular outdoor exercise and enough rest and sleep help them stay fit, cheerful and lively into old age.</source>
-        <translation>Der Schütze regiert Hüften, Oberschenkel und Leber; wer unter diesem Zeichen geboren ist, neigt daher womöglich zu Beschwerden in diesen Bereichen. Die Liebe zu gutem Essen, Wein und großzügigem Lebensstil kann die Leber belasten, und in späteren Jahren haben Schützen womöglich mit ihrem Gewicht zu kämpfen. Ischias, Schmerzen in Hüften und Oberschenkeln sowie Gicht gelten ebenfalls als typische Beschwerden des Schützen. Maß halten bei Tisch, regelmäßige Bewegung an der frischen Luft sowie genug Ruhe und Schlaf halten sie bis ins hohe Alter fit, fröhlich und lebendig.</translation>
+        <translation>Der Schütze regiert Hüften, Oberschenkel und Leber; wer unter diesem Zeichen geboren ist, neigt daher zu Beschwerden in diesen Bereichen. Die Liebe zu gutem Essen, Wein und einem großzügigen Lebensstil kann die Leber belasten, und in späteren Jahren haben Schützen mitunter mit ihrem Gewicht zu kämpfen. Ischias, Schmerzen in Hüften und Oberschenkeln sowie Gicht gelten ebenfalls als typische Beschwerden des Schützen. Maß halten bei Tisch, regelmäßige Bewegung an der frischen Luft sowie genug Ruhe und Schlaf halten sie bis ins hohe Alter fit, fröhlich und lebendig.</translation>
     </message>
     <message>
         <source>Capricorn</source>
@@ -1181,7 +1181,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>You are ambitious, disciplined and hard-working, with a strong sense of duty and responsibility. You set yourself clear goals and climb steadily towards them, patient enough to wait for lasting success. You are practical and realistic, with sound judgement and a talent for organisation and management. Others trust you because you are reliable, prudent and true to your word. You have great self-control and endurance, and you can cope with difficulties that would defeat others. Beneath your serious exterior lies a dry and witty sense of humour, and a warm, loyal heart that is devoted to family and friends. You respect tradition and experience, and you often grow happier, more relaxed and more successful as you grow older.</source>
-        <translation>Sie sind ehrgeizig, diszipliniert und fleißig, mit einem ausgeprägten Pflicht- und Verantwortungsgefühl. Sie stecken sich klare Ziele und steigen ihnen beständig entgegen, geduldig genug, um auf dauerhaften Erfolg zu warten. Sie sind praktisch und realistisch, haben ein gesundes Urteilsvermögen und ein Talent für Organisation und Führung. Andere vertrauen Ihnen, weil Sie zuverlässig und umsichtig sind und zu Ihrem Wort stehen. Sie haben große Selbstbeherrschung und Ausdauer und bewältigen Schwierigkeiten, an denen andere scheitern würden. Hinter Ihrer ernsten Fassade verbergen sich ein trockener, geistreicher Humor und ein warmes, treues Herz, das Familie und Freunden gehört. Sie achten Tradition und Erfahrung, und mit den Jahren werden Sie oft glücklicher, gelassener und erfolgreicher.</translation>
+        <translation>Sie sind ehrgeizig, diszipliniert und fleißig, mit einem ausgeprägten Pflicht- und Verantwortungsgefühl. Sie stecken sich klare Ziele und arbeiten sich Schritt für Schritt zu ihnen hinauf, geduldig genug, um auf dauerhaften Erfolg zu warten. Sie sind praktisch und realistisch, haben ein gesundes Urteilsvermögen und ein Talent für Organisation und Führung. Andere vertrauen Ihnen, weil Sie zuverlässig und umsichtig sind und zu Ihrem Wort stehen. Sie haben große Selbstbeherrschung und Ausdauer und bewältigen Schwierigkeiten, an denen andere scheitern würden. Hinter Ihrer ernsten Fassade verbergen sich ein trockener, geistreicher Humor und ein warmes, treues Herz, das ganz Ihrer Familie und Ihrem Freundeskreis gehört. Sie achten Tradition und Erfahrung, und mit den Jahren werden Sie oft glücklicher, gelassener und erfolgreicher.</translation>
     </message>
     <message>
         <source>You may be too serious and reserved, finding it hard to relax and enjoy life. Your ambition can make you cold or calculating, and you may put work and status before people. You can be pessimistic and prone to gloomy moods, expecting the worst and worrying about the future. At times you are stubborn, rigid and set in your ways, suspicious of new ideas. You may be stingy with money or with praise, and you can be a harsh critic of yourself and others. Learning to laugh, to show affection and to enjoy the journey will bring you much more happiness.</source>
@@ -1213,7 +1213,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>Capricorn rules the knees, the joints, the bones, the skin and the teeth. Its natives may be prone to rheumatism, arthritis and stiff or aching joints, as well as knee injuries, dental trouble and dry skin. Warmth and gentle exercise keep them supple.</source>
-        <translation>Der Steinbock regiert Knie, Gelenke, Knochen, Haut und Zähne. Wer unter diesem Zeichen geboren ist, neigt womöglich zu Rheuma, Arthritis und steifen oder schmerzenden Gelenken sowie zu Knieverletzungen, Zahnproblemen und trockener Haut. Wärme und sanfte Bewegung halten ihn geschmeidig.</translation>
+        <translation>Der Steinbock regiert Knie, Gelenke, Knochen, Haut und Zähne. Wer unter diesem Zeichen geboren ist, neigt zu Rheuma, Arthritis und steifen oder schmerzenden Gelenken sowie zu Knieverletzungen, Zahnproblemen und trockener Haut. Wärme und sanfte Bewegung halten die Gelenke geschmeidig.</translation>
     </message>
     <message>
         <source>Aquarius</source>
@@ -1229,7 +1229,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>You may be detached and aloof, keeping people at arm&apos;s length and finding it hard to express your deeper feelings. Your independence can turn into stubbornness, and once you hold an opinion you may refuse to consider any other view. You can be unpredictable and contrary, rebelling simply for the sake of it or doing the opposite of what is expected. At times you seem rather cold, tactless or eccentric, more interested in ideas and causes than in the people close to you. You may resent any limit on your freedom. Learning to open your heart and to share your feelings as freely as you share your ideas will bring you closer to the people who love you.</source>
-        <translation>Sie können distanziert und unnahbar sein, halten andere auf Abstand und tun sich schwer, Ihre tieferen Gefühle zu zeigen. Ihre Unabhängigkeit kann in Sturheit umschlagen, und haben Sie sich einmal eine Meinung gebildet, lassen Sie womöglich keine andere Sicht mehr gelten. Sie können unberechenbar und widerborstig sein, rebellieren nur um des Rebellierens willen oder tun genau das Gegenteil von dem, was man erwartet. Manchmal wirken Sie recht kühl, taktlos oder exzentrisch, mehr an Ideen und Anliegen interessiert als an den Menschen, die Ihnen nahestehen. Jede Einschränkung Ihrer Freiheit ist Ihnen womöglich zuwider. Wenn Sie lernen, Ihr Herz zu öffnen und Ihre Gefühle so freimütig zu teilen wie Ihre Ideen, kommen Sie den Menschen, die Sie lieben, näher.</translation>
+        <translation>Sie können distanziert und unnahbar sein, halten andere auf Abstand und tun sich schwer, Ihre tieferen Gefühle zu zeigen. Ihre Unabhängigkeit kann in Sturheit umschlagen, und haben Sie sich einmal eine Meinung gebildet, lassen Sie oft keine andere Sicht mehr gelten. Sie können unberechenbar und widerborstig sein, rebellieren nur um des Rebellierens willen oder tun genau das Gegenteil von dem, was man erwartet. Manchmal wirken Sie recht kühl, taktlos oder exzentrisch, mehr an Ideen und Zielen interessiert als an den Menschen, die Ihnen nahestehen. Jede Einschränkung Ihrer Freiheit empfinden Sie schnell als Zumutung. Wenn Sie lernen, Ihr Herz zu öffnen und Ihre Gefühle so freimütig zu teilen wie Ihre Ideen, kommen Sie den Menschen, die Sie lieben, näher.</translation>
     </message>
     <message>
         <source>1, 7</source>
@@ -1249,7 +1249,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>Aquarius rules the circulation, the shins, the calves and the ankles. Natives may be prone to poor circulation, cold hands and feet, swollen or sprained ankles, cramps in the calves and varicose veins. Later in life there may be a tendency towards hardening of the arteries, as well as anaemia and low blood pressure. Regular walks help.</source>
-        <translation>Der Wassermann regiert den Kreislauf, die Schienbeine, die Waden und die Knöchel. Wer unter diesem Zeichen geboren ist, neigt womöglich zu Durchblutungsstörungen, kalten Händen und Füßen, geschwollenen oder verstauchten Knöcheln, Wadenkrämpfen und Krampfadern. Später im Leben kann eine Neigung zu Arterienverkalkung sowie zu Blutarmut und niedrigem Blutdruck hinzukommen. Regelmäßige Spaziergänge helfen.</translation>
+        <translation>Der Wassermann regiert den Kreislauf, die Schienbeine, die Waden und die Knöchel. Wer unter diesem Zeichen geboren ist, neigt zu Durchblutungsstörungen, kalten Händen und Füßen, geschwollenen oder verstauchten Knöcheln, Wadenkrämpfen und Krampfadern. Später im Leben kann eine Neigung zu Arterienverkalkung sowie zu Blutarmut und niedrigem Blutdruck hinzukommen. Regelmäßige Spaziergänge helfen.</translation>
     </message>
     <message>
         <source>Pisces</source>
@@ -1265,7 +1265,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>You may be over-sensitive and very easily hurt, retreating into a world of dreams when life becomes too harsh. You can be indecisive and vague, drifting along without a clear direction. Your kindness may make you a soft touch, and others can take advantage of your good nature. At times you may be secretive, moody or self-pitying, and you may try to escape from problems instead of facing them directly and honestly.</source>
-        <translation>Sie können überempfindlich und sehr leicht verletzlich sein und sich in eine Traumwelt zurückziehen, wenn das Leben zu hart wird. Mitunter sind Sie unentschlossen und unbestimmt und lassen sich ohne klares Ziel treiben. Ihre Gutmütigkeit macht Sie leicht zum Opfer, und andere nutzen Ihr gutes Wesen womöglich aus. Manchmal sind Sie verschlossen, launisch oder voller Selbstmitleid und versuchen, vor Problemen zu fliehen, statt sich ihnen direkt und ehrlich zu stellen.</translation>
+        <translation>Sie können überempfindlich und sehr leicht verletzlich sein und sich in eine Traumwelt zurückziehen, wenn das Leben zu hart wird. Mitunter sind Sie unentschlossen und unbestimmt und lassen sich ohne klares Ziel treiben. Ihre Gutmütigkeit macht Sie zu einem leichten Ziel, und manche nutzen Ihr gutes Herz aus. Manchmal sind Sie verschlossen, launisch oder voller Selbstmitleid und versuchen, vor Problemen zu fliehen, statt sich ihnen direkt und ehrlich zu stellen.</translation>
     </message>
     <message>
         <source>2, 6</source>
@@ -1285,7 +1285,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>Pisces rules the feet and the mucous membranes, so its natives may be prone to foot aches, corns, bunions and cold feet. They catch colds easily and may suffer from sinus trouble and catarrh. Water retention and swelling are also common. Comfortable shoes, warm dry feet and enough rest help keep Pisces well.</source>
-        <translation>Die Fische regieren die Füße und die Schleimhäute; wer unter diesem Zeichen geboren ist, neigt daher womöglich zu schmerzenden Füßen, Hühneraugen, Ballenzehen und kalten Füßen. Fische erkälten sich leicht und leiden womöglich an Nebenhöhlenbeschwerden und Katarrh. Auch Wassereinlagerungen und Schwellungen kommen häufig vor. Bequeme Schuhe, warme, trockene Füße und genügend Ruhe halten die Fische gesund.</translation>
+        <translation>Die Fische regieren die Füße und die Schleimhäute; wer unter diesem Zeichen geboren ist, neigt daher zu schmerzenden Füßen, Hühneraugen, Ballenzehen und kalten Füßen. Fische erkälten sich leicht und leiden oft an Nebenhöhlenbeschwerden und Katarrh. Auch Wassereinlagerungen und Schwellungen kommen häufig vor. Bequeme Schuhe, warme, trockene Füße und genügend Ruhe halten die Fische gesund.</translation>
     </message>
 </context>
 <context>
@@ -1358,7 +1358,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>Born on the cusp of %1 and %2: signs change around this day.</source>
-        <translation>An der Grenze %1/%2: Um diesen Tag wechselt das Zeichen.</translation>
+        <translation>Um Ihren Geburtstag wechselt das Zeichen von %1 zu %2.</translation>
     </message>
     <message>
         <source>This reading is not medical advice. Lasting or serious complaints belong with a doctor.</source>
@@ -1392,15 +1392,15 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>QV Zelvane brings astrology and homeopathy together for the treatment of ailments. It associates a homeopathic medicine with the sun sign under which a person was born, to help cure what that sign is prone to. Copyright Larkspire Softwares. All rights reserved.</source>
-        <translation>QV Zelvane verbindet Astrologie und Homöopathie zur Behandlung von Beschwerden. Es ordnet jedem Sonnenzeichen ein homöopathisches Mittel zu, das bei den Leiden helfen soll, zu denen das Zeichen neigt. Copyright Larkspire Softwares. Alle Rechte vorbehalten.</translation>
+        <translation>QV Zelvane verbindet Astrologie und Homöopathie zur Behandlung von Beschwerden. Es ordnet jedem Sternzeichen ein homöopathisches Mittel zu, das bei den Leiden helfen soll, zu denen das Zeichen neigt. Copyright Larkspire Softwares. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <source>Click here for more details</source>
-        <translation>Weitere Details hier</translation>
+        <translation>Hier mehr erfahren</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Ihr eigenes Internetgeschäft von zu Hause: Verdienen Sie online Geld mit dieser Software, ganz in der Marke Ihrer Website.</translation>
+        <translation>Ihr eigenes Internetgeschäft von zu Hause: Verdienen Sie online Geld – mit dieser Software unter dem Namen Ihrer Website.</translation>
     </message>
     <message>
         <source>Visit us at %1</source>
@@ -1482,7 +1482,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>Zelvane brings astrology and homeopathy together for the treatment of ailments. Enter your date of birth below to learn which illnesses your sun sign may make you prone to, and the homeopathic medicine that can cure them.</source>
-        <translation>Zelvane verbindet Astrologie und Homöopathie zur Behandlung von Beschwerden. Geben Sie unten Ihr Geburtsdatum ein und erfahren Sie, für welche Krankheiten Ihr Sonnenzeichen Sie anfällig machen kann – und welches homöopathische Mittel dagegen hilft.</translation>
+        <translation>Zelvane verbindet Astrologie und Homöopathie zur Behandlung von Beschwerden. Geben Sie unten Ihr Geburtsdatum ein und erfahren Sie, für welche Krankheiten Ihr Sternzeichen Sie anfällig machen kann – und welches homöopathische Mittel dagegen hilft.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1510,7 +1510,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>Sun Sign Characteristics</source>
-        <translation>Sonnenzeichen</translation>
+        <translation>Sternzeichen</translation>
     </message>
     <message>
         <source>Health Problems</source>
@@ -1530,7 +1530,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>&amp;Open Reading...</source>
-        <translation>Deutung ö&amp;ffnen …</translation>
+        <translation>Deutung ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
@@ -1550,7 +1550,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>&amp;Visit Us Online</source>
-        <translation>&amp;Besuchen Sie uns online</translation>
+        <translation>&amp;Website besuchen</translation>
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
@@ -1606,7 +1606,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>&amp;Reset Zoom</source>
-        <translation>&amp;Normalgröße</translation>
+        <translation>&amp;Originalgröße</translation>
     </message>
 </context>
 <context>
@@ -1637,7 +1637,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>Save Your Zodiac Signs Result ....</source>
-        <translation>Ihr Sternzeichen-Ergebnis speichern …</translation>
+        <translation>Ihre Sternzeichen-Deutung speichern...</translation>
     </message>
     <message>
         <source>Rich Text Format</source>
