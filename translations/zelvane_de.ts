@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>A saved reading (.zod) to open.</source>
-        <translation>Eine gespeicherte Deutung (.zod) zum Öffnen.</translation>
+        <translation>Eine gespeicherte Deutung (.zod), die geöffnet werden soll.</translation>
     </message>
     <message>
         <source>[FILE]</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>the saved text of %1 could not be read (%2); the reading of its birth details follows</source>
-        <translation>der gespeicherte Text von %1 konnte nicht gelesen werden (%2); es folgt die Deutung zu den Geburtsdaten</translation>
+        <translation>der gespeicherte Text von %1 konnte nicht gelesen werden (%2); es folgt die Deutung zu den Geburtsdaten der Datei</translation>
     </message>
     <message>
         <source>the birth date must be YYYY-MM-DD, from %1-01-01 to %2-12-31: %3</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>--reading prints a reading; it opens no file.</source>
-        <translation>--reading gibt eine Deutung aus; es öffnet keine Datei.</translation>
+        <translation>--reading gibt eine Deutung aus und öffnet keine Datei.</translation>
     </message>
     <message>
         <source>--name goes with --reading.</source>
@@ -150,7 +150,7 @@
     <message>
         <source>At %1 (%2 UTC) the Sun stood in %3, at longitude %4°%5&apos;.</source>
         <extracomment>%1 the moment of birth in its zone, %2 the same in UTC, %3 the sign, %4 and %5 the Sun&apos;s ecliptic longitude in degrees and minutes of arc.</extracomment>
-        <translation>Zum Zeitpunkt %1 (%2 UTC) stand die Sonne im Zeichen %3, auf %4°%5&apos; ekliptikaler Länge.</translation>
+        <translation>Zum Zeitpunkt %1 (%2 UTC) stand die Sonne im Zeichen %3, bei einer ekliptikalen Länge von %4°%5&apos;.</translation>
     </message>
     <message>
         <source>--ingresses prints the Sun&apos;s moments of one year; it takes no reading, name, time or file.</source>
@@ -169,7 +169,7 @@
     <name>PrinterState</name>
     <message>
         <source>The printer &quot;%1&quot; could not be found, so the reading may not have been printed.</source>
-        <translation>Der Drucker „%1“ wurde nicht gefunden; die Deutung wurde vielleicht nicht gedruckt.</translation>
+        <translation>Der Drucker „%1“ wurde nicht gefunden, daher wurde die Deutung möglicherweise nicht gedruckt.</translation>
     </message>
     <message>
         <source>The reading could not be printed on &quot;%1&quot;: the printer does not accept print jobs.</source>
@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>Click Here for more info on co-branding.</source>
-        <translation>Hier klicken für mehr zum Co-Branding.</translation>
+        <translation>Hier klicken und mehr über Co-Branding erfahren.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
@@ -481,7 +481,7 @@ Bursitis<byte value="xd"/>
 Swollen cheek<byte value="xd"/>
 Tonsillitis<byte value="xd"/>
 Haemorrhoids</source>
-        <translation>Katarrhalische Ohrentzündung<byte value="xd"/>
+        <translation>Ohrenentzündung mit Schleimbildung<byte value="xd"/>
 Drüsenschwellungen<byte value="xd"/>
 Weißer Schleim<byte value="xd"/>
 Schleimbeutelentzündung<byte value="xd"/>
@@ -509,7 +509,7 @@ Goitre<byte value="xd"/>
 Diabetes</source>
         <translation>Reizbarkeit<byte value="xd"/>
 Empfindlichkeit<byte value="xd"/>
-Chronische Krankheit<byte value="xd"/>
+Chronische Krankheiten<byte value="xd"/>
 Fieber<byte value="xd"/>
 Blutarmut<byte value="xd"/>
 Schwäche am frühen Morgen<byte value="xd"/>
@@ -534,7 +534,7 @@ Flatulence<byte value="xd"/>
 Colic<byte value="xd"/>
 Jaundice<byte value="xd"/>
 Rheumatism</source>
-        <translation>Übermaß an Milchsäure<byte value="xd"/>
+        <translation>Zu viel Milchsäure<byte value="xd"/>
 Übersäuerung<byte value="xd"/>
 Saures Erbrechen<byte value="xd"/>
 Halsentzündung<byte value="xd"/>
@@ -569,7 +569,7 @@ Nervosität<byte value="xd"/>
 Unruhe<byte value="xd"/>
 Zappeligkeit<byte value="xd"/>
 Abszess<byte value="xd"/>
-Krämpfe<byte value="xd"/>
+Krampfanfälle<byte value="xd"/>
 Chronische Kopfschmerzen<byte value="xd"/>
 Fistel</translation>
     </message>
@@ -595,13 +595,13 @@ Krampfadern<byte value="xd"/>
 Kropf<byte value="xd"/>
 Syphilis<byte value="xd"/>
 Grauer Star<byte value="xd"/>
-Nekrose<byte value="xd"/>
+Absterben von Gewebe<byte value="xd"/>
 Tuberkulose<byte value="xd"/>
-Chronischer Hexenschuss</translation>
+Chronische Kreuzschmerzen</translation>
     </message>
     <message>
         <source>Sulphate of Lime / Plaster of Paris</source>
-        <translation>Calciumsulfat / Gips</translation>
+        <translation>Calciumsulfat (Gips)</translation>
     </message>
     <message>
         <source>Calcarea Sulph</source>
@@ -618,7 +618,7 @@ Burning soles of feet</source>
 Drüsenschwellungen<byte value="xd"/>
 Myome<byte value="xd"/>
 Zysten<byte value="xd"/>
-Dicker, klumpiger Schleimauswurf<byte value="xd"/>
+Dicke, klumpige Schleimabsonderungen<byte value="xd"/>
 Brennende Fußsohlen</translation>
     </message>
     <message>
@@ -671,8 +671,8 @@ Schwäche<byte value="xd"/>
 Erschöpfung<byte value="xd"/>
 Depression<byte value="xd"/>
 Wundbrand<byte value="xd"/>
-Bösartige Geschwulst<byte value="xd"/>
-Angst<byte value="xd"/>
+Bösartige Tumoren<byte value="xd"/>
+Angstzustände<byte value="xd"/>
 Sehschwäche<byte value="xd"/>
 Mundgeruch<byte value="xd"/>
 Durchfall</translation>
@@ -690,9 +690,9 @@ Durchfall</translation>
 Rheumatic headaches<byte value="xd"/>
 Dandruff<byte value="xd"/>
 Eczema</source>
-        <translation>Entzündung<byte value="xd"/>
+        <translation>Entzündungen<byte value="xd"/>
 Rheumatische Kopfschmerzen<byte value="xd"/>
-Schuppen<byte value="xd"/>
+Kopfschuppen<byte value="xd"/>
 Ekzeme</translation>
     </message>
 </context>
@@ -702,20 +702,20 @@ Ekzeme</translation>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 existiert bereits.
-Soll die Datei ersetzt werden?</translation>
+Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>%1 is a link to &quot;%2&quot;, which already exists.
 Do you want to replace &quot;%2&quot;?</source>
         <translation>%1 ist eine Verknüpfung auf „%2“, und diese Datei existiert bereits.
-Soll „%2“ ersetzt werden?</translation>
+Möchten Sie „%2“ ersetzen?</translation>
     </message>
 </context>
 <context>
     <name>RtfReader</name>
     <message>
         <source>it is not RTF</source>
-        <translation>er ist kein RTF</translation>
+        <translation>er ist nicht im RTF-Format</translation>
     </message>
     <message>
         <source>it goes on after its last group is closed</source>
@@ -731,7 +731,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>it could fill more than %1 pages</source>
-        <translation>der Text könnte mehr als %1 Seiten füllen</translation>
+        <translation>er könnte mehr als %1 Seiten füllen</translation>
     </message>
 </context>
 <context>
@@ -837,11 +837,11 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>You are dependable, patient and practical, a steady rock that others can lean on. Once you set your mind on a goal you work towards it with quiet determination, and you seldom give up halfway. You are loyal and devoted to the people you love, and your affection is warm, sincere and lasting. You have a strong sense of beauty and comfort and a deep appreciation of good food, music, art and nature. You are sensible with money and you like to build a secure home and a solid future. Your calm and gentle manner puts others at ease, and you have a natural talent for making things grow, whether a garden, a business or a friendship. Your earthy common sense and your easy good humour make you a wonderful friend and a faithful partner for life.</source>
-        <translation>Sie sind verlässlich, geduldig und praktisch veranlagt, ein Fels in der Brandung, an den sich andere anlehnen können. Haben Sie sich ein Ziel gesetzt, arbeiten Sie still und entschlossen darauf hin und geben nur selten auf halbem Weg auf. Den Menschen, die Sie lieben, sind Sie treu ergeben, und Ihre Zuneigung ist warm, aufrichtig und beständig. Sie haben einen ausgeprägten Sinn für Schönheit und Behaglichkeit und wissen gutes Essen, Musik, Kunst und Natur zutiefst zu schätzen. Mit Geld gehen Sie vernünftig um, und Sie schaffen sich gern ein sicheres Zuhause und eine solide Zukunft. Ihre ruhige, sanfte Art gibt anderen ein Gefühl von Geborgenheit, und Sie haben ein natürliches Talent, Dinge wachsen zu lassen, ob einen Garten, ein Geschäft oder eine Freundschaft. Mit Ihrem bodenständigen, gesunden Menschenverstand und Ihrem unkomplizierten Humor sind Sie in jeder Freundschaft ein Gewinn, und in der Liebe halten Sie ein Leben lang die Treue.</translation>
+        <translation>Sie sind verlässlich, geduldig und praktisch veranlagt, ein Fels in der Brandung, an den sich andere anlehnen können. Haben Sie sich ein Ziel gesetzt, arbeiten Sie still und entschlossen darauf hin und geben nur selten auf halbem Weg auf. Den Menschen, die Sie lieben, sind Sie treu ergeben, und Ihre Zuneigung ist warm, aufrichtig und beständig. Sie haben einen ausgeprägten Sinn für Schönheit und Behaglichkeit und wissen gutes Essen, Musik, Kunst und Natur zutiefst zu schätzen. Mit Geld gehen Sie vernünftig um, und Sie schaffen sich gern ein sicheres Zuhause und eine solide Zukunft. Ihre ruhige, sanfte Art gibt anderen ein Gefühl von Geborgenheit, und Sie haben ein natürliches Talent, Dinge wachsen zu lassen, ob Garten, Geschäft oder Freundschaft. Mit Ihrem bodenständigen, gesunden Menschenverstand und Ihrem unkomplizierten Humor sind Sie ein Gewinn für jeden Freundeskreis, und in der Liebe halten Sie ein Leben lang die Treue.</translation>
     </message>
     <message>
         <source>You may be stubborn and inflexible, refusing to budge once you have made up your mind. Change unsettles you, and you can cling to old habits that no longer serve you. You can be possessive with people and with things, and jealousy may surface when you feel insecure. Your love of comfort may turn into laziness or self-indulgence, especially with food. When provoked too far, your anger can erupt with force.</source>
-        <translation>Sie können stur und unbeweglich sein und rühren sich keinen Millimeter mehr, wenn Sie sich einmal entschieden haben. Veränderungen verunsichern Sie, und manchmal klammern Sie sich an alte Gewohnheiten, die Ihnen längst nicht mehr guttun. Menschen und Dingen gegenüber können Sie besitzergreifend sein, und wenn Sie sich unsicher fühlen, meldet sich die Eifersucht. Ihre Liebe zur Behaglichkeit kann in Trägheit oder Maßlosigkeit umschlagen, vor allem beim Essen. Reizt man Sie zu sehr, bricht Ihr Zorn mit voller Wucht hervor.</translation>
+        <translation>Sie können stur und unnachgiebig sein und rühren sich keinen Millimeter mehr, wenn Sie sich einmal entschieden haben. Veränderungen verunsichern Sie, und manchmal klammern Sie sich an alte Gewohnheiten, die Ihnen längst nicht mehr guttun. Menschen und Dingen gegenüber können Sie besitzergreifend sein, und wenn Sie sich unsicher fühlen, meldet sich die Eifersucht. Ihre Liebe zur Behaglichkeit kann in Trägheit oder Maßlosigkeit umschlagen, vor allem beim Essen. Reizt man Sie zu sehr, bricht Ihr Zorn mit voller Wucht hervor.</translation>
     </message>
     <message>
         <source>6</source>
@@ -873,7 +873,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>Taurus rules the throat, neck and thyroid gland, so its natives may be prone to colds, coughs, sore throats, tonsillitis and a stiff, aching neck, especially when tired or run down. A sluggish thyroid and a great love of rich food can lead to weight problems, so a balanced diet and regular exercise are important. Taurus people often have a strong constitution and recover steadily, but they may ignore early warning signs, and should take good care of the throat in cold and damp weather.</source>
-        <translation>Der Stier regiert Hals, Nacken und Schilddrüse; wer unter diesem Zeichen geboren ist, ist daher anfällig für Erkältungen, Husten, Halsschmerzen, Mandelentzündungen und einen steifen, schmerzenden Nacken, vor allem bei Müdigkeit oder Erschöpfung. Eine träge Schilddrüse und die große Liebe zu üppigem Essen können zu Gewichtsproblemen führen, deshalb sind eine ausgewogene Ernährung und regelmäßige Bewegung wichtig. Stiere haben oft eine robuste Konstitution und erholen sich stetig, übersehen aber mitunter erste Warnzeichen und sollten bei kaltem, feuchtem Wetter ihren Hals gut schützen.</translation>
+        <translation>Der Stier regiert Hals, Nacken und Schilddrüse; Menschen dieses Zeichens sind daher anfällig für Erkältungen, Husten, Halsschmerzen, Mandelentzündungen und einen steifen, schmerzenden Nacken, vor allem bei Müdigkeit oder Erschöpfung. Eine träge Schilddrüse und die große Liebe zu üppigem Essen können zu Gewichtsproblemen führen, deshalb sind eine ausgewogene Ernährung und regelmäßige Bewegung wichtig. Stiere haben oft eine robuste Konstitution und erholen sich stetig, übersehen aber mitunter erste Warnzeichen und sollten bei kaltem, feuchtem Wetter ihren Hals gut schützen.</translation>
     </message>
     <message>
         <source>Gemini</source>
@@ -889,11 +889,11 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>You are quick-witted, curious and endlessly adaptable. Your mind is always busy, gathering ideas, facts and news, and you love to share what you learn with others. You are a brilliant communicator, lively and amusing, and you can talk easily with people from every walk of life. Variety is the spice of your life, and you handle change and new situations with ease and good humour. You are versatile and clever, able to juggle several tasks and interests at once. Your youthful spirit keeps you young at heart whatever your age, and your charm and sense of fun make you popular company. You are open-minded and inventive, always ready to see both sides of a question, and your talent for words can make you a gifted writer, teacher or speaker.</source>
-        <translation>Sie sind schlagfertig, neugierig und unendlich anpassungsfähig. Ihr Geist ist ständig in Bewegung, sammelt Ideen, Fakten und Neuigkeiten, und Sie teilen das Gelernte am liebsten mit anderen. Sie können glänzend kommunizieren, sind lebhaft und unterhaltsam und kommen mit Menschen aus allen Lebensbereichen mühelos ins Gespräch. Abwechslung ist die Würze Ihres Lebens, und Veränderungen und neue Situationen meistern Sie mit Leichtigkeit und Humor. Sie sind vielseitig und klug und jonglieren mühelos mit mehreren Aufgaben und Interessen zugleich. Ihr jugendlicher Geist hält Sie in jedem Alter jung, und dank Ihrem Charme und Ihrem Sinn für Spaß ist Ihre Gesellschaft überall gefragt. Sie sind aufgeschlossen und erfinderisch, stets bereit, beide Seiten einer Sache zu sehen, und mit Ihrem Talent für Worte können Sie beim Schreiben, Unterrichten oder Vortragen glänzen.</translation>
+        <translation>Sie sind schlagfertig, neugierig und unendlich anpassungsfähig. Ihr Geist ist ständig in Bewegung, sammelt Ideen, Fakten und Neuigkeiten, und Sie teilen das Gelernte am liebsten mit anderen. Sie können glänzend kommunizieren, sind lebhaft und unterhaltsam und kommen mit Menschen aus allen Lebensbereichen mühelos ins Gespräch. Abwechslung ist die Würze Ihres Lebens, und Veränderungen und neue Situationen meistern Sie mit Leichtigkeit und Humor. Sie sind vielseitig und klug und jonglieren mühelos mit mehreren Aufgaben und Interessen zugleich. Ihr jugendlicher Geist hält Sie in jedem Alter jung, und dank Ihres Charmes und Ihres Sinns für Spaß ist Ihre Gesellschaft überall gefragt. Sie sind aufgeschlossen und erfinderisch, stets bereit, beide Seiten einer Sache zu sehen, und mit Ihrem Talent für Worte können Sie beim Schreiben, Unterrichten oder Vortragen glänzen.</translation>
     </message>
     <message>
         <source>You may be restless and easily bored, jumping from one interest to the next without seeing things through. Your mind moves so fast that you can seem scattered, superficial or unreliable to others. You can be inconsistent and changeable, saying one thing today and another tomorrow, which can leave people unsure where they stand. At times you may be nervous, anxious or high-strung, and you may talk too much or gossip. A tendency to avoid deep feelings can make you appear cool or detached, even when you care deeply.</source>
-        <translation>Sie können rastlos sein und sich schnell langweilen und springen dann von einem Interesse zum nächsten, ohne etwas zu Ende zu bringen. Ihr Geist ist so schnell, dass Sie auf andere zerstreut, oberflächlich oder unzuverlässig wirken können. Mitunter sind Sie unbeständig und wankelmütig, sagen heute dies und morgen das, sodass andere nicht wissen, woran sie mit Ihnen sind. Manchmal sind Sie nervös, ängstlich oder überreizt, und vielleicht reden Sie zu viel oder tratschen gern. Weil Sie tiefen Gefühlen gern ausweichen, erscheinen Sie leicht kühl oder distanziert, selbst wenn Ihnen etwas sehr am Herzen liegt.</translation>
+        <translation>Sie können rastlos sein und sich schnell langweilen und springen dann von einem Interesse zum nächsten, ohne etwas zu Ende zu bringen. Ihr Verstand arbeitet so schnell, dass Sie auf andere zerstreut, oberflächlich oder unzuverlässig wirken können. Mitunter sind Sie unbeständig und wankelmütig, sagen heute dies und morgen das, sodass andere nicht wissen, woran sie mit Ihnen sind. Manchmal sind Sie nervös, ängstlich oder überreizt, und vielleicht reden Sie zu viel oder tratschen gern. Weil Sie tiefen Gefühlen gern ausweichen, erscheinen Sie leicht kühl oder distanziert, selbst wenn Ihnen etwas sehr am Herzen liegt.</translation>
     </message>
     <message>
         <source>5</source>
@@ -925,7 +925,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>Gemini rules the shoulders, arms, hands and lungs, as well as the nervous system. Natives may be prone to respiratory infections, bronchitis, coughs and colds, and to aches or injuries in the shoulders and arms. Their busy minds can strain the nerves, leading to anxiety, restlessness and poor sleep. Fresh air, plenty of rest and calm daily routines help them greatly.</source>
-        <translation>Die Zwillinge regieren Schultern, Arme, Hände und Lunge sowie das Nervensystem. Wer unter diesem Zeichen geboren ist, ist anfällig für Atemwegsinfekte, Bronchitis, Husten und Erkältungen sowie für Schmerzen oder Verletzungen an Schultern und Armen. Der rege Geist kann die Nerven strapazieren und zu Ängstlichkeit, Unruhe und schlechtem Schlaf führen. Frische Luft, viel Ruhe und ein gelassener Tagesablauf tun ihnen sehr gut.</translation>
+        <translation>Die Zwillinge regieren Schultern, Arme, Hände und Lunge sowie das Nervensystem. Menschen dieses Zeichens sind anfällig für Atemwegsinfekte, Bronchitis, Husten und Erkältungen sowie für Schmerzen oder Verletzungen an Schultern und Armen. Ihr reger Geist kann die Nerven strapazieren und zu Ängstlichkeit, Unruhe und schlechtem Schlaf führen. Frische Luft, viel Ruhe und ein gelassener Tagesablauf tun ihnen sehr gut.</translation>
     </message>
     <message>
         <source>Cancer</source>
@@ -941,11 +941,11 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>You are caring, protective and deeply loyal, with a great gift for making people feel at home. Family and home life mean everything to you, and you will go to any length to look after the people you love. You are highly intuitive and sensitive to the moods and needs of others, often knowing what they feel before they speak. Your sympathy and kindness make you a natural nurturer, and friends turn to you for comfort in difficult times. You have a rich imagination and a long memory, and you treasure traditions, keepsakes and the past. You are shrewd and careful with money, and you are tenacious: once you take hold of something, you rarely let go. Beneath your sometimes shy or reserved exterior lies great emotional strength and courage, especially when loved ones are threatened. Your warmth turns any house into a true home where everyone feels welcome and safe.</source>
-        <translation>Sie sind fürsorglich, beschützend und zutiefst treu und haben die große Gabe, dass sich andere bei Ihnen sofort wie zu Hause fühlen. Familie und Heim bedeuten Ihnen alles, und für die Menschen, die Sie lieben, tun Sie alles, was in Ihrer Macht steht. Sie sind sehr intuitiv und spüren die Stimmungen und Bedürfnisse anderer; oft wissen Sie schon, wie es anderen geht, bevor sie ein Wort sagen. Ihr Mitgefühl und Ihre Güte machen Sie zu einem Menschen, der andere ganz selbstverständlich umsorgt, und wer Ihnen nahesteht, sucht in schweren Zeiten Trost bei Ihnen. Sie haben eine reiche Fantasie und ein Gedächtnis, das so schnell nichts vergisst, und Sie halten Traditionen, Andenken und die Vergangenheit in Ehren. Mit Geld gehen Sie klug und vorsichtig um, und Sie sind beharrlich: Was Sie einmal ergriffen haben, lassen Sie so schnell nicht wieder los. Hinter Ihrer manchmal schüchternen oder zurückhaltenden Fassade verbergen sich große seelische Stärke und viel Mut, vor allem wenn geliebte Menschen bedroht sind. Ihre Wärme macht aus jedem Haus ein echtes Zuhause, in dem sich alle willkommen und geborgen fühlen.</translation>
+        <translation>Sie sind fürsorglich, beschützend und zutiefst treu, und Sie verstehen es wunderbar, anderen das Gefühl zu geben, zu Hause zu sein. Familie und Heim bedeuten Ihnen alles, und für die Menschen, die Sie lieben, setzen Sie alle Hebel in Bewegung. Sie sind sehr intuitiv und spüren die Stimmungen und Bedürfnisse anderer; oft wissen Sie schon, was in jemandem vorgeht, bevor ein Wort gefallen ist. Ihr Mitgefühl und Ihre Güte machen Sie zu einem Menschen, der andere ganz selbstverständlich umsorgt, und wer Ihnen nahesteht, sucht in schweren Zeiten Trost bei Ihnen. Sie haben eine reiche Fantasie und ein ausgezeichnetes Gedächtnis, und Sie halten Traditionen, Andenken und die Vergangenheit in Ehren. Mit Geld gehen Sie klug und vorsichtig um, und Sie sind beharrlich: Was Sie einmal ergriffen haben, lassen Sie so schnell nicht wieder los. Hinter Ihrer manchmal schüchternen oder zurückhaltenden Fassade verbergen sich große seelische Stärke und viel Mut, vor allem wenn geliebte Menschen bedroht sind. Ihre Wärme macht aus jedem Haus ein echtes Zuhause, in dem sich alle willkommen und geborgen fühlen.</translation>
     </message>
     <message>
         <source>You may be moody and over-sensitive, taking offence easily and brooding over small slights. Your moods can change like the tides, and others may find it hard to know how you will react. When hurt, you tend to withdraw into your shell rather than speak openly, and become defensive or sulky. You may cling too tightly to people and to the past, and your protectiveness can turn into possessiveness or smothering. Worry is a constant companion, and you imagine problems that never come. You can also be manipulative when insecure, using guilt or self-pity to get your way.</source>
-        <translation>Sie können launisch und überempfindlich sein, sind schnell gekränkt und grübeln lange über kleine Zurücksetzungen. Ihre Stimmungen wechseln wie Ebbe und Flut, und andere können oft schwer einschätzen, wie Sie reagieren werden. Wenn Sie verletzt sind, ziehen Sie sich eher in Ihren Panzer zurück, statt offen zu reden, und werden abwehrend oder schmollen. Vielleicht klammern Sie sich zu sehr an Menschen und an die Vergangenheit, und Ihre Fürsorge kann in Besitzdenken oder Bevormundung umschlagen. Sorgen sind Ihr ständiger Begleiter, und Sie malen sich Probleme aus, die nie eintreten. Wenn Sie sich unsicher fühlen, können Sie auch manipulativ sein und mit Schuldgefühlen oder Selbstmitleid Ihren Willen durchsetzen.</translation>
+        <translation>Sie können launisch und überempfindlich sein, sind schnell gekränkt und grübeln lange über kleine Zurücksetzungen. Ihre Stimmungen wechseln wie Ebbe und Flut, und andere können oft schwer einschätzen, wie Sie reagieren werden. Wenn Sie verletzt sind, ziehen Sie sich eher in Ihren Panzer zurück, statt offen zu reden, und gehen in Abwehrhaltung oder schmollen. Vielleicht klammern Sie sich zu sehr an Menschen und an die Vergangenheit, und Ihre Fürsorge kann in Besitzdenken oder Bevormundung umschlagen. Sorgen sind Ihr ständiger Begleiter, und Sie malen sich Probleme aus, die nie eintreten. Wenn Sie sich unsicher fühlen, können Sie auch manipulativ sein und mit Schuldgefühlen oder Selbstmitleid Ihren Willen durchsetzen.</translation>
     </message>
     <message>
         <source>2</source>
@@ -973,7 +973,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>Cancer rules the breasts and stomach, and its natives may be prone to digestive problems such as indigestion, gastritis and stomach ulcers. Worry and upset go straight to the stomach, so calm meals and a simple diet keep them well.</source>
-        <translation>Der Krebs regiert Brust und Magen; wer unter diesem Zeichen geboren ist, neigt zu Verdauungsproblemen wie Magenverstimmung, Magenschleimhautentzündung und Magengeschwüren. Sorgen und Aufregung schlagen ihnen direkt auf den Magen, deshalb halten ruhige Mahlzeiten und eine einfache Kost sie gesund.</translation>
+        <translation>Der Krebs regiert Brust und Magen; Menschen dieses Zeichens neigen zu Verdauungsproblemen wie Magenverstimmung, Magenschleimhautentzündung und Magengeschwüren. Sorgen und Aufregung schlagen ihnen direkt auf den Magen, deshalb halten ruhige Mahlzeiten und eine einfache Kost sie gesund.</translation>
     </message>
     <message>
         <source>Leo</source>
@@ -985,7 +985,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>You are warm-hearted, generous and full of life, with a natural radiance that draws people to you. Like the Sun that rules your sign, you love to shine, and you bring light and warmth wherever you go. You are confident, proud and dignified, a born leader who takes charge easily and inspires loyalty in others. You have a big heart and a generous spirit, and you love to give, to entertain and to make others happy. Your creativity and flair for drama make you a gifted performer or artist. You are honest and loyal, and once you give your friendship or your love it is given wholeheartedly. You have great courage and strength of will, and you face trouble with optimism and style. Your enthusiasm is infectious, and you have a wonderful ability to lift people&apos;s spirits and make them believe in themselves. You enjoy the good things of life and you are playful and affectionate. You set high standards, you keep your promises, and you defend those who depend on you with the courage of a lion.</source>
-        <translation>Sie sind warmherzig, großzügig und voller Lebensfreude, mit einer natürlichen Ausstrahlung, die andere anzieht. Wie die Sonne, die Ihr Zeichen regiert, strahlen Sie gern, und wohin Sie auch gehen, bringen Sie Licht und Wärme mit. Sie sind selbstbewusst, stolz und würdevoll, zum Führen geboren, nehmen mühelos die Zügel in die Hand und wecken bei anderen Treue. Sie haben ein großes Herz und eine großzügige Seele, und nichts tun Sie lieber, als zu schenken, zu unterhalten und andere glücklich zu machen. Mit Ihrer Kreativität und Ihrem Sinn für Dramatik haben Sie eine Begabung für die Bühne und die Kunst. Sie sind ehrlich und treu, und wem Sie einmal Ihre Freundschaft oder Liebe schenken, dem schenken Sie sie aus ganzem Herzen. Sie besitzen großen Mut und starke Willenskraft und begegnen Schwierigkeiten mit Optimismus und Stil. Ihre Begeisterung ist ansteckend, und Sie haben die wunderbare Fähigkeit, anderen Mut zu machen und sie an sich selbst glauben zu lassen. Sie genießen die schönen Dinge des Lebens und sind verspielt und liebevoll. Sie stellen hohe Ansprüche, halten Ihre Versprechen und verteidigen alle, die auf Sie angewiesen sind, mit dem Mut eines Löwen.</translation>
+        <translation>Sie sind warmherzig, großzügig und voller Lebensfreude, mit einer natürlichen Ausstrahlung, die andere anzieht. Wie die Sonne, die Ihr Zeichen regiert, strahlen Sie gern, und wohin Sie auch gehen, bringen Sie Licht und Wärme mit. Sie sind selbstbewusst, stolz und würdevoll und zum Führen geboren: Mühelos nehmen Sie die Zügel in die Hand, und andere folgen Ihnen treu. Sie haben ein großes Herz und eine großzügige Seele, und nichts tun Sie lieber, als zu schenken, zu unterhalten und andere glücklich zu machen. Mit Ihrer Kreativität und Ihrem Sinn für Dramatik haben Sie eine Begabung für die Bühne und die Kunst. Sie sind ehrlich und treu, und wem Sie einmal Ihre Freundschaft oder Liebe schenken, dem schenken Sie sie aus ganzem Herzen. Sie besitzen großen Mut und starke Willenskraft und begegnen Schwierigkeiten mit Optimismus und Stil. Ihre Begeisterung ist ansteckend, und Sie haben die wunderbare Fähigkeit, anderen Mut zu machen und sie an sich selbst glauben zu lassen. Sie genießen die schönen Dinge des Lebens und sind verspielt und liebevoll. Sie stellen hohe Ansprüche, halten Ihre Versprechen und verteidigen alle, die auf Sie angewiesen sind, mit dem Mut eines Löwen.</translation>
     </message>
     <message>
         <source>You may be proud and vain, needing admiration and attention to feel truly happy. When you are not at the centre of things, you can become sulky or feel slighted. You can be bossy and domineering, assuming your way is the only right way, and you may find it hard to admit mistakes. Your generosity can tip into extravagance, and you may overspend to keep up appearances. At times you can be arrogant, stubborn or patronising, and your pride is easily wounded by criticism. Flattery may sway you more than it should. Learning to share the spotlight and to listen will make your natural leadership even stronger and win you the respect you deserve.</source>
@@ -1017,7 +1017,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>Leo rules the heart, the back and the spine, so its natives may be prone to back pain, spinal trouble and heart and circulation problems. Their great energy and pride can lead to over-strain, as they push on when they should rest. In later years there may be a risk of heart attacks, so moderation, exercise, good posture and relaxation are wise habits.</source>
-        <translation>Der Löwe regiert Herz, Rücken und Wirbelsäule; wer unter diesem Zeichen geboren ist, ist daher anfällig für Rückenschmerzen, Wirbelsäulenbeschwerden sowie Herz- und Kreislaufprobleme. Große Energie und Stolz können zu Überlastung führen, weil Löwen weitermachen, wenn sie eigentlich ruhen sollten. In späteren Jahren kann ein erhöhtes Risiko für Herzinfarkte bestehen; Maß halten, Bewegung, eine gute Haltung und Entspannung sind daher kluge Gewohnheiten.</translation>
+        <translation>Der Löwe regiert Herz, Rücken und Wirbelsäule; Menschen dieses Zeichens sind daher anfällig für Rückenschmerzen, Wirbelsäulenbeschwerden sowie Herz- und Kreislaufprobleme. Große Energie und Stolz können zu Überlastung führen, weil Löwen weitermachen, wenn sie eigentlich ruhen sollten. In späteren Jahren kann ein erhöhtes Risiko für Herzinfarkte bestehen; Maß halten, Bewegung, eine gute Haltung und Entspannung sind daher kluge Gewohnheiten.</translation>
     </message>
     <message>
         <source>Virgo</source>
@@ -1025,7 +1025,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>You are practical, modest and hard-working, with a sharp and analytical mind. You notice the details that others miss, and you take pride in doing every job well. You are reliable and conscientious, always ready to be of service and to help others in practical ways. Your thinking is clear and logical, and you are skilled at solving problems and bringing order to chaos. You are tidy and well organised, with high standards. Loyal and sincere, you show your love through quiet acts of care rather than grand gestures.</source>
-        <translation>Sie sind praktisch, bescheiden und fleißig und haben einen scharfen, analytischen Verstand. Sie bemerken die Einzelheiten, die anderen entgehen, und setzen Ihren Stolz darein, jede Aufgabe gut zu erledigen. Sie sind zuverlässig und gewissenhaft, stets bereit, sich nützlich zu machen und anderen ganz praktisch zu helfen. Ihr Denken ist klar und logisch, und Sie können hervorragend Probleme lösen und Ordnung ins Chaos bringen. Sie sind ordentlich und gut organisiert und haben hohe Ansprüche. Treu und aufrichtig zeigen Sie Ihre Liebe eher durch stille Zeichen der Fürsorge als durch große Gesten.</translation>
+        <translation>Sie sind praktisch, bescheiden und fleißig und haben einen scharfen, analytischen Verstand. Sie bemerken die Einzelheiten, die anderen entgehen, und sind stolz darauf, jede Aufgabe gut zu erledigen. Sie sind zuverlässig und gewissenhaft, stets bereit, sich nützlich zu machen und anderen ganz praktisch zu helfen. Ihr Denken ist klar und logisch, und Sie können hervorragend Probleme lösen und Ordnung ins Chaos bringen. Sie sind ordentlich und gut organisiert und haben hohe Ansprüche. Treu und aufrichtig zeigen Sie Ihre Liebe eher durch stille Zeichen der Fürsorge als durch große Gesten.</translation>
     </message>
     <message>
         <source>You may be overly critical of yourself and others, and your high standards can turn into fussiness or perfectionism. You tend to worry too much, especially about your health. You can be shy, reserved and slow to show your feelings, and at times you seem cold or nagging. Learning to relax and accept imperfection will bring you peace.</source>
@@ -1085,7 +1085,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>Libra rules the kidneys, the lumbar region of the lower back and the buttocks, and it also has a strong link with the skin. Natives may be prone to kidney and bladder complaints, aches in the lumbar region and lower back, and skin problems such as rashes and spots. Any imbalance in their lives, whether rich food and sweets or stress and discord, tends to show up first in the kidneys or the skin. Plenty of water, moderation and a calm life keep them well.</source>
-        <translation>Die Waage regiert die Nieren, die Lendengegend des unteren Rückens und das Gesäß und ist zudem eng mit der Haut verbunden. Wer unter diesem Zeichen geboren ist, ist anfällig für Nieren- und Blasenbeschwerden, Schmerzen in der Lendengegend und im unteren Rücken sowie für Hautprobleme wie Ausschläge und Pickel. Jedes Ungleichgewicht im Leben, ob üppiges Essen und Süßigkeiten oder Stress und Streit, zeigt sich meist zuerst an den Nieren oder an der Haut. Viel Wasser, Maß halten und ein ruhiges Leben halten sie gesund.</translation>
+        <translation>Die Waage regiert die Nieren, die Lendengegend des unteren Rückens und das Gesäß und ist zudem eng mit der Haut verbunden. Menschen dieses Zeichens sind anfällig für Nieren- und Blasenbeschwerden, Schmerzen in der Lendengegend und im unteren Rücken sowie für Hautprobleme wie Ausschläge und Pickel. Jedes Ungleichgewicht im Leben, ob üppiges Essen und Süßigkeiten oder Stress und Streit, zeigt sich meist zuerst an den Nieren oder an der Haut. Viel Wasser, Maß halten und ein ruhiges Leben halten sie gesund.</translation>
     </message>
     <message>
         <source>Scorpio</source>
@@ -1137,7 +1137,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>You are optimistic, adventurous and full of good cheer, with a big-hearted love of life. Freedom is precious to you, and you long to explore new places, new ideas and new ways of living. You are honest and straightforward, and you say what you think with refreshing frankness. Your enthusiasm and sense of humour make you wonderful company. You are generous and broad-minded, tolerant of different views and always willing to give people the benefit of the doubt. You have a philosophical turn of mind and a deep interest in learning, travel, religion and the meaning of life. Your faith in the future helps you bounce back from disappointment, and you often seem to be blessed with good luck. You are sporty and love the open air. You are loyal to your ideals and you aim high, like the archer of your sign, always reaching for the next horizon and sharing your joy.</source>
-        <translation>Sie sind optimistisch, abenteuerlustig und stets guter Dinge, mit einer großherzigen Liebe zum Leben. Freiheit ist Ihnen kostbar, und Sie sehnen sich danach, neue Orte, neue Ideen und neue Lebensweisen zu entdecken. Sie sind ehrlich und geradlinig und sagen mit erfrischender Offenheit, was Sie denken. Ihre Begeisterung und Ihr Humor machen Sie zu einer wunderbaren Gesellschaft. Sie sind großzügig und weltoffen, tolerant gegenüber anderen Ansichten und stets bereit, anderen einen Vertrauensvorschuss zu geben. Sie haben einen Hang zur Philosophie und ein tiefes Interesse an Bildung, Reisen, Religion und dem Sinn des Lebens. Ihr Vertrauen in die Zukunft hilft Ihnen, Enttäuschungen rasch zu überwinden, und oft scheint das Glück auf Ihrer Seite zu sein. Sie sind sportlich und lieben die freie Natur. Sie bleiben Ihren Idealen treu und zielen hoch wie der Schütze Ihres Zeichens, greifen stets nach dem nächsten Horizont und teilen Ihre Freude mit anderen.</translation>
+        <translation>Sie sind optimistisch, abenteuerlustig und stets guter Dinge, mit einer großherzigen Liebe zum Leben. Freiheit ist Ihnen kostbar, und Sie sehnen sich danach, neue Orte, neue Ideen und neue Lebensweisen zu entdecken. Sie sind ehrlich und geradlinig und sagen mit erfrischender Offenheit, was Sie denken. Mit Ihrer Begeisterung und Ihrem Humor sind Sie eine wunderbare Gesellschaft. Sie sind großzügig und weltoffen, tolerant gegenüber anderen Ansichten und stets bereit, anderen einen Vertrauensvorschuss zu geben. Sie haben einen Hang zur Philosophie und ein tiefes Interesse an Wissen, Reisen, Religion und dem Sinn des Lebens. Ihr Vertrauen in die Zukunft hilft Ihnen, Enttäuschungen rasch zu überwinden, und oft scheint das Glück auf Ihrer Seite zu sein. Sie sind sportlich und lieben die freie Natur. Sie bleiben Ihren Idealen treu und zielen hoch wie der Bogenschütze Ihres Zeichens, greifen stets nach dem nächsten Horizont und teilen Ihre Freude mit anderen.</translation>
     </message>
     <message>
         <source>You may be restless and careless, promising more than you can deliver. Your honesty can be rather tactless, and you may hurt others with blunt remarks without meaning to. You can be impatient with routine and detail, and you may dislike being tied down by responsibilities or commitments. At times you may be reckless with money or take foolish gambles, trusting too much to luck.</source>
@@ -1261,11 +1261,11 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>You are compassionate, imaginative and deeply intuitive, with a gentle and sensitive soul. You feel the joys and sorrows of others as if they were your own, and you are always ready to help anyone who is in need. You are kind, tolerant and forgiving, and you rarely judge people harshly. Your rich imagination and artistic gifts can find expression in music, poetry, painting, dance or drama. You are spiritual and romantic, with a dreamy quality that others find enchanting. You are adaptable and easy-going, and you can flow gracefully with life&apos;s changes and surprises. Your selfless devotion and quiet understanding make you a loving partner and a true friend to all who know you.</source>
-        <translation>Sie sind mitfühlend, fantasievoll und zutiefst intuitiv, mit einer sanften, empfindsamen Seele. Sie fühlen die Freuden und Sorgen anderer, als wären es Ihre eigenen, und sind immer bereit, allen zu helfen, die in Not sind. Sie sind gütig, tolerant und nachsichtig und urteilen selten hart über andere. Ihre reiche Fantasie und Ihre künstlerischen Gaben können in Musik, Dichtung, Malerei, Tanz oder Schauspiel Ausdruck finden. Sie sind spirituell und romantisch, mit einer verträumten Art, die andere bezaubernd finden. Sie sind anpassungsfähig und unkompliziert und lassen sich anmutig von den Wendungen und Überraschungen des Lebens tragen. Mit Ihrer selbstlosen Hingabe und Ihrem stillen Verständnis sind Sie in der Liebe zärtlich und treu, und alle, die Sie kennen, finden in Ihnen echte Freundschaft.</translation>
+        <translation>Sie sind mitfühlend, fantasievoll und zutiefst intuitiv, mit einer sanften, empfindsamen Seele. Sie fühlen die Freuden und Sorgen anderer, als wären es Ihre eigenen, und sind immer bereit, allen zu helfen, die in Not sind. Sie sind gütig, tolerant und nachsichtig und urteilen selten hart über andere. Ihre reiche Fantasie und Ihre künstlerischen Gaben können in Musik, Dichtung, Malerei, Tanz oder Schauspiel Ausdruck finden. Sie sind spirituell und romantisch, mit einer verträumten Art, die andere bezaubernd finden. Sie sind anpassungsfähig und unkompliziert und lassen sich anmutig von den Wendungen und Überraschungen des Lebens tragen. Mit Ihrer selbstlosen Hingabe und Ihrem stillen Verständnis schenken Sie in der Liebe unendlich viel Wärme, und alle, die Sie kennen, finden in Ihnen echte Freundschaft.</translation>
     </message>
     <message>
         <source>You may be over-sensitive and very easily hurt, retreating into a world of dreams when life becomes too harsh. You can be indecisive and vague, drifting along without a clear direction. Your kindness may make you a soft touch, and others can take advantage of your good nature. At times you may be secretive, moody or self-pitying, and you may try to escape from problems instead of facing them directly and honestly.</source>
-        <translation>Sie können überempfindlich und sehr leicht verletzlich sein und sich in eine Traumwelt zurückziehen, wenn das Leben zu hart wird. Mitunter sind Sie unentschlossen und unbestimmt und lassen sich ohne klares Ziel treiben. Ihre Gutmütigkeit macht Sie zu einem leichten Ziel, und manche nutzen Ihr gutes Herz aus. Manchmal sind Sie verschlossen, launisch oder voller Selbstmitleid und versuchen, vor Problemen zu fliehen, statt sich ihnen direkt und ehrlich zu stellen.</translation>
+        <translation>Sie können überempfindlich und sehr leicht verletzlich sein und sich in eine Traumwelt zurückziehen, wenn das Leben zu hart wird. Mitunter sind Sie unentschlossen und unbestimmt und lassen sich ohne klares Ziel treiben. Weil Sie so gutmütig sind, haben andere oft leichtes Spiel mit Ihnen und nutzen Ihr gutes Herz aus. Manchmal sind Sie verschlossen, launisch oder voller Selbstmitleid und versuchen, vor Problemen zu fliehen, statt sich ihnen direkt und ehrlich zu stellen.</translation>
     </message>
     <message>
         <source>2, 6</source>
@@ -1303,7 +1303,7 @@ Soll „%2“ ersetzt werden?</translation>
     <message>
         <source>In %1 the Sun entered %2 on %3 at %4 (%5 UTC): born before then, your Sun was in %6; born after, in %2.</source>
         <extracomment>After the cusp note: %1 the year, %2 the later sign, %3 the day, %4 the local time with its zone, %5 the time in UTC, %6 the earlier sign.</extracomment>
-        <translation>Im Jahr %1 trat die Sonne am %3 um %4 (%5 UTC) in das Zeichen %2 ein: Wer vorher geboren ist, hat die Sonne im Zeichen %6, wer danach geboren ist, im Zeichen %2.</translation>
+        <translation>Im Jahr %1 trat die Sonne am %3 um %4 (%5 UTC) in das Zeichen %2 ein: Wenn Sie vorher geboren sind, stand Ihre Sonne im Zeichen %6, wenn danach, im Zeichen %2.</translation>
     </message>
 </context>
 <context>
@@ -1459,7 +1459,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>Download Larkspire Softwares</source>
-        <translation>Downloads von Larkspire</translation>
+        <translation>Programme von Larkspire</translation>
     </message>
     <message>
         <source>If you have enjoyed QV Zelvane, you will surely like the other programs of Larkspire Softwares. We make a wide range of software on astrology, psychic readings, tarot, numerology and the occult: horoscopes, compatibility reports, card readings, the meaning of names and numbers and much more. Every one of them is simple to use and gives you detailed, personal readings right on your own computer in seconds. Do try them and find out what they reveal for you. And if you like them as much as this one, please share them with your friends and family, so that they can enjoy them too. Thank you for your support!</source>
@@ -1582,7 +1582,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>The saved text of &quot;%1&quot; could not be read: %2. The reading of its birth details is shown instead.</source>
-        <translation>Der gespeicherte Text von „%1“ konnte nicht gelesen werden: %2. Stattdessen wird die Deutung zu den Geburtsdaten angezeigt.</translation>
+        <translation>Der gespeicherte Text von „%1“ konnte nicht gelesen werden: %2. Stattdessen wird die Deutung zu den Geburtsdaten der Datei angezeigt.</translation>
     </message>
     <message>
         <source>No Recent Readings</source>
@@ -1625,11 +1625,11 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>The reading could not be printed: the print job did not start.</source>
-        <translation>Die Deutung konnte nicht gedruckt werden: Der Druckauftrag ist nicht angelaufen.</translation>
+        <translation>Die Deutung konnte nicht gedruckt werden: Der Druckauftrag konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>The reading could not be printed on &quot;%1&quot;: the print job did not start.</source>
-        <translation>Die Deutung konnte nicht auf „%1“ gedruckt werden: Der Druckauftrag ist nicht angelaufen.</translation>
+        <translation>Die Deutung konnte nicht auf „%1“ gedruckt werden: Der Druckauftrag konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Do you want to save the changes to this reading?</source>
