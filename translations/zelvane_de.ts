@@ -45,11 +45,11 @@
     </message>
     <message>
         <source>A sun-sign reading with its tissue-salt remedy.</source>
-        <translation>Eine Sonnenzeichen-Deutung mit dem passenden Schüßler-Salz.</translation>
+        <translation>Eine Sternzeichen-Deutung mit dem passenden Schüßler-Salz.</translation>
     </message>
     <message>
         <source>A saved reading (.zod) to open.</source>
-        <translation>Eine gespeicherte Deutung (.zod) zum Öffnen.</translation>
+        <translation>Eine gespeicherte Deutung (.zod), die geöffnet werden soll.</translation>
     </message>
     <message>
         <source>[FILE]</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>the saved text of %1 could not be read (%2); the reading of its birth details follows</source>
-        <translation>der gespeicherte Text von %1 konnte nicht gelesen werden (%2); es folgt die Deutung zu den Geburtsdaten</translation>
+        <translation>der gespeicherte Text von %1 konnte nicht gelesen werden (%2); es folgt die Deutung zu den Geburtsdaten der Datei</translation>
     </message>
     <message>
         <source>the birth date must be YYYY-MM-DD, from %1-01-01 to %2-12-31: %3</source>
@@ -77,11 +77,11 @@
     </message>
     <message>
         <source>--reading prints a reading; it opens no file.</source>
-        <translation>--reading gibt eine Deutung aus; es öffnet keine Datei.</translation>
+        <translation>--reading gibt eine Deutung aus und öffnet keine Datei.</translation>
     </message>
     <message>
         <source>--name goes with --reading.</source>
-        <translation>--name geht nur zusammen mit --reading.</translation>
+        <translation>--name ist nur zusammen mit --reading möglich.</translation>
     </message>
     <message>
         <source>Only one reading file can be opened at a time.</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>Mehr Informationen mit »%1 --help«.</translation>
+        <translation>Mehr Informationen mit „%1 --help“.</translation>
     </message>
     <message>
         <source>YYYY-MM-DD</source>
@@ -150,7 +150,7 @@
     <message>
         <source>At %1 (%2 UTC) the Sun stood in %3, at longitude %4°%5&apos;.</source>
         <extracomment>%1 the moment of birth in its zone, %2 the same in UTC, %3 the sign, %4 and %5 the Sun&apos;s ecliptic longitude in degrees and minutes of arc.</extracomment>
-        <translation>Zum Zeitpunkt %1 (%2 UTC) stand die Sonne im Zeichen %3, auf %4°%5&apos; ekliptikaler Länge.</translation>
+        <translation>Zum Zeitpunkt %1 (%2 UTC) stand die Sonne im Zeichen %3, bei einer ekliptikalen Länge von %4°%5&apos;.</translation>
     </message>
     <message>
         <source>--ingresses prints the Sun&apos;s moments of one year; it takes no reading, name, time or file.</source>
@@ -158,18 +158,18 @@
     </message>
     <message>
         <source>--zone goes with --time.</source>
-        <translation>--zone geht nur zusammen mit --time.</translation>
+        <translation>--zone ist nur zusammen mit --time möglich.</translation>
     </message>
     <message>
         <source>--time goes with --reading.</source>
-        <translation>--time geht nur zusammen mit --reading.</translation>
+        <translation>--time ist nur zusammen mit --reading möglich.</translation>
     </message>
 </context>
 <context>
     <name>PrinterState</name>
     <message>
         <source>The printer &quot;%1&quot; could not be found, so the reading may not have been printed.</source>
-        <translation>Der Drucker „%1“ wurde nicht gefunden; die Deutung wurde vielleicht nicht gedruckt.</translation>
+        <translation>Der Drucker „%1“ wurde nicht gefunden, daher wurde die Deutung möglicherweise nicht gedruckt.</translation>
     </message>
     <message>
         <source>The reading could not be printed on &quot;%1&quot;: the printer does not accept print jobs.</source>
@@ -192,15 +192,15 @@
     <name>Promotion</name>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details.</source>
-        <translation>Co-Branding für Ihre Website: mehr Treue und mehr Besucher. Setzen Sie hier Namen &amp;&amp; Link Ihrer Website ein. Näheres unter &quot;Hilfe&quot;.</translation>
+        <translation>Co-Branding für Ihre Website: mehr Kundenbindung und mehr Besucher. Setzen Sie hier Namen &amp;&amp; Link Ihrer Website ein. Näheres unter „Hilfe“.</translation>
     </message>
     <message>
         <source>Click Here for more info on co-branding.</source>
-        <translation>Hier klicken für mehr zum Co-Branding.</translation>
+        <translation>Hier klicken und mehr über Co-Branding erfahren.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Ihr eigenes Internetgeschäft von zu Hause: Verdienen Sie online Geld mit dieser Software, ganz in der Marke Ihrer Website. Hier klicken für weitere Details.</translation>
+        <translation>Ihr eigenes Internetgeschäft von zu Hause: Verdienen Sie online Geld – mit dieser Software unter dem Namen Ihrer Website. Hier klicken für weitere Details.</translation>
     </message>
     <message>
         <source>Visit %1, the most popular online astrology discussion board and the best astrology resource</source>
@@ -208,11 +208,11 @@
     </message>
     <message>
         <source>Programs like this can only be made and maintained with our users&apos; support. The best support is to visit our discussion board %1 regularly and to take part in its discussions and other activities.</source>
-        <translation>Programme wie dieses leben von der Unterstützung ihrer Nutzer. Am besten helfen Sie uns, indem Sie unser Forum %1 regelmäßig besuchen und bei seinen Diskussionen und Aktionen mitmachen.</translation>
+        <translation>Programme wie dieses gibt es nur dank Ihrer Unterstützung. Am besten helfen Sie uns, indem Sie unser Forum %1 regelmäßig besuchen und bei seinen Diskussionen und Aktionen mitmachen.</translation>
     </message>
     <message>
         <source>Please visit %1 regularly and take part in its discussions and other activities. We cannot support and maintain our programs unless our users visit our board %1.</source>
-        <translation>Besuchen Sie %1 regelmäßig und machen Sie bei den Diskussionen und Aktionen mit. Ohne die Besuche unserer Nutzer auf %1 können wir unsere Programme nicht pflegen.</translation>
+        <translation>Besuchen Sie %1 regelmäßig und machen Sie bei den Diskussionen und Aktionen mit. Ohne Ihre Besuche auf %1 können wir unsere Programme nicht betreuen und pflegen.</translation>
     </message>
     <message>
         <source>%1 is a free online forum for all things esoteric. Visiting %1 often helps us develop and maintain this program.</source>
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>Sun Sign Characteristics</source>
-        <translation>Eigenschaften des Sonnenzeichens</translation>
+        <translation>Eigenschaften des Sternzeichens</translation>
     </message>
     <message>
         <source>Associated Homeopathy Medicine</source>
@@ -254,7 +254,7 @@
     <name>ReadingFields</name>
     <message>
         <source>Sun Sign</source>
-        <translation>Sonnenzeichen</translation>
+        <translation>Sternzeichen</translation>
     </message>
     <message>
         <source>Element</source>
@@ -464,7 +464,7 @@ Mental problems<byte value="xd"/>
 Warts<byte value="xd"/>
 Chronic Gout</source>
         <translation>Leberbeschwerden<byte value="xd"/>
-Spinale Meningitis<byte value="xd"/>
+Hirnhautentzündung<byte value="xd"/>
 Kopfverletzungen<byte value="xd"/>
 Psychische Probleme<byte value="xd"/>
 Warzen<byte value="xd"/>
@@ -486,7 +486,7 @@ Bursitis<byte value="xd"/>
 Swollen cheek<byte value="xd"/>
 Tonsillitis<byte value="xd"/>
 Haemorrhoids</source>
-        <translation>Katarrhalische Ohrentzündung<byte value="xd"/>
+        <translation>Ohrenentzündung mit Schleimbildung<byte value="xd"/>
 Drüsenschwellungen<byte value="xd"/>
 Weißer Schleim<byte value="xd"/>
 Schleimbeutelentzündung<byte value="xd"/>
@@ -496,11 +496,11 @@ Hämorrhoiden</translation>
     </message>
     <message>
         <source>Natrum Mur</source>
-        <translation>Natrum Mur</translation>
+        <translation>Natriumchlorid</translation>
     </message>
     <message>
         <source>Sodium Chloride</source>
-        <translation>Natriumchlorid (Kochsalz)</translation>
+        <translation>Kochsalz</translation>
     </message>
     <message>
         <source>Irritability<byte value="xd"/>
@@ -514,7 +514,7 @@ Goitre<byte value="xd"/>
 Diabetes</source>
         <translation>Reizbarkeit<byte value="xd"/>
 Empfindlichkeit<byte value="xd"/>
-Chronische Krankheit<byte value="xd"/>
+Chronische Krankheiten<byte value="xd"/>
 Fieber<byte value="xd"/>
 Blutarmut<byte value="xd"/>
 Schwäche am frühen Morgen<byte value="xd"/>
@@ -539,7 +539,7 @@ Flatulence<byte value="xd"/>
 Colic<byte value="xd"/>
 Jaundice<byte value="xd"/>
 Rheumatism</source>
-        <translation>Übermaß an Milchsäure<byte value="xd"/>
+        <translation>Zu viel Milchsäure<byte value="xd"/>
 Übersäuerung<byte value="xd"/>
 Saures Erbrechen<byte value="xd"/>
 Halsentzündung<byte value="xd"/>
@@ -550,7 +550,7 @@ Rheuma</translation>
     </message>
     <message>
         <source>Silicic Oxide</source>
-        <translation>Kieselsäure</translation>
+        <translation>Siliciumdioxid</translation>
     </message>
     <message>
         <source>Flint</source>
@@ -574,7 +574,7 @@ Nervosität<byte value="xd"/>
 Unruhe<byte value="xd"/>
 Zappeligkeit<byte value="xd"/>
 Abszess<byte value="xd"/>
-Krämpfe<byte value="xd"/>
+Krampfanfälle<byte value="xd"/>
 Chronische Kopfschmerzen<byte value="xd"/>
 Fistel</translation>
     </message>
@@ -584,7 +584,7 @@ Fistel</translation>
     </message>
     <message>
         <source>Calcaria Flour</source>
-        <translation>Calcium fluoratum</translation>
+        <translation>Calc Fluor</translation>
     </message>
     <message>
         <source>Hard glands<byte value="xd"/>
@@ -600,13 +600,13 @@ Krampfadern<byte value="xd"/>
 Kropf<byte value="xd"/>
 Syphilis<byte value="xd"/>
 Grauer Star<byte value="xd"/>
-Nekrose<byte value="xd"/>
+Absterben von Gewebe<byte value="xd"/>
 Tuberkulose<byte value="xd"/>
-Chronischer Hexenschuss</translation>
+Chronische Kreuzschmerzen</translation>
     </message>
     <message>
         <source>Sulphate of Lime / Plaster of Paris</source>
-        <translation>Calciumsulfat / Gips</translation>
+        <translation>Calciumsulfat (Gips)</translation>
     </message>
     <message>
         <source>Calcarea Sulph</source>
@@ -623,7 +623,7 @@ Burning soles of feet</source>
 Drüsenschwellungen<byte value="xd"/>
 Myome<byte value="xd"/>
 Zysten<byte value="xd"/>
-Dicker, klumpiger Schleimauswurf<byte value="xd"/>
+Dicke, klumpige Schleimabsonderungen<byte value="xd"/>
 Brennende Fußsohlen</translation>
     </message>
     <message>
@@ -676,8 +676,8 @@ Schwäche<byte value="xd"/>
 Erschöpfung<byte value="xd"/>
 Depression<byte value="xd"/>
 Wundbrand<byte value="xd"/>
-Bösartige Geschwulst<byte value="xd"/>
-Angst<byte value="xd"/>
+Bösartige Tumoren<byte value="xd"/>
+Angstzustände<byte value="xd"/>
 Sehschwäche<byte value="xd"/>
 Mundgeruch<byte value="xd"/>
 Durchfall</translation>
@@ -695,9 +695,9 @@ Durchfall</translation>
 Rheumatic headaches<byte value="xd"/>
 Dandruff<byte value="xd"/>
 Eczema</source>
-        <translation>Entzündung<byte value="xd"/>
+        <translation>Entzündungen<byte value="xd"/>
 Rheumatische Kopfschmerzen<byte value="xd"/>
-Schuppen<byte value="xd"/>
+Kopfschuppen<byte value="xd"/>
 Ekzeme</translation>
     </message>
 </context>
@@ -707,20 +707,20 @@ Ekzeme</translation>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 existiert bereits.
-Soll die Datei ersetzt werden?</translation>
+Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>%1 is a link to &quot;%2&quot;, which already exists.
 Do you want to replace &quot;%2&quot;?</source>
         <translation>%1 ist eine Verknüpfung auf „%2“, und diese Datei existiert bereits.
-Soll „%2“ ersetzt werden?</translation>
+Möchten Sie „%2“ ersetzen?</translation>
     </message>
 </context>
 <context>
     <name>RtfReader</name>
     <message>
         <source>it is not RTF</source>
-        <translation>er ist kein RTF</translation>
+        <translation>er ist nicht im RTF-Format</translation>
     </message>
     <message>
         <source>it goes on after its last group is closed</source>
@@ -736,7 +736,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>it could fill more than %1 pages</source>
-        <translation>der Text könnte mehr als %1 Seiten füllen</translation>
+        <translation>er könnte mehr als %1 Seiten füllen</translation>
     </message>
 </context>
 <context>
@@ -790,11 +790,11 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>You are a born pioneer, full of energy, courage and enthusiasm. Where others hesitate, you step forward and act, and you love to be the first to try something new. You are direct and honest, and people always know where they stand with you. Challenges excite rather than frighten you, and your confidence and drive can lift a whole group into action. You are generous and quick to forgive, you rarely hold a grudge, and you bounce back from setbacks faster than almost anyone. Your enthusiasm is infectious and your optimism carries you through hard times. You are independent, dynamic and adventurous, a natural leader who thrives on competition and fresh starts. Friends value your warmth and readiness to defend the underdog.</source>
-        <translation>Sie haben Pioniergeist im Blut und stecken voller Energie, Mut und Begeisterung. Wo andere zögern, treten Sie vor und handeln, und Sie sind am liebsten die Ersten, die etwas Neues ausprobieren. Sie sind direkt und ehrlich; bei Ihnen weiß jeder, woran er ist. Herausforderungen reizen Sie, statt Sie abzuschrecken, und mit Ihrer Zuversicht und Tatkraft reißen Sie eine ganze Gruppe mit. Sie sind großzügig und verzeihen schnell, tragen kaum jemandem etwas nach und kommen nach Rückschlägen schneller wieder auf die Beine als fast jeder andere. Ihre Begeisterung ist ansteckend, und Ihr Optimismus trägt Sie durch schwere Zeiten. Sie sind unabhängig, dynamisch und abenteuerlustig, eine geborene Führungspersönlichkeit, die im Wettbewerb und bei jedem Neuanfang aufblüht. Freunde schätzen Ihre Herzlichkeit und Ihre Bereitschaft, sich für die Schwächeren einzusetzen.</translation>
+        <translation>Sie haben Pioniergeist im Blut und stecken voller Energie, Mut und Begeisterung. Wo andere zögern, treten Sie vor und handeln, und wenn es etwas Neues auszuprobieren gilt, gehen Sie am liebsten voran. Sie sind direkt und ehrlich; bei Ihnen wissen alle immer, woran sie sind. Herausforderungen reizen Sie, statt Sie abzuschrecken, und mit Ihrer Zuversicht und Tatkraft reißen Sie eine ganze Gruppe mit. Sie sind großzügig und verzeihen schnell, tragen kaum jemandem etwas nach und kommen nach Rückschlägen schneller wieder auf die Beine als fast alle anderen. Ihre Begeisterung ist ansteckend, und Ihr Optimismus trägt Sie durch schwere Zeiten. Sie sind unabhängig, dynamisch und abenteuerlustig, eine geborene Führungspersönlichkeit, die im Wettbewerb und bei jedem Neuanfang aufblüht. Im Freundeskreis schätzt man Ihre Herzlichkeit und Ihre Bereitschaft, sich für die Schwächeren einzusetzen.</translation>
     </message>
     <message>
         <source>You may be impatient and impulsive, rushing into things without thinking them through. Your temper can flare up quickly, and although it usually cools just as fast, your sharp words may hurt people more than you realise. You can be headstrong and self-centred, wanting things done your way and right now. Routine bores you, so you may start many projects and finish few of them. At times you are reckless, taking needless risks, and you can be bossy or aggressive when others do not keep up with your pace. Learning to pause, listen and show patience will help you turn your energy into lasting success.</source>
-        <translation>Mitunter sind Sie ungeduldig und impulsiv und stürzen sich in Dinge, ohne sie zu Ende zu denken. Ihr Temperament kann schnell aufbrausen, und auch wenn es sich meist ebenso schnell wieder legt, verletzen Ihre scharfen Worte andere oft mehr, als Ihnen bewusst ist. Sie können dickköpfig und selbstbezogen sein und wollen alles auf Ihre Art erledigt sehen, und zwar sofort. Routine langweilt Sie, deshalb beginnen Sie womöglich viele Projekte und bringen nur wenige zu Ende. Manchmal sind Sie leichtsinnig und gehen unnötige Risiken ein, und Sie können herrisch oder aggressiv werden, wenn andere mit Ihrem Tempo nicht mithalten. Wenn Sie lernen, innezuhalten, zuzuhören und Geduld zu zeigen, wird aus Ihrer Energie dauerhafter Erfolg.</translation>
+        <translation>Mitunter sind Sie ungeduldig und impulsiv und stürzen sich in Dinge, ohne sie zu Ende zu denken. Ihr Temperament kann schnell aufbrausen, und auch wenn es sich meist ebenso schnell wieder legt, verletzen Ihre scharfen Worte andere oft mehr, als Ihnen bewusst ist. Sie können dickköpfig und selbstbezogen sein und wollen alles auf Ihre Art erledigt sehen, und zwar sofort. Routine langweilt Sie, deshalb nehmen Sie sich gern viele Projekte vor und bringen nur wenige zu Ende. Manchmal sind Sie leichtsinnig und gehen unnötige Risiken ein, und Sie können herrisch oder aggressiv werden, wenn andere mit Ihrem Tempo nicht mithalten. Wenn Sie lernen, innezuhalten, zuzuhören und Geduld zu zeigen, wird aus Ihrer Energie dauerhafter Erfolg.</translation>
     </message>
     <message>
         <source>9</source>
@@ -826,7 +826,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>Aries rules the head and face, and its natives may be prone to headaches, migraines, head congestion and sinus problems, often brought on by stress, haste, tension and overwork.</source>
-        <translation>Der Widder regiert Kopf und Gesicht; wer unter diesem Zeichen geboren ist, neigt womöglich zu Kopfschmerzen, Migräne, Blutandrang im Kopf und Nebenhöhlenbeschwerden, oft ausgelöst durch Stress, Hast, Anspannung und Überarbeitung.</translation>
+        <translation>Der Widder regiert Kopf und Gesicht; wer unter diesem Zeichen geboren ist, neigt zu Kopfschmerzen, Migräne, Blutandrang im Kopf und Nebenhöhlenbeschwerden, oft ausgelöst durch Stress, Hast, Anspannung und Überarbeitung.</translation>
     </message>
     <message>
         <source>Taurus</source>
@@ -842,11 +842,11 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>You are dependable, patient and practical, a steady rock that others can lean on. Once you set your mind on a goal you work towards it with quiet determination, and you seldom give up halfway. You are loyal and devoted to the people you love, and your affection is warm, sincere and lasting. You have a strong sense of beauty and comfort and a deep appreciation of good food, music, art and nature. You are sensible with money and you like to build a secure home and a solid future. Your calm and gentle manner puts others at ease, and you have a natural talent for making things grow, whether a garden, a business or a friendship. Your earthy common sense and your easy good humour make you a wonderful friend and a faithful partner for life.</source>
-        <translation>Sie sind verlässlich, geduldig und praktisch veranlagt, ein Fels in der Brandung, an den sich andere anlehnen können. Haben Sie sich ein Ziel gesetzt, arbeiten Sie still und entschlossen darauf hin und geben nur selten auf halbem Weg auf. Den Menschen, die Sie lieben, sind Sie treu ergeben, und Ihre Zuneigung ist warm, aufrichtig und beständig. Sie haben einen ausgeprägten Sinn für Schönheit und Behaglichkeit und wissen gutes Essen, Musik, Kunst und Natur zutiefst zu schätzen. Mit Geld gehen Sie vernünftig um, und Sie schaffen sich gern ein sicheres Zuhause und eine solide Zukunft. Ihre ruhige, sanfte Art gibt anderen Halt, und Sie haben ein natürliches Talent, Dinge wachsen zu lassen, ob einen Garten, ein Geschäft oder eine Freundschaft. Ihr bodenständiger Verstand und Ihr unkomplizierter Humor machen Sie zu einem wunderbaren Freund und einem treuen Partner fürs Leben.</translation>
+        <translation>Sie sind verlässlich, geduldig und praktisch veranlagt, ein Fels in der Brandung, an den sich andere anlehnen können. Haben Sie sich ein Ziel gesetzt, arbeiten Sie still und entschlossen darauf hin und geben nur selten auf halbem Weg auf. Den Menschen, die Sie lieben, sind Sie treu ergeben, und Ihre Zuneigung ist warm, aufrichtig und beständig. Sie haben einen ausgeprägten Sinn für Schönheit und Behaglichkeit und wissen gutes Essen, Musik, Kunst und Natur zutiefst zu schätzen. Mit Geld gehen Sie vernünftig um, und Sie schaffen sich gern ein sicheres Zuhause und eine solide Zukunft. Ihre ruhige, sanfte Art gibt anderen ein Gefühl von Geborgenheit, und Sie haben ein natürliches Talent, Dinge wachsen zu lassen, ob Garten, Geschäft oder Freundschaft. Mit Ihrem bodenständigen, gesunden Menschenverstand und Ihrem unkomplizierten Humor sind Sie ein Gewinn für jeden Freundeskreis, und in der Liebe halten Sie ein Leben lang die Treue.</translation>
     </message>
     <message>
         <source>You may be stubborn and inflexible, refusing to budge once you have made up your mind. Change unsettles you, and you can cling to old habits that no longer serve you. You can be possessive with people and with things, and jealousy may surface when you feel insecure. Your love of comfort may turn into laziness or self-indulgence, especially with food. When provoked too far, your anger can erupt with force.</source>
-        <translation>Sie können stur und unbeweglich sein und rühren sich keinen Millimeter mehr, wenn Sie sich einmal entschieden haben. Veränderungen verunsichern Sie, und manchmal klammern Sie sich an alte Gewohnheiten, die Ihnen längst nicht mehr guttun. Menschen und Dingen gegenüber können Sie besitzergreifend sein, und wenn Sie sich unsicher fühlen, meldet sich die Eifersucht. Ihre Liebe zur Behaglichkeit kann in Trägheit oder Maßlosigkeit umschlagen, vor allem beim Essen. Reizt man Sie zu sehr, bricht Ihr Zorn mit voller Wucht hervor.</translation>
+        <translation>Sie können stur und unnachgiebig sein und rühren sich keinen Millimeter mehr, wenn Sie sich einmal entschieden haben. Veränderungen verunsichern Sie, und manchmal klammern Sie sich an alte Gewohnheiten, die Ihnen längst nicht mehr guttun. Menschen und Dingen gegenüber können Sie besitzergreifend sein, und wenn Sie sich unsicher fühlen, meldet sich die Eifersucht. Ihre Liebe zur Behaglichkeit kann in Trägheit oder Maßlosigkeit umschlagen, vor allem beim Essen. Reizt man Sie zu sehr, bricht Ihr Zorn mit voller Wucht hervor.</translation>
     </message>
     <message>
         <source>6</source>
@@ -878,7 +878,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>Taurus rules the throat, neck and thyroid gland, so its natives may be prone to colds, coughs, sore throats, tonsillitis and a stiff, aching neck, especially when tired or run down. A sluggish thyroid and a great love of rich food can lead to weight problems, so a balanced diet and regular exercise are important. Taurus people often have a strong constitution and recover steadily, but they may ignore early warning signs, and should take good care of the throat in cold and damp weather.</source>
-        <translation>Der Stier regiert Hals, Nacken und Schilddrüse; wer unter diesem Zeichen geboren ist, neigt daher womöglich zu Erkältungen, Husten, Halsschmerzen, Mandelentzündungen und einem steifen, schmerzenden Nacken, vor allem bei Müdigkeit oder Erschöpfung. Eine träge Schilddrüse und die große Liebe zu üppigem Essen können zu Gewichtsproblemen führen, deshalb sind eine ausgewogene Ernährung und regelmäßige Bewegung wichtig. Stiere haben oft eine robuste Konstitution und erholen sich stetig, übersehen aber gern erste Warnzeichen und sollten bei kaltem, feuchtem Wetter ihren Hals gut schützen.</translation>
+        <translation>Der Stier regiert Hals, Nacken und Schilddrüse; Menschen dieses Zeichens sind daher anfällig für Erkältungen, Husten, Halsschmerzen, Mandelentzündungen und einen steifen, schmerzenden Nacken, vor allem bei Müdigkeit oder Erschöpfung. Eine träge Schilddrüse und die große Liebe zu üppigem Essen können zu Gewichtsproblemen führen, deshalb sind eine ausgewogene Ernährung und regelmäßige Bewegung wichtig. Stiere haben oft eine robuste Konstitution und erholen sich stetig, übersehen aber mitunter erste Warnzeichen und sollten bei kaltem, feuchtem Wetter ihren Hals gut schützen.</translation>
     </message>
     <message>
         <source>Gemini</source>
@@ -894,11 +894,11 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>You are quick-witted, curious and endlessly adaptable. Your mind is always busy, gathering ideas, facts and news, and you love to share what you learn with others. You are a brilliant communicator, lively and amusing, and you can talk easily with people from every walk of life. Variety is the spice of your life, and you handle change and new situations with ease and good humour. You are versatile and clever, able to juggle several tasks and interests at once. Your youthful spirit keeps you young at heart whatever your age, and your charm and sense of fun make you popular company. You are open-minded and inventive, always ready to see both sides of a question, and your talent for words can make you a gifted writer, teacher or speaker.</source>
-        <translation>Sie sind schlagfertig, neugierig und unendlich anpassungsfähig. Ihr Geist ist ständig in Bewegung, sammelt Ideen, Fakten und Neuigkeiten, und Sie teilen das Gelernte am liebsten mit anderen. Sie sind ein glänzender Kommunikator, lebhaft und unterhaltsam, und kommen mit Menschen aus allen Lebensbereichen mühelos ins Gespräch. Abwechslung ist die Würze Ihres Lebens, und Veränderungen und neue Situationen meistern Sie mit Leichtigkeit und Humor. Sie sind vielseitig und klug und jonglieren mühelos mit mehreren Aufgaben und Interessen zugleich. Ihr jugendlicher Geist hält Sie in jedem Alter jung, und Ihr Charme und Ihre Freude am Spaß machen Sie zu einer gefragten Gesellschaft. Sie sind aufgeschlossen und erfinderisch, stets bereit, beide Seiten einer Frage zu sehen, und Ihr Talent für Worte kann Sie zu einem begabten Autor, Lehrer oder Redner machen.</translation>
+        <translation>Sie sind schlagfertig, neugierig und unendlich anpassungsfähig. Ihr Geist ist ständig in Bewegung, sammelt Ideen, Fakten und Neuigkeiten, und Sie teilen das Gelernte am liebsten mit anderen. Sie können glänzend kommunizieren, sind lebhaft und unterhaltsam und kommen mit Menschen aus allen Lebensbereichen mühelos ins Gespräch. Abwechslung ist die Würze Ihres Lebens, und Veränderungen und neue Situationen meistern Sie mit Leichtigkeit und Humor. Sie sind vielseitig und klug und jonglieren mühelos mit mehreren Aufgaben und Interessen zugleich. Ihr jugendlicher Geist hält Sie in jedem Alter jung, und dank Ihres Charmes und Ihres Sinns für Spaß ist Ihre Gesellschaft überall gefragt. Sie sind aufgeschlossen und erfinderisch, stets bereit, beide Seiten einer Sache zu sehen, und mit Ihrem Talent für Worte können Sie beim Schreiben, Unterrichten oder Vortragen glänzen.</translation>
     </message>
     <message>
         <source>You may be restless and easily bored, jumping from one interest to the next without seeing things through. Your mind moves so fast that you can seem scattered, superficial or unreliable to others. You can be inconsistent and changeable, saying one thing today and another tomorrow, which can leave people unsure where they stand. At times you may be nervous, anxious or high-strung, and you may talk too much or gossip. A tendency to avoid deep feelings can make you appear cool or detached, even when you care deeply.</source>
-        <translation>Sie können rastlos sein und sich schnell langweilen und springen dann von einem Interesse zum nächsten, ohne etwas zu Ende zu bringen. Ihr Geist ist so schnell, dass Sie auf andere zerstreut, oberflächlich oder unzuverlässig wirken können. Mitunter sind Sie unbeständig und wankelmütig, sagen heute dies und morgen das, sodass andere nicht wissen, woran sie mit Ihnen sind. Manchmal sind Sie nervös, ängstlich oder überreizt, und vielleicht reden Sie zu viel oder tratschen gern. Weil Sie tiefen Gefühlen gern ausweichen, wirken Sie womöglich kühl oder distanziert, selbst wenn Ihnen etwas sehr am Herzen liegt.</translation>
+        <translation>Sie können rastlos sein und sich schnell langweilen und springen dann von einem Interesse zum nächsten, ohne etwas zu Ende zu bringen. Ihr Verstand arbeitet so schnell, dass Sie auf andere zerstreut, oberflächlich oder unzuverlässig wirken können. Mitunter sind Sie unbeständig und wankelmütig, sagen heute dies und morgen das, sodass andere nicht wissen, woran sie mit Ihnen sind. Manchmal sind Sie nervös, ängstlich oder überreizt, und vielleicht reden Sie zu viel oder tratschen gern. Weil Sie tiefen Gefühlen gern ausweichen, erscheinen Sie leicht kühl oder distanziert, selbst wenn Ihnen etwas sehr am Herzen liegt.</translation>
     </message>
     <message>
         <source>5</source>
@@ -930,7 +930,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>Gemini rules the shoulders, arms, hands and lungs, as well as the nervous system. Natives may be prone to respiratory infections, bronchitis, coughs and colds, and to aches or injuries in the shoulders and arms. Their busy minds can strain the nerves, leading to anxiety, restlessness and poor sleep. Fresh air, plenty of rest and calm daily routines help them greatly.</source>
-        <translation>Die Zwillinge regieren Schultern, Arme, Hände und Lunge sowie das Nervensystem. Wer unter diesem Zeichen geboren ist, neigt womöglich zu Atemwegsinfekten, Bronchitis, Husten und Erkältungen sowie zu Schmerzen oder Verletzungen an Schultern und Armen. Der rege Geist kann die Nerven strapazieren und zu Unruhe, Nervosität und schlechtem Schlaf führen. Frische Luft, viel Ruhe und ein gelassener Tagesablauf tun ihnen sehr gut.</translation>
+        <translation>Die Zwillinge regieren Schultern, Arme, Hände und Lunge sowie das Nervensystem. Menschen dieses Zeichens sind anfällig für Atemwegsinfekte, Bronchitis, Husten und Erkältungen sowie für Schmerzen oder Verletzungen an Schultern und Armen. Ihr reger Geist kann die Nerven strapazieren und zu Ängstlichkeit, Unruhe und schlechtem Schlaf führen. Frische Luft, viel Ruhe und ein gelassener Tagesablauf tun ihnen sehr gut.</translation>
     </message>
     <message>
         <source>Cancer</source>
@@ -946,11 +946,11 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>You are caring, protective and deeply loyal, with a great gift for making people feel at home. Family and home life mean everything to you, and you will go to any length to look after the people you love. You are highly intuitive and sensitive to the moods and needs of others, often knowing what they feel before they speak. Your sympathy and kindness make you a natural nurturer, and friends turn to you for comfort in difficult times. You have a rich imagination and a long memory, and you treasure traditions, keepsakes and the past. You are shrewd and careful with money, and you are tenacious: once you take hold of something, you rarely let go. Beneath your sometimes shy or reserved exterior lies great emotional strength and courage, especially when loved ones are threatened. Your warmth turns any house into a true home where everyone feels welcome and safe.</source>
-        <translation>Sie sind fürsorglich, beschützend und zutiefst treu und haben eine große Gabe, anderen das Gefühl zu geben, zu Hause zu sein. Familie und Heim bedeuten Ihnen alles, und für die Menschen, die Sie lieben, tun Sie alles, was in Ihrer Macht steht. Sie sind sehr intuitiv und spüren die Stimmungen und Bedürfnisse anderer; oft wissen Sie schon, was jemand fühlt, bevor er ein Wort sagt. Ihr Mitgefühl und Ihre Güte machen Sie zu einem Menschen, der andere ganz selbstverständlich umsorgt, und Freunde suchen in schweren Zeiten Trost bei Ihnen. Sie haben eine reiche Fantasie und ein langes Gedächtnis, und Sie halten Traditionen, Andenken und die Vergangenheit in Ehren. Mit Geld gehen Sie klug und vorsichtig um, und Sie sind beharrlich: Was Sie einmal ergriffen haben, lassen Sie so schnell nicht wieder los. Hinter Ihrer manchmal schüchternen oder zurückhaltenden Fassade verbergen sich große seelische Stärke und viel Mut, vor allem wenn geliebte Menschen bedroht sind. Ihre Wärme macht aus jedem Haus ein echtes Zuhause, in dem sich alle willkommen und geborgen fühlen.</translation>
+        <translation>Sie sind fürsorglich, beschützend und zutiefst treu, und Sie verstehen es wunderbar, anderen das Gefühl zu geben, zu Hause zu sein. Familie und Heim bedeuten Ihnen alles, und für die Menschen, die Sie lieben, setzen Sie alle Hebel in Bewegung. Sie sind sehr intuitiv und spüren die Stimmungen und Bedürfnisse anderer; oft wissen Sie schon, was in jemandem vorgeht, bevor ein Wort gefallen ist. Ihr Mitgefühl und Ihre Güte machen Sie zu einem Menschen, der andere ganz selbstverständlich umsorgt, und wer Ihnen nahesteht, sucht in schweren Zeiten Trost bei Ihnen. Sie haben eine reiche Fantasie und ein ausgezeichnetes Gedächtnis, und Sie halten Traditionen, Andenken und die Vergangenheit in Ehren. Mit Geld gehen Sie klug und vorsichtig um, und Sie sind beharrlich: Was Sie einmal ergriffen haben, lassen Sie so schnell nicht wieder los. Hinter Ihrer manchmal schüchternen oder zurückhaltenden Fassade verbergen sich große seelische Stärke und viel Mut, vor allem wenn geliebte Menschen bedroht sind. Ihre Wärme macht aus jedem Haus ein echtes Zuhause, in dem sich alle willkommen und geborgen fühlen.</translation>
     </message>
     <message>
         <source>You may be moody and over-sensitive, taking offence easily and brooding over small slights. Your moods can change like the tides, and others may find it hard to know how you will react. When hurt, you tend to withdraw into your shell rather than speak openly, and become defensive or sulky. You may cling too tightly to people and to the past, and your protectiveness can turn into possessiveness or smothering. Worry is a constant companion, and you imagine problems that never come. You can also be manipulative when insecure, using guilt or self-pity to get your way.</source>
-        <translation>Sie können launisch und überempfindlich sein, sind schnell gekränkt und grübeln lange über kleine Zurücksetzungen. Ihre Stimmungen wechseln wie Ebbe und Flut, und andere können oft schwer einschätzen, wie Sie reagieren werden. Wenn Sie verletzt sind, ziehen Sie sich eher in Ihren Panzer zurück, statt offen zu reden, und werden abwehrend oder schmollen. Vielleicht klammern Sie sich zu sehr an Menschen und an die Vergangenheit, und Ihre Fürsorge kann in Besitzdenken oder Bevormundung umschlagen. Sorgen sind Ihr ständiger Begleiter, und Sie malen sich Probleme aus, die nie eintreten. Wenn Sie sich unsicher fühlen, können Sie auch manipulativ sein und mit Schuldgefühlen oder Selbstmitleid Ihren Willen durchsetzen.</translation>
+        <translation>Sie können launisch und überempfindlich sein, sind schnell gekränkt und grübeln lange über kleine Zurücksetzungen. Ihre Stimmungen wechseln wie Ebbe und Flut, und andere können oft schwer einschätzen, wie Sie reagieren werden. Wenn Sie verletzt sind, ziehen Sie sich eher in Ihren Panzer zurück, statt offen zu reden, und gehen in Abwehrhaltung oder schmollen. Vielleicht klammern Sie sich zu sehr an Menschen und an die Vergangenheit, und Ihre Fürsorge kann in Besitzdenken oder Bevormundung umschlagen. Sorgen sind Ihr ständiger Begleiter, und Sie malen sich Probleme aus, die nie eintreten. Wenn Sie sich unsicher fühlen, können Sie auch manipulativ sein und mit Schuldgefühlen oder Selbstmitleid Ihren Willen durchsetzen.</translation>
     </message>
     <message>
         <source>2</source>
@@ -978,7 +978,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>Cancer rules the breasts and stomach, and its natives may be prone to digestive problems such as indigestion, gastritis and stomach ulcers. Worry and upset go straight to the stomach, so calm meals and a simple diet keep them well.</source>
-        <translation>Der Krebs regiert Brust und Magen; wer unter diesem Zeichen geboren ist, neigt womöglich zu Verdauungsproblemen wie Magenverstimmung, Magenschleimhautentzündung und Magengeschwüren. Sorgen und Aufregung schlagen ihnen direkt auf den Magen, deshalb halten ruhige Mahlzeiten und eine einfache Kost sie gesund.</translation>
+        <translation>Der Krebs regiert Brust und Magen; Menschen dieses Zeichens neigen zu Verdauungsproblemen wie Magenverstimmung, Magenschleimhautentzündung und Magengeschwüren. Sorgen und Aufregung schlagen ihnen direkt auf den Magen, deshalb halten ruhige Mahlzeiten und eine einfache Kost sie gesund.</translation>
     </message>
     <message>
         <source>Leo</source>
@@ -990,7 +990,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>You are warm-hearted, generous and full of life, with a natural radiance that draws people to you. Like the Sun that rules your sign, you love to shine, and you bring light and warmth wherever you go. You are confident, proud and dignified, a born leader who takes charge easily and inspires loyalty in others. You have a big heart and a generous spirit, and you love to give, to entertain and to make others happy. Your creativity and flair for drama make you a gifted performer or artist. You are honest and loyal, and once you give your friendship or your love it is given wholeheartedly. You have great courage and strength of will, and you face trouble with optimism and style. Your enthusiasm is infectious, and you have a wonderful ability to lift people&apos;s spirits and make them believe in themselves. You enjoy the good things of life and you are playful and affectionate. You set high standards, you keep your promises, and you defend those who depend on you with the courage of a lion.</source>
-        <translation>Sie sind warmherzig, großzügig und voller Lebensfreude, mit einer natürlichen Ausstrahlung, die andere anzieht. Wie die Sonne, die Ihr Zeichen regiert, strahlen Sie gern, und wohin Sie auch gehen, bringen Sie Licht und Wärme mit. Sie sind selbstbewusst, stolz und würdevoll, eine geborene Führungspersönlichkeit, die mühelos die Zügel in die Hand nimmt und bei anderen Treue weckt. Sie haben ein großes Herz und eine großzügige Seele; Sie schenken, unterhalten und machen andere glücklich, und all das tun Sie von Herzen gern. Ihre Kreativität und Ihr Sinn für Dramatik machen Sie zu einem begabten Darsteller oder Künstler. Sie sind ehrlich und treu, und wem Sie einmal Ihre Freundschaft oder Liebe schenken, dem schenken Sie sie aus ganzem Herzen. Sie besitzen großen Mut und starke Willenskraft und begegnen Schwierigkeiten mit Optimismus und Stil. Ihre Begeisterung ist ansteckend, und Sie haben die wunderbare Fähigkeit, anderen Mut zu machen und sie an sich selbst glauben zu lassen. Sie genießen die schönen Dinge des Lebens und sind verspielt und liebevoll. Sie stellen hohe Ansprüche, halten Ihre Versprechen und verteidigen alle, die auf Sie angewiesen sind, mit dem Mut eines Löwen.</translation>
+        <translation>Sie sind warmherzig, großzügig und voller Lebensfreude, mit einer natürlichen Ausstrahlung, die andere anzieht. Wie die Sonne, die Ihr Zeichen regiert, strahlen Sie gern, und wohin Sie auch gehen, bringen Sie Licht und Wärme mit. Sie sind selbstbewusst, stolz und würdevoll und zum Führen geboren: Mühelos nehmen Sie die Zügel in die Hand, und andere folgen Ihnen treu. Sie haben ein großes Herz und eine großzügige Seele, und nichts tun Sie lieber, als zu schenken, zu unterhalten und andere glücklich zu machen. Mit Ihrer Kreativität und Ihrem Sinn für Dramatik haben Sie eine Begabung für die Bühne und die Kunst. Sie sind ehrlich und treu, und wem Sie einmal Ihre Freundschaft oder Liebe schenken, dem schenken Sie sie aus ganzem Herzen. Sie besitzen großen Mut und starke Willenskraft und begegnen Schwierigkeiten mit Optimismus und Stil. Ihre Begeisterung ist ansteckend, und Sie haben die wunderbare Fähigkeit, anderen Mut zu machen und sie an sich selbst glauben zu lassen. Sie genießen die schönen Dinge des Lebens und sind verspielt und liebevoll. Sie stellen hohe Ansprüche, halten Ihre Versprechen und verteidigen alle, die auf Sie angewiesen sind, mit dem Mut eines Löwen.</translation>
     </message>
     <message>
         <source>You may be proud and vain, needing admiration and attention to feel truly happy. When you are not at the centre of things, you can become sulky or feel slighted. You can be bossy and domineering, assuming your way is the only right way, and you may find it hard to admit mistakes. Your generosity can tip into extravagance, and you may overspend to keep up appearances. At times you can be arrogant, stubborn or patronising, and your pride is easily wounded by criticism. Flattery may sway you more than it should. Learning to share the spotlight and to listen will make your natural leadership even stronger and win you the respect you deserve.</source>
@@ -1022,7 +1022,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>Leo rules the heart, the back and the spine, so its natives may be prone to back pain, spinal trouble and heart and circulation problems. Their great energy and pride can lead to over-strain, as they push on when they should rest. In later years there may be a risk of heart attacks, so moderation, exercise, good posture and relaxation are wise habits.</source>
-        <translation>Der Löwe regiert Herz, Rücken und Wirbelsäule; wer unter diesem Zeichen geboren ist, neigt daher womöglich zu Rückenschmerzen, Wirbelsäulenbeschwerden sowie Herz- und Kreislaufproblemen. Große Energie und Stolz können zu Überlastung führen, weil Löwen weitermachen, wenn sie eigentlich ruhen sollten. In späteren Jahren kann ein erhöhtes Risiko für Herzinfarkte bestehen; Maß halten, Bewegung, eine gute Haltung und Entspannung sind daher kluge Gewohnheiten.</translation>
+        <translation>Der Löwe regiert Herz, Rücken und Wirbelsäule; Menschen dieses Zeichens sind daher anfällig für Rückenschmerzen, Wirbelsäulenbeschwerden sowie Herz- und Kreislaufprobleme. Große Energie und Stolz können zu Überlastung führen, weil Löwen weitermachen, wenn sie eigentlich ruhen sollten. In späteren Jahren kann ein erhöhtes Risiko für Herzinfarkte bestehen; Maß halten, Bewegung, eine gute Haltung und Entspannung sind daher kluge Gewohnheiten.</translation>
     </message>
     <message>
         <source>Virgo</source>
@@ -1030,7 +1030,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>You are practical, modest and hard-working, with a sharp and analytical mind. You notice the details that others miss, and you take pride in doing every job well. You are reliable and conscientious, always ready to be of service and to help others in practical ways. Your thinking is clear and logical, and you are skilled at solving problems and bringing order to chaos. You are tidy and well organised, with high standards. Loyal and sincere, you show your love through quiet acts of care rather than grand gestures.</source>
-        <translation>Sie sind praktisch, bescheiden und fleißig und haben einen scharfen, analytischen Verstand. Sie bemerken die Einzelheiten, die anderen entgehen, und setzen Ihren Stolz darein, jede Aufgabe gut zu erledigen. Sie sind zuverlässig und gewissenhaft, stets bereit, sich nützlich zu machen und anderen ganz praktisch zu helfen. Ihr Denken ist klar und logisch, und Sie können hervorragend Probleme lösen und Ordnung ins Chaos bringen. Sie sind ordentlich und gut organisiert und haben hohe Ansprüche. Treu und aufrichtig zeigen Sie Ihre Liebe eher durch stille Zeichen der Fürsorge als durch große Gesten.</translation>
+        <translation>Sie sind praktisch, bescheiden und fleißig und haben einen scharfen, analytischen Verstand. Sie bemerken die Einzelheiten, die anderen entgehen, und sind stolz darauf, jede Aufgabe gut zu erledigen. Sie sind zuverlässig und gewissenhaft, stets bereit, sich nützlich zu machen und anderen ganz praktisch zu helfen. Ihr Denken ist klar und logisch, und Sie können hervorragend Probleme lösen und Ordnung ins Chaos bringen. Sie sind ordentlich und gut organisiert und haben hohe Ansprüche. Treu und aufrichtig zeigen Sie Ihre Liebe eher durch stille Zeichen der Fürsorge als durch große Gesten.</translation>
     </message>
     <message>
         <source>You may be overly critical of yourself and others, and your high standards can turn into fussiness or perfectionism. You tend to worry too much, especially about your health. You can be shy, reserved and slow to show your feelings, and at times you seem cold or nagging. Learning to relax and accept imperfection will bring you peace.</source>
@@ -1058,7 +1058,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>Virgo rules the intestines and the nervous system, so its natives may be prone to indigestion, colitis, constipation and bowel complaints. Worry and nervous tension often upset their digestion. A plain, wholesome diet, regular meals and time to unwind are the best medicine for the anxious Virgo.</source>
-        <translation>Die Jungfrau regiert den Darm und das Nervensystem; wer unter diesem Zeichen geboren ist, neigt daher womöglich zu Verdauungsstörungen, Dickdarmentzündung, Verstopfung und Darmbeschwerden. Sorgen und nervöse Anspannung schlagen oft auf die Verdauung. Eine schlichte, gesunde Kost, regelmäßige Mahlzeiten und Zeit zum Abschalten sind die beste Medizin für die sorgenvolle Jungfrau.</translation>
+        <translation>Die Jungfrau regiert den Darm und das Nervensystem; wer unter diesem Zeichen geboren ist, kann daher zu Verdauungsstörungen, Dickdarmentzündung, Verstopfung und Darmbeschwerden neigen. Sorgen und nervöse Anspannung schlagen oft auf die Verdauung. Eine schlichte, gesunde Kost, regelmäßige Mahlzeiten und Zeit zum Abschalten sind die beste Medizin für die sorgenvolle Jungfrau.</translation>
     </message>
     <message>
         <source>Libra</source>
@@ -1066,11 +1066,11 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>You are charming, diplomatic and fair-minded, with a natural gift for bringing people together. You have a strong sense of justice and you always try to see both sides of any question. Harmony matters deeply to you, and you are a skilled peacemaker who can calm tense situations with tact, warmth and grace. You have excellent taste and a love of beauty, art, music and elegant surroundings. Partnership is central to your life, and you are a considerate, romantic and devoted partner. You are sociable, intelligent and thoughtful, and others value your balanced judgement and your gentle, cooperative spirit. Your kindness and courtesy make people feel respected, and you bring a sense of grace and style to all you do.</source>
-        <translation>Sie sind charmant, diplomatisch und gerecht und haben eine natürliche Gabe, Menschen zusammenzubringen. Sie besitzen einen ausgeprägten Gerechtigkeitssinn und versuchen stets, beide Seiten einer Frage zu sehen. Harmonie liegt Ihnen sehr am Herzen, und als geschickter Friedensstifter können Sie angespannte Situationen mit Takt, Wärme und Anmut entschärfen. Sie haben einen ausgezeichneten Geschmack und lieben Schönheit, Kunst, Musik und eine elegante Umgebung. Partnerschaft steht im Mittelpunkt Ihres Lebens, und Sie sind ein rücksichtsvoller, romantischer und hingebungsvoller Partner. Sie sind gesellig, intelligent und nachdenklich, und andere schätzen Ihr ausgewogenes Urteil und Ihre sanfte, kooperative Art. Ihre Freundlichkeit und Höflichkeit geben anderen das Gefühl, geachtet zu werden, und allem, was Sie tun, verleihen Sie Anmut und Stil.</translation>
+        <translation>Sie sind charmant, diplomatisch und gerecht und haben eine natürliche Gabe, Menschen zusammenzubringen. Sie besitzen einen ausgeprägten Gerechtigkeitssinn und versuchen stets, jede Frage von beiden Seiten zu betrachten. Harmonie liegt Ihnen sehr am Herzen; Sie verstehen es, Frieden zu stiften, und können angespannte Situationen mit Takt, Wärme und Anmut entschärfen. Sie haben einen ausgezeichneten Geschmack und lieben Schönheit, Kunst, Musik und eine elegante Umgebung. Partnerschaft steht im Mittelpunkt Ihres Lebens, und in der Liebe sind Sie rücksichtsvoll, romantisch und hingebungsvoll. Sie sind gesellig, intelligent und nachdenklich, und andere schätzen Ihr ausgewogenes Urteil und Ihre sanfte, kooperative Art. Ihre Freundlichkeit und Höflichkeit geben anderen das Gefühl, geachtet zu werden, und allem, was Sie tun, verleihen Sie Anmut und Stil.</translation>
     </message>
     <message>
         <source>You may be indecisive, weighing up every option for so long that chances slip away. Your wish to please can make you avoid conflict at any cost, even when you should stand firm. You can be easily influenced by others and may depend too much on a partner for your happiness. At times you may be vain, superficial or lazy, and you can sulk when life is not pleasant.</source>
-        <translation>Sie können unentschlossen sein und jede Möglichkeit so lange abwägen, bis die Gelegenheit verstrichen ist. Ihr Wunsch, es allen recht zu machen, kann dazu führen, dass Sie Konflikten um jeden Preis ausweichen, selbst wenn Sie standhaft bleiben sollten. Sie lassen sich leicht von anderen beeinflussen und machen Ihr Glück womöglich zu sehr von einem Partner abhängig. Manchmal sind Sie eitel, oberflächlich oder bequem, und Sie können schmollen, wenn das Leben nicht angenehm ist.</translation>
+        <translation>Sie können unentschlossen sein und jede Möglichkeit so lange abwägen, bis die Gelegenheit verstrichen ist. Ihr Wunsch, es allen recht zu machen, kann dazu führen, dass Sie Konflikten um jeden Preis ausweichen, selbst wenn Sie standhaft bleiben sollten. Sie lassen sich leicht von anderen beeinflussen und machen Ihr Glück mitunter zu sehr von dem Menschen an Ihrer Seite abhängig. Manchmal sind Sie eitel, oberflächlich oder bequem, und Sie können schmollen, wenn das Leben nicht angenehm ist.</translation>
     </message>
     <message>
         <source>6, 9</source>
@@ -1090,7 +1090,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>Libra rules the kidneys, the lumbar region of the lower back and the buttocks, and it also has a strong link with the skin. Natives may be prone to kidney and bladder complaints, aches in the lumbar region and lower back, and skin problems such as rashes and spots. Any imbalance in their lives, whether rich food and sweets or stress and discord, tends to show up first in the kidneys or the skin. Plenty of water, moderation and a calm life keep them well.</source>
-        <translation>Die Waage regiert die Nieren, die Lendengegend des unteren Rückens und das Gesäß und ist zudem eng mit der Haut verbunden. Wer unter diesem Zeichen geboren ist, neigt womöglich zu Nieren- und Blasenbeschwerden, Schmerzen in der Lendengegend und im unteren Rücken sowie zu Hautproblemen wie Ausschlägen und Pickeln. Jedes Ungleichgewicht im Leben, ob üppiges Essen und Süßigkeiten oder Stress und Streit, zeigt sich meist zuerst an den Nieren oder an der Haut. Viel Wasser, Maß halten und ein ruhiges Leben halten sie gesund.</translation>
+        <translation>Die Waage regiert die Nieren, die Lendengegend des unteren Rückens und das Gesäß und ist zudem eng mit der Haut verbunden. Menschen dieses Zeichens sind anfällig für Nieren- und Blasenbeschwerden, Schmerzen in der Lendengegend und im unteren Rücken sowie für Hautprobleme wie Ausschläge und Pickel. Jedes Ungleichgewicht im Leben, ob üppiges Essen und Süßigkeiten oder Stress und Streit, zeigt sich meist zuerst an den Nieren oder an der Haut. Viel Wasser, Maß halten und ein ruhiges Leben halten sie gesund.</translation>
     </message>
     <message>
         <source>Scorpio</source>
@@ -1102,11 +1102,11 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>You are intense, passionate and powerful, with deep feelings and an iron will. Once you commit yourself to a goal or a person, your determination and loyalty are unshakeable. You have sharp insight and a keen instinct for the truth, and you can see through pretence and get to the heart of any matter. You are brave and resourceful, able to face crises calmly and rebuild after setbacks. Your magnetic personality draws people to you. You are fiercely protective of those you love, and you never forget a kindness. You have great self-control and the power to transform yourself and your surroundings. Your courage, depth and strength of purpose make you a formidable ally and a devoted friend.</source>
-        <translation>Sie sind intensiv, leidenschaftlich und kraftvoll, mit tiefen Gefühlen und eisernem Willen. Haben Sie sich einmal einem Ziel oder einem Menschen verschrieben, sind Ihre Entschlossenheit und Treue unerschütterlich. Sie haben einen scharfen Blick und ein feines Gespür für die Wahrheit, durchschauen jede Verstellung und gehen jeder Sache auf den Grund. Sie sind mutig und findig, bleiben in Krisen gelassen und bauen nach Rückschlägen alles wieder auf. Ihre magnetische Persönlichkeit zieht andere an. Die Menschen, die Sie lieben, beschützen Sie mit aller Kraft, und Sie vergessen nie, wenn Ihnen jemand Gutes getan hat. Sie verfügen über große Selbstbeherrschung und die Kraft, sich selbst und Ihre Umgebung zu verwandeln. Ihr Mut, Ihre Tiefe und Ihre Zielstrebigkeit machen Sie zu einem starken Verbündeten und einem treuen Freund.</translation>
+        <translation>Sie sind intensiv, leidenschaftlich und kraftvoll, mit tiefen Gefühlen und eisernem Willen. Haben Sie sich einmal einem Ziel oder einem Menschen verschrieben, sind Ihre Entschlossenheit und Treue unerschütterlich. Sie haben einen scharfen Blick und ein feines Gespür für die Wahrheit, durchschauen jede Verstellung und gehen jeder Sache auf den Grund. Sie sind mutig und findig, bleiben in Krisen gelassen und bauen nach Rückschlägen alles wieder auf. Ihre Ausstrahlung zieht andere magisch an. Die Menschen, die Sie lieben, beschützen Sie mit aller Kraft, und Sie vergessen nie, wenn Ihnen jemand Gutes getan hat. Sie verfügen über große Selbstbeherrschung und die Kraft, sich selbst und Ihre Umgebung zu verwandeln. Ihr Mut, Ihre Tiefe und Ihre Zielstrebigkeit machen Sie zu einer starken Stütze für alle, die Sie auf ihrer Seite haben, und in der Freundschaft ist auf Sie immer Verlass.</translation>
     </message>
     <message>
         <source>You may be jealous and possessive, finding it hard to trust others fully. Your strong feelings can turn into resentment, and you may hold a grudge for years or seek to get even when hurt. You can be secretive and suspicious, hiding your true thoughts while probing into the lives of others. At times you may be controlling, manipulative or stubborn, and your sharp tongue can sting badly. Your intensity may lead you to extremes, and learning to forgive and let go will bring you far greater peace of mind.</source>
-        <translation>Sie können eifersüchtig und besitzergreifend sein und tun sich schwer, anderen ganz zu vertrauen. Ihre starken Gefühle können in Groll umschlagen, und wenn man Sie verletzt, tragen Sie es womöglich jahrelang nach oder sinnen auf Vergeltung. Sie können verschlossen und misstrauisch sein, verbergen Ihre wahren Gedanken und forschen zugleich im Leben anderer. Manchmal sind Sie kontrollierend, manipulativ oder stur, und Ihre spitze Zunge kann empfindlich treffen. Ihre Intensität kann Sie zu Extremen treiben; wenn Sie lernen zu verzeihen und loszulassen, finden Sie weit mehr inneren Frieden.</translation>
+        <translation>Sie können eifersüchtig und besitzergreifend sein und tun sich schwer, anderen ganz zu vertrauen. Ihre starken Gefühle können in Groll umschlagen, und wenn man Sie verletzt, tragen Sie es mitunter jahrelang nach oder sinnen auf Vergeltung. Sie können verschlossen und misstrauisch sein, verbergen Ihre wahren Gedanken und forschen zugleich gern im Leben anderer nach. Manchmal wollen Sie alles unter Kontrolle haben, sind manipulativ oder stur, und Ihre spitze Zunge kann empfindlich treffen. Ihre Intensität kann Sie zu Extremen treiben; wenn Sie lernen zu verzeihen und loszulassen, finden Sie weit mehr inneren Frieden.</translation>
     </message>
     <message>
         <source>2, 4</source>
@@ -1130,7 +1130,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>Scorpio rules the sexual organs and the urinary tract. Its natives may be prone to infections of the urinary tract and bladder, and to disorders of the sexual and reproductive organs. Suppressed emotions can also affect their health, so a healthy outlet for strong feelings helps.</source>
-        <translation>Der Skorpion regiert die Geschlechtsorgane und die Harnwege. Wer unter diesem Zeichen geboren ist, neigt womöglich zu Infektionen der Harnwege und der Blase sowie zu Erkrankungen der Geschlechts- und Fortpflanzungsorgane. Auch unterdrückte Gefühle können der Gesundheit schaden; es hilft, starken Empfindungen ein gesundes Ventil zu geben.</translation>
+        <translation>Der Skorpion regiert die Geschlechtsorgane und die Harnwege. Wer unter diesem Zeichen geboren ist, neigt zu Harnwegs- und Blasenentzündungen sowie zu Erkrankungen der Geschlechts- und Fortpflanzungsorgane. Auch unterdrückte Gefühle können der Gesundheit schaden; es hilft, starken Empfindungen ein gesundes Ventil zu geben.</translation>
     </message>
     <message>
         <source>Sagittarius</source>
@@ -1142,7 +1142,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>You are optimistic, adventurous and full of good cheer, with a big-hearted love of life. Freedom is precious to you, and you long to explore new places, new ideas and new ways of living. You are honest and straightforward, and you say what you think with refreshing frankness. Your enthusiasm and sense of humour make you wonderful company. You are generous and broad-minded, tolerant of different views and always willing to give people the benefit of the doubt. You have a philosophical turn of mind and a deep interest in learning, travel, religion and the meaning of life. Your faith in the future helps you bounce back from disappointment, and you often seem to be blessed with good luck. You are sporty and love the open air. You are loyal to your ideals and you aim high, like the archer of your sign, always reaching for the next horizon and sharing your joy.</source>
-        <translation>Sie sind optimistisch, abenteuerlustig und stets guter Dinge, mit einer großherzigen Liebe zum Leben. Freiheit ist Ihnen kostbar, und Sie sehnen sich danach, neue Orte, neue Ideen und neue Lebensweisen zu entdecken. Sie sind ehrlich und geradlinig und sagen mit erfrischender Offenheit, was Sie denken. Ihre Begeisterung und Ihr Humor machen Sie zu einer wunderbaren Gesellschaft. Sie sind großzügig und weltoffen, tolerant gegenüber anderen Ansichten und stets bereit, anderen einen Vertrauensvorschuss zu geben. Sie haben einen Hang zur Philosophie und ein tiefes Interesse an Bildung, Reisen, Religion und dem Sinn des Lebens. Ihr Vertrauen in die Zukunft hilft Ihnen, Enttäuschungen rasch zu überwinden, und oft scheint das Glück auf Ihrer Seite zu sein. Sie sind sportlich und lieben die freie Natur. Sie bleiben Ihren Idealen treu und zielen hoch wie der Schütze Ihres Zeichens, greifen stets nach dem nächsten Horizont und teilen Ihre Freude mit anderen.</translation>
+        <translation>Sie sind optimistisch, abenteuerlustig und stets guter Dinge, mit einer großherzigen Liebe zum Leben. Freiheit ist Ihnen kostbar, und Sie sehnen sich danach, neue Orte, neue Ideen und neue Lebensweisen zu entdecken. Sie sind ehrlich und geradlinig und sagen mit erfrischender Offenheit, was Sie denken. Mit Ihrer Begeisterung und Ihrem Humor sind Sie eine wunderbare Gesellschaft. Sie sind großzügig und weltoffen, tolerant gegenüber anderen Ansichten und stets bereit, anderen einen Vertrauensvorschuss zu geben. Sie haben einen Hang zur Philosophie und ein tiefes Interesse an Wissen, Reisen, Religion und dem Sinn des Lebens. Ihr Vertrauen in die Zukunft hilft Ihnen, Enttäuschungen rasch zu überwinden, und oft scheint das Glück auf Ihrer Seite zu sein. Sie sind sportlich und lieben die freie Natur. Sie bleiben Ihren Idealen treu und zielen hoch wie der Bogenschütze Ihres Zeichens, greifen stets nach dem nächsten Horizont und teilen Ihre Freude mit anderen.</translation>
     </message>
     <message>
         <source>You may be restless and careless, promising more than you can deliver. Your honesty can be rather tactless, and you may hurt others with blunt remarks without meaning to. You can be impatient with routine and detail, and you may dislike being tied down by responsibilities or commitments. At times you may be reckless with money or take foolish gambles, trusting too much to luck.</source>
@@ -1174,7 +1174,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>Sagittarius rules the hips, the thighs and the liver, so its natives may be prone to complaints in these areas. Their love of good food, wine and generous living can put a strain on the liver, and in later years they may have trouble with their weight. Sciatica, pain in the hips and thighs, and gout are also traditional Sagittarian complaints. Moderation at the table, regular outdoor exercise and enough rest and sleep help them stay fit, cheerful and lively into old age.</source>
-        <translation>Der Schütze regiert Hüften, Oberschenkel und Leber; wer unter diesem Zeichen geboren ist, neigt daher womöglich zu Beschwerden in diesen Bereichen. Die Liebe zu gutem Essen, Wein und großzügigem Lebensstil kann die Leber belasten, und in späteren Jahren haben Schützen womöglich mit ihrem Gewicht zu kämpfen. Ischias, Schmerzen in Hüften und Oberschenkeln sowie Gicht gelten ebenfalls als typische Beschwerden des Schützen. Maß halten bei Tisch, regelmäßige Bewegung an der frischen Luft sowie genug Ruhe und Schlaf halten sie bis ins hohe Alter fit, fröhlich und lebendig.</translation>
+        <translation>Der Schütze regiert Hüften, Oberschenkel und Leber; wer unter diesem Zeichen geboren ist, neigt daher zu Beschwerden in diesen Bereichen. Die Liebe zu gutem Essen, Wein und einem großzügigen Lebensstil kann die Leber belasten, und in späteren Jahren haben Schützen mitunter mit ihrem Gewicht zu kämpfen. Ischias, Schmerzen in Hüften und Oberschenkeln sowie Gicht gelten ebenfalls als typische Beschwerden des Schützen. Maß halten bei Tisch, regelmäßige Bewegung an der frischen Luft sowie genug Ruhe und Schlaf halten sie bis ins hohe Alter fit, fröhlich und lebendig.</translation>
     </message>
     <message>
         <source>Capricorn</source>
@@ -1186,11 +1186,11 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>You are ambitious, disciplined and hard-working, with a strong sense of duty and responsibility. You set yourself clear goals and climb steadily towards them, patient enough to wait for lasting success. You are practical and realistic, with sound judgement and a talent for organisation and management. Others trust you because you are reliable, prudent and true to your word. You have great self-control and endurance, and you can cope with difficulties that would defeat others. Beneath your serious exterior lies a dry and witty sense of humour, and a warm, loyal heart that is devoted to family and friends. You respect tradition and experience, and you often grow happier, more relaxed and more successful as you grow older.</source>
-        <translation>Sie sind ehrgeizig, diszipliniert und fleißig, mit einem ausgeprägten Pflicht- und Verantwortungsgefühl. Sie stecken sich klare Ziele und steigen ihnen beständig entgegen, geduldig genug, um auf dauerhaften Erfolg zu warten. Sie sind praktisch und realistisch, haben ein gesundes Urteilsvermögen und ein Talent für Organisation und Führung. Andere vertrauen Ihnen, weil Sie zuverlässig und umsichtig sind und zu Ihrem Wort stehen. Sie haben große Selbstbeherrschung und Ausdauer und bewältigen Schwierigkeiten, an denen andere scheitern würden. Hinter Ihrer ernsten Fassade verbergen sich ein trockener, geistreicher Humor und ein warmes, treues Herz, das Familie und Freunden gehört. Sie achten Tradition und Erfahrung, und mit den Jahren werden Sie oft glücklicher, gelassener und erfolgreicher.</translation>
+        <translation>Sie sind ehrgeizig, diszipliniert und fleißig, mit einem ausgeprägten Pflicht- und Verantwortungsgefühl. Sie stecken sich klare Ziele und arbeiten sich Schritt für Schritt zu ihnen hinauf, geduldig genug, um auf dauerhaften Erfolg zu warten. Sie sind praktisch und realistisch, haben ein gesundes Urteilsvermögen und ein Talent für Organisation und Führung. Andere vertrauen Ihnen, weil Sie zuverlässig und umsichtig sind und zu Ihrem Wort stehen. Sie haben große Selbstbeherrschung und Ausdauer und bewältigen Schwierigkeiten, an denen andere scheitern würden. Hinter Ihrer ernsten Fassade verbergen sich ein trockener, geistreicher Humor und ein warmes, treues Herz, das ganz Ihrer Familie und Ihrem Freundeskreis gehört. Sie achten Tradition und Erfahrung, und mit den Jahren werden Sie oft glücklicher, gelassener und erfolgreicher.</translation>
     </message>
     <message>
         <source>You may be too serious and reserved, finding it hard to relax and enjoy life. Your ambition can make you cold or calculating, and you may put work and status before people. You can be pessimistic and prone to gloomy moods, expecting the worst and worrying about the future. At times you are stubborn, rigid and set in your ways, suspicious of new ideas. You may be stingy with money or with praise, and you can be a harsh critic of yourself and others. Learning to laugh, to show affection and to enjoy the journey will bring you much more happiness.</source>
-        <translation>Sie können zu ernst und zurückhaltend sein und tun sich schwer, sich zu entspannen und das Leben zu genießen. Ihr Ehrgeiz kann Sie kühl oder berechnend machen, und vielleicht stellen Sie Arbeit und Ansehen über die Menschen. Sie neigen zu Pessimismus und trüben Stimmungen, rechnen mit dem Schlimmsten und sorgen sich um die Zukunft. Manchmal sind Sie stur, starr und festgefahren und begegnen neuen Ideen mit Misstrauen. Vielleicht geizen Sie mit Geld oder mit Lob, und Sie können sich selbst und anderen gegenüber ein strenger Kritiker sein. Wenn Sie lernen zu lachen, Zuneigung zu zeigen und den Weg selbst zu genießen, werden Sie viel glücklicher.</translation>
+        <translation>Sie können zu ernst und zurückhaltend sein und tun sich schwer, sich zu entspannen und das Leben zu genießen. Ihr Ehrgeiz kann Sie kühl oder berechnend machen, und vielleicht stellen Sie Arbeit und Ansehen über die Menschen. Sie neigen zu Pessimismus und trüben Stimmungen, rechnen mit dem Schlimmsten und sorgen sich um die Zukunft. Manchmal sind Sie stur, starr und festgefahren und begegnen neuen Ideen mit Misstrauen. Mitunter geizen Sie mit Geld oder mit Lob, und mit sich selbst und anderen gehen Sie oft hart ins Gericht. Wenn Sie lernen zu lachen, Zuneigung zu zeigen und den Weg selbst zu genießen, werden Sie viel glücklicher.</translation>
     </message>
     <message>
         <source>8, 2</source>
@@ -1218,7 +1218,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>Capricorn rules the knees, the joints, the bones, the skin and the teeth. Its natives may be prone to rheumatism, arthritis and stiff or aching joints, as well as knee injuries, dental trouble and dry skin. Warmth and gentle exercise keep them supple.</source>
-        <translation>Der Steinbock regiert Knie, Gelenke, Knochen, Haut und Zähne. Wer unter diesem Zeichen geboren ist, neigt womöglich zu Rheuma, Arthritis und steifen oder schmerzenden Gelenken sowie zu Knieverletzungen, Zahnproblemen und trockener Haut. Wärme und sanfte Bewegung halten ihn geschmeidig.</translation>
+        <translation>Der Steinbock regiert Knie, Gelenke, Knochen, Haut und Zähne. Wer unter diesem Zeichen geboren ist, neigt zu Rheuma, Arthritis und steifen oder schmerzenden Gelenken sowie zu Knieverletzungen, Zahnproblemen und trockener Haut. Wärme und sanfte Bewegung halten die Gelenke geschmeidig.</translation>
     </message>
     <message>
         <source>Aquarius</source>
@@ -1230,11 +1230,11 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>You are original, independent and forward-looking, with a mind full of new and inventive ideas. You are a true individualist who follows your own path and is not afraid to be different. You are friendly and sociable, and you have a wide circle of friends from every background. You care deeply about humanity and the common good, and you are drawn to causes that can make the world a fairer and better place. You are tolerant and open-minded, and you judge people by what they are, not by their status. Your intelligence is sharp and logical, and you have a gift for science, technology and invention. You are loyal and honest as a friend, and you value truth and freedom above all. You are idealistic yet practical enough to turn your vision into reality.</source>
-        <translation>Sie sind originell, unabhängig und zukunftsorientiert, mit einem Kopf voller neuer, einfallsreicher Ideen. Sie sind ein echter Individualist, der seinen eigenen Weg geht und keine Angst hat, anders zu sein. Sie sind freundlich und gesellig und haben einen großen Freundeskreis aus allen Schichten. Die Menschheit und das Gemeinwohl liegen Ihnen sehr am Herzen, und Sie fühlen sich zu Anliegen hingezogen, die die Welt gerechter und besser machen können. Sie sind tolerant und aufgeschlossen und beurteilen Menschen danach, wer sie sind, nicht nach ihrem Stand. Ihre Intelligenz ist scharf und logisch, und Sie haben eine Begabung für Wissenschaft, Technik und Erfindungen. Als Freund sind Sie treu und ehrlich, und Wahrheit und Freiheit gehen Ihnen über alles. Sie sind Idealist und doch praktisch genug, um Ihre Visionen Wirklichkeit werden zu lassen.</translation>
+        <translation>Sie sind originell, unabhängig und zukunftsorientiert, mit einem Kopf voller neuer, einfallsreicher Ideen. Sie gehen ganz selbstverständlich Ihren eigenen Weg und haben keine Angst, anders zu sein. Sie sind freundlich und gesellig und haben einen großen Freundeskreis aus allen Schichten. Die Menschheit und das Gemeinwohl liegen Ihnen sehr am Herzen, und Sie setzen sich gern für Ziele ein, die die Welt gerechter und besser machen können. Sie sind tolerant und aufgeschlossen und beurteilen Menschen danach, wer sie sind, nicht nach ihrer Stellung. Ihre Intelligenz ist scharf und logisch, und Sie haben eine Begabung für Wissenschaft, Technik und Erfindungen. In der Freundschaft sind Sie treu und ehrlich, und Wahrheit und Freiheit gehen Ihnen über alles. Sie sind idealistisch und doch praktisch genug, um Ihre Visionen Wirklichkeit werden zu lassen.</translation>
     </message>
     <message>
         <source>You may be detached and aloof, keeping people at arm&apos;s length and finding it hard to express your deeper feelings. Your independence can turn into stubbornness, and once you hold an opinion you may refuse to consider any other view. You can be unpredictable and contrary, rebelling simply for the sake of it or doing the opposite of what is expected. At times you seem rather cold, tactless or eccentric, more interested in ideas and causes than in the people close to you. You may resent any limit on your freedom. Learning to open your heart and to share your feelings as freely as you share your ideas will bring you closer to the people who love you.</source>
-        <translation>Sie können distanziert und unnahbar sein, halten andere auf Abstand und tun sich schwer, Ihre tieferen Gefühle zu zeigen. Ihre Unabhängigkeit kann in Sturheit umschlagen, und haben Sie sich einmal eine Meinung gebildet, lassen Sie womöglich keine andere Sicht mehr gelten. Sie können unberechenbar und widerborstig sein, rebellieren nur um des Rebellierens willen oder tun genau das Gegenteil von dem, was man erwartet. Manchmal wirken Sie recht kühl, taktlos oder exzentrisch, mehr an Ideen und Anliegen interessiert als an den Menschen, die Ihnen nahestehen. Jede Einschränkung Ihrer Freiheit ist Ihnen womöglich zuwider. Wenn Sie lernen, Ihr Herz zu öffnen und Ihre Gefühle so freimütig zu teilen wie Ihre Ideen, kommen Sie den Menschen, die Sie lieben, näher.</translation>
+        <translation>Sie können distanziert und unnahbar sein, halten andere auf Abstand und tun sich schwer, Ihre tieferen Gefühle zu zeigen. Ihre Unabhängigkeit kann in Sturheit umschlagen, und haben Sie sich einmal eine Meinung gebildet, lassen Sie oft keine andere Sicht mehr gelten. Sie können unberechenbar und widerborstig sein, rebellieren nur um des Rebellierens willen oder tun genau das Gegenteil von dem, was man erwartet. Manchmal wirken Sie recht kühl, taktlos oder exzentrisch, mehr an Ideen und Zielen interessiert als an den Menschen, die Ihnen nahestehen. Jede Einschränkung Ihrer Freiheit empfinden Sie schnell als Zumutung. Wenn Sie lernen, Ihr Herz zu öffnen und Ihre Gefühle so freimütig zu teilen wie Ihre Ideen, kommen Sie den Menschen, die Sie lieben, näher.</translation>
     </message>
     <message>
         <source>1, 7</source>
@@ -1254,7 +1254,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>Aquarius rules the circulation, the shins, the calves and the ankles. Natives may be prone to poor circulation, cold hands and feet, swollen or sprained ankles, cramps in the calves and varicose veins. Later in life there may be a tendency towards hardening of the arteries, as well as anaemia and low blood pressure. Regular walks help.</source>
-        <translation>Der Wassermann regiert den Kreislauf, die Schienbeine, die Waden und die Knöchel. Wer unter diesem Zeichen geboren ist, neigt womöglich zu Durchblutungsstörungen, kalten Händen und Füßen, geschwollenen oder verstauchten Knöcheln, Wadenkrämpfen und Krampfadern. Später im Leben kann eine Neigung zu Arterienverkalkung sowie zu Blutarmut und niedrigem Blutdruck hinzukommen. Regelmäßige Spaziergänge helfen.</translation>
+        <translation>Der Wassermann regiert den Kreislauf, die Schienbeine, die Waden und die Knöchel. Wer unter diesem Zeichen geboren ist, neigt zu Durchblutungsstörungen, kalten Händen und Füßen, geschwollenen oder verstauchten Knöcheln, Wadenkrämpfen und Krampfadern. Später im Leben kann eine Neigung zu Arterienverkalkung sowie zu Blutarmut und niedrigem Blutdruck hinzukommen. Regelmäßige Spaziergänge helfen.</translation>
     </message>
     <message>
         <source>Pisces</source>
@@ -1266,11 +1266,11 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>You are compassionate, imaginative and deeply intuitive, with a gentle and sensitive soul. You feel the joys and sorrows of others as if they were your own, and you are always ready to help anyone who is in need. You are kind, tolerant and forgiving, and you rarely judge people harshly. Your rich imagination and artistic gifts can find expression in music, poetry, painting, dance or drama. You are spiritual and romantic, with a dreamy quality that others find enchanting. You are adaptable and easy-going, and you can flow gracefully with life&apos;s changes and surprises. Your selfless devotion and quiet understanding make you a loving partner and a true friend to all who know you.</source>
-        <translation>Sie sind mitfühlend, fantasievoll und zutiefst intuitiv, mit einer sanften, empfindsamen Seele. Sie fühlen die Freuden und Sorgen anderer, als wären es Ihre eigenen, und sind immer bereit, jedem zu helfen, der in Not ist. Sie sind gütig, tolerant und nachsichtig und urteilen selten hart über andere. Ihre reiche Fantasie und Ihre künstlerischen Gaben können in Musik, Dichtung, Malerei, Tanz oder Schauspiel Ausdruck finden. Sie sind spirituell und romantisch, mit einer verträumten Art, die andere bezaubernd finden. Sie sind anpassungsfähig und unkompliziert und lassen sich anmutig von den Wendungen und Überraschungen des Lebens tragen. Ihre selbstlose Hingabe und Ihr stilles Verständnis machen Sie zu einem liebevollen Partner und einem echten Freund für alle, die Sie kennen.</translation>
+        <translation>Sie sind mitfühlend, fantasievoll und zutiefst intuitiv, mit einer sanften, empfindsamen Seele. Sie fühlen die Freuden und Sorgen anderer, als wären es Ihre eigenen, und sind immer bereit, allen zu helfen, die in Not sind. Sie sind gütig, tolerant und nachsichtig und urteilen selten hart über andere. Ihre reiche Fantasie und Ihre künstlerischen Gaben können in Musik, Dichtung, Malerei, Tanz oder Schauspiel Ausdruck finden. Sie sind spirituell und romantisch, mit einer verträumten Art, die andere bezaubernd finden. Sie sind anpassungsfähig und unkompliziert und lassen sich anmutig von den Wendungen und Überraschungen des Lebens tragen. Mit Ihrer selbstlosen Hingabe und Ihrem stillen Verständnis schenken Sie in der Liebe unendlich viel Wärme, und alle, die Sie kennen, finden in Ihnen echte Freundschaft.</translation>
     </message>
     <message>
         <source>You may be over-sensitive and very easily hurt, retreating into a world of dreams when life becomes too harsh. You can be indecisive and vague, drifting along without a clear direction. Your kindness may make you a soft touch, and others can take advantage of your good nature. At times you may be secretive, moody or self-pitying, and you may try to escape from problems instead of facing them directly and honestly.</source>
-        <translation>Sie können überempfindlich und sehr leicht verletzlich sein und sich in eine Traumwelt zurückziehen, wenn das Leben zu hart wird. Mitunter sind Sie unentschlossen und unbestimmt und lassen sich ohne klares Ziel treiben. Ihre Gutmütigkeit macht Sie leicht zum Opfer, und andere nutzen Ihr gutes Wesen womöglich aus. Manchmal sind Sie verschlossen, launisch oder voller Selbstmitleid und versuchen, vor Problemen zu fliehen, statt sich ihnen direkt und ehrlich zu stellen.</translation>
+        <translation>Sie können überempfindlich und sehr leicht verletzlich sein und sich in eine Traumwelt zurückziehen, wenn das Leben zu hart wird. Mitunter sind Sie unentschlossen und unbestimmt und lassen sich ohne klares Ziel treiben. Weil Sie so gutmütig sind, haben andere oft leichtes Spiel mit Ihnen und nutzen Ihr gutes Herz aus. Manchmal sind Sie verschlossen, launisch oder voller Selbstmitleid und versuchen, vor Problemen zu fliehen, statt sich ihnen direkt und ehrlich zu stellen.</translation>
     </message>
     <message>
         <source>2, 6</source>
@@ -1290,7 +1290,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>Pisces rules the feet and the mucous membranes, so its natives may be prone to foot aches, corns, bunions and cold feet. They catch colds easily and may suffer from sinus trouble and catarrh. Water retention and swelling are also common. Comfortable shoes, warm dry feet and enough rest help keep Pisces well.</source>
-        <translation>Die Fische regieren die Füße und die Schleimhäute; wer unter diesem Zeichen geboren ist, neigt daher womöglich zu schmerzenden Füßen, Hühneraugen, Ballenzehen und kalten Füßen. Fische erkälten sich leicht und leiden womöglich an Nebenhöhlenbeschwerden und Katarrh. Auch Wassereinlagerungen und Schwellungen kommen häufig vor. Bequeme Schuhe, warme, trockene Füße und genügend Ruhe halten die Fische gesund.</translation>
+        <translation>Die Fische regieren die Füße und die Schleimhäute; wer unter diesem Zeichen geboren ist, neigt daher zu schmerzenden Füßen, Hühneraugen, Ballenzehen und kalten Füßen. Fische erkälten sich leicht und leiden oft an Nebenhöhlenbeschwerden und Katarrh. Auch Wassereinlagerungen und Schwellungen kommen häufig vor. Bequeme Schuhe, warme, trockene Füße und genügend Ruhe halten die Fische gesund.</translation>
     </message>
 </context>
 <context>
@@ -1308,7 +1308,7 @@ Soll „%2“ ersetzt werden?</translation>
     <message>
         <source>In %1 the Sun entered %2 on %3 at %4 (%5 UTC): born before then, your Sun was in %6; born after, in %2.</source>
         <extracomment>After the cusp note: %1 the year, %2 the later sign, %3 the day, %4 the local time with its zone, %5 the time in UTC, %6 the earlier sign.</extracomment>
-        <translation>Im Jahr %1 trat die Sonne am %3 um %4 (%5 UTC) in das Zeichen %2 ein: Wer vorher geboren ist, hat die Sonne im Zeichen %6, wer danach geboren ist, im Zeichen %2.</translation>
+        <translation>Im Jahr %1 trat die Sonne am %3 um %4 (%5 UTC) in das Zeichen %2 ein: Wenn Sie vorher geboren sind, stand Ihre Sonne im Zeichen %6, wenn danach, im Zeichen %2.</translation>
     </message>
 </context>
 <context>
@@ -1363,7 +1363,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>Born on the cusp of %1 and %2: signs change around this day.</source>
-        <translation>An der Grenze %1/%2: Um diesen Tag wechselt das Zeichen.</translation>
+        <translation>Um Ihren Geburtstag wechselt das Zeichen von %1 zu %2.</translation>
     </message>
     <message>
         <source>This reading is not medical advice. Lasting or serious complaints belong with a doctor.</source>
@@ -1397,15 +1397,15 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>QV Zelvane brings astrology and homeopathy together for the treatment of ailments. It associates a homeopathic medicine with the sun sign under which a person was born, to help cure what that sign is prone to. Copyright Larkspire Softwares. All rights reserved.</source>
-        <translation>QV Zelvane verbindet Astrologie und Homöopathie zur Behandlung von Beschwerden. Es ordnet jedem Sonnenzeichen ein homöopathisches Mittel zu, das bei den Leiden helfen soll, zu denen das Zeichen neigt. Copyright Larkspire Softwares. Alle Rechte vorbehalten.</translation>
+        <translation>QV Zelvane verbindet Astrologie und Homöopathie zur Behandlung von Beschwerden. Es ordnet jedem Sternzeichen ein homöopathisches Mittel zu, das bei den Leiden helfen soll, zu denen das Zeichen neigt. Copyright Larkspire Softwares. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <source>Click here for more details</source>
-        <translation>Weitere Details hier</translation>
+        <translation>Hier mehr erfahren</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Ihr eigenes Internetgeschäft von zu Hause: Verdienen Sie online Geld mit dieser Software, ganz in der Marke Ihrer Website.</translation>
+        <translation>Ihr eigenes Internetgeschäft von zu Hause: Verdienen Sie online Geld – mit dieser Software unter dem Namen Ihrer Website.</translation>
     </message>
     <message>
         <source>Visit us at %1</source>
@@ -1432,7 +1432,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>Refer A Friend</source>
-        <translation>Einem Freund empfehlen</translation>
+        <translation>Weiterempfehlen</translation>
     </message>
     <message>
         <source>Your name</source>
@@ -1448,27 +1448,27 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>Friend&apos;s name</source>
-        <translation>Name Ihres Freundes</translation>
+        <translation>Name der befreundeten Person</translation>
     </message>
     <message>
         <source>Friend&apos;s email address</source>
-        <translation>E-Mail-Adresse Ihres Freundes</translation>
+        <translation>E-Mail-Adresse der befreundeten Person</translation>
     </message>
     <message>
         <source>Refer A Friend &amp;Now</source>
-        <translation>Jetzt &amp;empfehlen</translation>
+        <translation>Jetzt &amp;weiterempfehlen</translation>
     </message>
     <message>
         <source>Refer a friend now</source>
-        <translation>Jetzt einem Freund empfehlen</translation>
+        <translation>Jetzt weiterempfehlen</translation>
     </message>
     <message>
         <source>Download Larkspire Softwares</source>
-        <translation>Downloads von Larkspire</translation>
+        <translation>Programme von Larkspire</translation>
     </message>
     <message>
         <source>If you have enjoyed QV Zelvane, you will surely like the other programs of Larkspire Softwares. We make a wide range of software on astrology, psychic readings, tarot, numerology and the occult: horoscopes, compatibility reports, card readings, the meaning of names and numbers and much more. Every one of them is simple to use and gives you detailed, personal readings right on your own computer in seconds. Do try them and find out what they reveal for you. And if you like them as much as this one, please share them with your friends and family, so that they can enjoy them too. Thank you for your support!</source>
-        <translation>Wenn Ihnen QV Zelvane gefallen hat, werden Ihnen auch die anderen Programme von Larkspire Softwares gefallen. Wir bieten viele Programme zu Astrologie, Hellsehen, Tarot, Numerologie und Okkultem: Horoskope, Partnerschaftsanalysen, Kartenlegen, die Bedeutung von Namen und Zahlen und vieles mehr. Alle sind einfach zu bedienen und liefern in Sekunden ausführliche, persönliche Deutungen auf Ihrem eigenen Computer. Probieren Sie sie aus! Und wenn sie Ihnen gefallen, empfehlen Sie sie Freunden und Familie weiter. Danke für Ihre Unterstützung!</translation>
+        <translation>Wenn Ihnen QV Zelvane gefallen hat, werden Ihnen auch die anderen Programme von Larkspire Softwares gefallen. Wir bieten viele Programme zu Astrologie, Hellsehen, Tarot, Numerologie und Okkultem: Horoskope, Partnerschaftsanalysen, Kartenlegen, die Bedeutung von Namen und Zahlen und vieles mehr. Alle sind einfach zu bedienen und liefern in Sekunden ausführliche, persönliche Deutungen auf Ihrem eigenen Computer. Probieren Sie sie aus! Und wenn sie Ihnen gefallen, empfehlen Sie sie im Freundes- und Familienkreis weiter. Danke für Ihre Unterstützung!</translation>
     </message>
     <message>
         <source>Click Here To Visit Larkspire Softwares</source>
@@ -1487,7 +1487,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>Zelvane brings astrology and homeopathy together for the treatment of ailments. Enter your date of birth below to learn which illnesses your sun sign may make you prone to, and the homeopathic medicine that can cure them.</source>
-        <translation>Zelvane verbindet Astrologie und Homöopathie zur Behandlung von Beschwerden. Geben Sie unten Ihr Geburtsdatum ein und erfahren Sie, für welche Krankheiten Ihr Sonnenzeichen Sie anfällig machen kann – und welches homöopathische Mittel dagegen hilft.</translation>
+        <translation>Zelvane verbindet Astrologie und Homöopathie zur Behandlung von Beschwerden. Geben Sie unten Ihr Geburtsdatum ein und erfahren Sie, für welche Krankheiten Ihr Sternzeichen Sie anfällig machen kann – und welches homöopathische Mittel dagegen hilft.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1515,7 +1515,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>Sun Sign Characteristics</source>
-        <translation>Sonnenzeichen</translation>
+        <translation>Sternzeichen</translation>
     </message>
     <message>
         <source>Health Problems</source>
@@ -1535,7 +1535,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>&amp;Open Reading...</source>
-        <translation>Deutung ö&amp;ffnen …</translation>
+        <translation>Deutung ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
@@ -1555,7 +1555,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>&amp;Visit Us Online</source>
-        <translation>&amp;Besuchen Sie uns online</translation>
+        <translation>&amp;Website besuchen</translation>
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
@@ -1587,7 +1587,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>The saved text of &quot;%1&quot; could not be read: %2. The reading of its birth details is shown instead.</source>
-        <translation>Der gespeicherte Text von „%1“ konnte nicht gelesen werden: %2. Stattdessen wird die Deutung zu den Geburtsdaten angezeigt.</translation>
+        <translation>Der gespeicherte Text von „%1“ konnte nicht gelesen werden: %2. Stattdessen wird die Deutung zu den Geburtsdaten der Datei angezeigt.</translation>
     </message>
     <message>
         <source>No Recent Readings</source>
@@ -1611,7 +1611,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>&amp;Reset Zoom</source>
-        <translation>&amp;Normalgröße</translation>
+        <translation>&amp;Originalgröße</translation>
     </message>
 </context>
 <context>
@@ -1630,11 +1630,11 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>The reading could not be printed: the print job did not start.</source>
-        <translation>Die Deutung konnte nicht gedruckt werden: Der Druckauftrag ist nicht angelaufen.</translation>
+        <translation>Die Deutung konnte nicht gedruckt werden: Der Druckauftrag konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>The reading could not be printed on &quot;%1&quot;: the print job did not start.</source>
-        <translation>Die Deutung konnte nicht auf „%1“ gedruckt werden: Der Druckauftrag ist nicht angelaufen.</translation>
+        <translation>Die Deutung konnte nicht auf „%1“ gedruckt werden: Der Druckauftrag konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Do you want to save the changes to this reading?</source>
@@ -1642,7 +1642,7 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>Save Your Zodiac Signs Result ....</source>
-        <translation>Ihr Sternzeichen-Ergebnis speichern …</translation>
+        <translation>Ihre Sternzeichen-Deutung speichern...</translation>
     </message>
     <message>
         <source>Rich Text Format</source>
@@ -1703,11 +1703,11 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>Friend&apos;s Name</source>
-        <translation>Name Ihres Freundes</translation>
+        <translation>Name der befreundeten Person</translation>
     </message>
     <message>
         <source>Friend&apos;s Email Address</source>
-        <translation>E-Mail-Adresse Ihres Freundes</translation>
+        <translation>E-Mail der befreundeten Person</translation>
     </message>
     <message>
         <source>Please Enter Distinct Email Addresses</source>
@@ -1731,11 +1731,11 @@ Soll „%2“ ersetzt werden?</translation>
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Name</source>
-        <translation>Bitte geben Sie den Namen Ihres Freundes ein.</translation>
+        <translation>Bitte geben Sie den Namen der befreundeten Person ein.</translation>
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Email</source>
-        <translation>Bitte geben Sie die E-Mail-Adresse Ihres Freundes ein.</translation>
+        <translation>Bitte geben Sie die E-Mail-Adresse der befreundeten Person ein.</translation>
     </message>
 </context>
 </TS>

@@ -299,10 +299,9 @@ void TestTranslations::readingInTheUsersLanguage_data()
     QTest::newRow("German") << QStringLiteral("de-DE")
                             << QStringList{
                                    "Zelvane-Deutung für Bob %1, geboren am 20. April 1980",
-                                   "Eigenschaften des Sonnenzeichens",
-                                   "Sonnenzeichen: Widder",
-                                   "An der Grenze Widder/Stier: Um diesen Tag wechselt das "
-                                   "Zeichen.",
+                                   "Eigenschaften des Sternzeichens",
+                                   "Sternzeichen: Widder",
+                                   "Um Ihren Geburtstag wechselt das Zeichen von Widder zu Stier.",
                                    "Element: Feuer",
                                    "Passende Zeichen: Löwe, Schütze",
                                    "Gesundheitliche Probleme",
@@ -491,12 +490,12 @@ void TestTranslations::commandLineFollowsTheLocale_data()
     QTest::newRow("usage, German")
         << "de_DE.UTF-8" << QStringList{"a.zod", "b.zod"} << 2 << QByteArray()
         << QByteArray("zelvane: Es kann nur eine Deutungsdatei auf einmal geöffnet werden.\n"
-                      "Mehr Informationen mit »zelvane --help«.\n");
+                      "Mehr Informationen mit „zelvane --help“.\n");
     // Qt's own words, from Qt's catalogue.
     QTest::newRow("Qt's parser, German")
         << "de_DE.UTF-8" << QStringList{"--bogus"} << 2 << QByteArray()
         << QByteArray("zelvane: Unbekannte Option 'bogus'.\n"
-                      "Mehr Informationen mit »zelvane --help«.\n");
+                      "Mehr Informationen mit „zelvane --help“.\n");
 }
 
 void TestTranslations::commandLineFollowsTheLocale()

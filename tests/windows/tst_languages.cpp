@@ -479,8 +479,8 @@ void TestLanguages::windowsSpeakTheLanguage_data()
                              << QStringList{"E&xit", "Click here for more details", "November",
                                             "Scorpio", "Please Enter Your Name"};
     QTest::newRow("German") << QStringLiteral("de-DE")
-                            << QStringList{"&Beenden", "Weitere Details hier", "November",
-                                           "Skorpion", "Bitte geben Sie Ihren Namen ein."};
+                            << QStringList{"&Beenden", "Hier mehr erfahren", "November", "Skorpion",
+                                           "Bitte geben Sie Ihren Namen ein."};
     QTest::newRow("Spanish") << QStringLiteral("es-ES")
                              << QStringList{"&Salir", "Más detalles aquí", "noviembre", "Escorpio",
                                             "Escribe tu nombre, por favor."};
