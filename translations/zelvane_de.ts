@@ -1310,6 +1310,11 @@ Möchten Sie „%2“ ersetzen?</translation>
         <extracomment>After the cusp note: %1 the year, %2 the later sign, %3 the day, %4 the local time with its zone, %5 the time in UTC, %6 the earlier sign.</extracomment>
         <translation>Im Jahr %1 trat die Sonne am %3 um %4 (%5 UTC) in das Zeichen %2 ein: Wenn Sie vorher geboren sind, stand Ihre Sonne im Zeichen %6, wenn danach, im Zeichen %2.</translation>
     </message>
+    <message>
+        <source>In %1 the Sun entered %2 on %3 at %4 UTC: born before then, your Sun was in %5; born after, in %2.</source>
+        <extracomment>After the cusp note, on a computer whose time is UTC: %1 the year, %2 the later sign, %3 the day, %4 the time in UTC, %5 the earlier sign.</extracomment>
+        <translation>Im Jahr %1 trat die Sonne am %3 um %4 UTC in das Zeichen %2 ein: Wer vorher geboren ist, hat die Sonne im Zeichen %5, wer danach geboren ist, im Zeichen %2.</translation>
+    </message>
 </context>
 <context>
     <name>SunSign</name>

@@ -1310,6 +1310,11 @@ Do you want to replace &quot;%2&quot;?</source>
         <extracomment>After the cusp note: %1 the year, %2 the later sign, %3 the day, %4 the local time with its zone, %5 the time in UTC, %6 the earlier sign.</extracomment>
         <translation>En %1 el Sol entró en %2 el %3 a las %4 (%5 UTC): si naciste antes, tu Sol estaba en %6; si naciste después, en %2.</translation>
     </message>
+    <message>
+        <source>In %1 the Sun entered %2 on %3 at %4 UTC: born before then, your Sun was in %5; born after, in %2.</source>
+        <extracomment>After the cusp note, on a computer whose time is UTC: %1 the year, %2 the later sign, %3 the day, %4 the time in UTC, %5 the earlier sign.</extracomment>
+        <translation>En %1 el Sol entró en %2 el %3 a las %4 UTC: si naciste antes, tu Sol estaba en %5; si naciste después, en %2.</translation>
+    </message>
 </context>
 <context>
     <name>SunSign</name>

@@ -302,9 +302,12 @@ int printReading(const Decision &decision)
     }
     const modZelvane::BirthDetails details = modZelvane::AcceptBirthDetails(
         name, modZelvane::kMonthNames[month - 1], std::to_string(day), yearText);
-    // The preview's own document, as text.
+    // The preview's own document, as text; its moments in the zone of the birth when named.
     QTextDocument document;
-    ReadingDocument::Fill(document, details);
+    std::optional<QTimeZone> zone;
+    if (!decision.zone.isNull())
+        zone = QTimeZone(decision.zone.toUtf8()); // known: the moment of birth was told in it
+    ReadingDocument::Fill(document, details, zone);
     return printText(document.toPlainText() + moment);
 }
 

@@ -102,7 +102,8 @@ private:
 };
 } // namespace
 
-void Fill(QTextDocument &document, const modZelvane::BirthDetails &details)
+void Fill(QTextDocument &document, const modZelvane::BirthDetails &details,
+          const std::optional<QTimeZone> &zone)
 {
     using namespace modZelvane;
     const auto signRow = FindSign(details.strSunSign);
@@ -131,7 +132,7 @@ void Fill(QTextDocument &document, const modZelvane::BirthDetails &details)
         out.note(cusp);
         // When the Sun crossed that year, computed only for a day on the cusp.
         const QString moment = EngineText::CuspMomentText(
-            details.strBirthMonth, details.intBirthDay, details.intBirthYear);
+            details.strBirthMonth, details.intBirthDay, details.intBirthYear, zone);
         if (!moment.isEmpty())
             out.note(moment);
     }

@@ -94,6 +94,17 @@ QString CuspMomentText(std::string_view birthMonth, int birthDay, int birthYear,
     //: The hour of a sign's change, as QDateTime formats it: "12:10".
     const QString timeForm = QCoreApplication::translate("SunMoment", "HH:mm");
     const QDateTime there = moment.toTimeZone(zone);
+    // A computer on UTC itself is told the time once.
+    if (there.offsetFromUtc() == 0 && zone.abbreviation(there) == u"UTC") {
+        //: After the cusp note, on a computer whose time is UTC: %1 the year, %2 the later
+        //: sign, %3 the day, %4 the time in UTC, %5 the earlier sign.
+        return QCoreApplication::translate("SunMoment",
+                                           "In %1 the Sun entered %2 on %3 at %4 UTC: born "
+                                           "before then, your Sun was in %5; born after, in %2.")
+            .arg(QString::number(birthYear), SignText(cusp->laterSign),
+                 locale.toString(there, dayForm), locale.toString(moment, timeForm),
+                 SignText(cusp->earlierSign));
+    }
     //: After the cusp note: %1 the year, %2 the later sign, %3 the day, %4 the local time with
     //: its zone, %5 the time in UTC, %6 the earlier sign.
     return QCoreApplication::translate("SunMoment",

@@ -82,6 +82,12 @@ void Place(QWidget *widget, int left, int top, int width, int height)
     widget->setGeometry(Twips(left, top, width, height));
 }
 
+QRect Placed(const QWidget *widget)
+{
+    const QRect box = widget->property(kBoxProperty).toRect();
+    return Twips(box.x(), box.y(), box.width(), box.height());
+}
+
 void PlaceCorner(QWidget *widget, int left, int top)
 {
     widget->setProperty(kCornerProperty, QPoint(left, top));

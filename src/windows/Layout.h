@@ -36,6 +36,8 @@ inline QRect Twips(int left, int top, int width, int height)
 // Places a child at (left, top) with a given size, all in twips. The widget keeps the box, so
 // Rescale places it again.
 void Place(QWidget *widget, int left, int top, int width, int height);
+// The box a widget was given by Place, in pixels at the scale now.
+QRect Placed(const QWidget *widget);
 // Places a label by its top-left corner in twips and sizes it by its text; Rescale does again.
 void PlaceCorner(QWidget *widget, int left, int top);
 // Keeps where the widget stands now, moved or sized after it was placed, as its place in the

@@ -208,7 +208,7 @@ void frmMain::fitToScreen()
 {
     // The window takes the size of its menu bar over the client area at the scale; where that
     // is larger than the screen, the client area scrolls within a window that fits.
-    m_client->setFixedSize(Layout::Px(kClientWidth), Layout::Px(kClientHeight));
+    m_client->setFixedSize(Layout::Px(kClientWidth), Layout::Px(kClientHeight) + m_noteRoom);
     if (auto *scroll = qobject_cast<QScrollArea *>(centralWidget())) {
         scroll->takeWidget();
         takeCentralWidget();
@@ -230,6 +230,8 @@ void frmMain::fitToScreen()
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(m_client);
     setCentralWidget(scroll);
+    // On a window already shown, the layout would show it only when events are next handled.
+    scroll->setVisible(isVisible());
     setFixedSize(Layout::ScrolledSize(this, whole, room));
 }
 
@@ -251,15 +253,11 @@ void frmMain::zoomTo(int percent)
         ShowReading(QString::fromStdString(m_reading.details.strSunSign),
                     QString::fromStdString(m_reading.details.strRemedyName));
     }
+    // Rescale gave the cusp strip and what stands below it their places in the design.
+    m_noteRoom = 0;
     fitToScreen();
-    // Kept on the screen it is on, its title bar in reach.
-    if (const QScreen *screen = this->screen()) {
-        const QRect free = screen->availableGeometry();
-        QRect frame = frameGeometry();
-        frame.moveRight(std::min(frame.right(), free.right()));
-        frame.moveBottom(std::min(frame.bottom(), free.bottom()));
-        move(std::max(frame.left(), free.left()), std::max(frame.top(), free.top()));
-    }
+    fitCuspNote();
+    keepOnScreen();
     // The preview is made afresh at the new scale when next prepared or opened.
     if (m_preview && !m_preview->isVisible()) {
         m_preview.reset();
@@ -295,6 +293,7 @@ void frmMain::buildResultPage()
     lblCusp->setFont(Layout::Verdana(8.25, false, false));
     Layout::SetTextColour(lblCusp, Colours::kDarkRed);
     lblCusp->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblCusp->setWordWrap(true);
     Place(lblCusp, 120, 4860, 6660, 345);
     lblCusp->hide();
     connect(m_tabPages, &QStackedWidget::currentChanged, this, &frmMain::updateCuspNote);
@@ -416,18 +415,57 @@ void frmMain::proceed(modZelvane::LeapYearRule leapYears)
 
     ShowReading(QString::fromStdString(details.strSunSign),
                 QString::fromStdString(details.strRemedyName));
-    lblCusp->setText(EngineText::CuspNoteText(details.strBirthMonth, details.intBirthDay));
-    // The strip beside Back holds one line: the moment of the sign's change in the birth year
-    // is the note's tip (and what a screen reader says of it); the preview prints it in full.
-    const QString moment = EngineText::CuspMomentText(details.strBirthMonth, details.intBirthDay,
-                                                      details.intBirthYear);
-    lblCusp->setToolTip(moment);
-    lblCusp->setAccessibleDescription(moment);
+    // The note, and under it when the Sun changed sign in the birth year (worked out only for
+    // a day on the cusp).
+    QString note = EngineText::CuspNoteText(details.strBirthMonth, details.intBirthDay);
+    if (!note.isEmpty()) {
+        const QString moment = EngineText::CuspMomentText(
+            details.strBirthMonth, details.intBirthDay, details.intBirthYear);
+        if (!moment.isEmpty())
+            note += u'\n' + moment;
+    }
+    lblCusp->setText(note);
     // The first sub-page, with its tab marked: the strip always marks the page shown.
     TS->setCurrentIndex(0);
     TS_Click();
     updateCuspNote();
     m_pages->setCurrentWidget(fraResult);
+    fitCuspNote();
+}
+
+void frmMain::fitCuspNote()
+{
+    // The strip beside Back holds one line. A note that needs more, while its reading is shown,
+    // takes the lines it needs below it, and the window grows by them: the pages above keep
+    // their places, and a reading of any other day keeps the window as it is.
+    if (!lblCusp)
+        return;
+    const QRect strip = Layout::Placed(lblCusp);
+    const int room = m_pages->currentWidget() == fraResult && !lblCusp->text().isEmpty()
+                         ? std::max(0, lblCusp->heightForWidth(strip.width()) - strip.height())
+                         : 0;
+    if (room == m_noteRoom && lblCusp->height() == strip.height() + room)
+        return;
+    m_noteRoom = room;
+    lblCusp->setGeometry(strip.adjusted(0, 0, 0, room));
+    m_pages->setGeometry(Layout::Placed(m_pages).adjusted(0, 0, 0, room));
+    fraFullBrand->setGeometry(Layout::Placed(fraFullBrand).translated(0, room));
+    fitToScreen();
+    keepOnScreen();
+}
+
+void frmMain::keepOnScreen()
+{
+    // Kept on the screen it is on, its title bar in reach.
+    if (!isVisible())
+        return;
+    if (const QScreen *screen = this->screen()) {
+        const QRect free = screen->availableGeometry();
+        QRect frame = frameGeometry();
+        frame.moveRight(std::min(frame.right(), free.right()));
+        frame.moveBottom(std::min(frame.bottom(), free.bottom()));
+        move(std::max(frame.left(), free.left()), std::max(frame.top(), free.top()));
+    }
 }
 
 void frmMain::updateCuspNote()
@@ -452,6 +490,7 @@ void frmMain::TS_Click()
 void frmMain::cmdBack_Click()
 {
     m_pages->setCurrentWidget(fraMain);
+    fitCuspNote();
 }
 
 frmMain::~frmMain() = default;

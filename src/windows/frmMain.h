@@ -83,6 +83,10 @@ private:
     // Ctrl+Tab, Ctrl+PgDn and their reverses on the result page: whether it was one.
     bool switchTab(const QKeyEvent &event);
     void updateCuspNote();
+    // Gives the cusp note the lines it needs while its reading is shown, the window growing by
+    // them, and takes them back on the input page.
+    void fitCuspNote();
+    void keepOnScreen();
     void rememberReading(const QString &path);
     // The folder the dialogs start in: that of the reading used last, if any.
     QString lastFolder() const;
@@ -115,6 +119,7 @@ private:
     HealthPage *m_healthPage = nullptr;   // fraTabs(1)
     RemedyPage *m_remedyPage = nullptr;   // fraTabs(2)
     QLabel *lblCusp = nullptr;            // the cusp note of a birth day on a sign's boundary
+    int m_noteRoom = 0; // pixels the window grew by for the cusp note's lines below the strip
 
     Reading m_reading;
     QPointer<SettingsStore> m_settings;

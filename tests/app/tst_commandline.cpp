@@ -284,7 +284,9 @@ void TestCommandLine::printsAndEnds_data()
         << QByteArray();
     QTest::newRow("time in another zone")
         << QStringList{"--reading", "2000-03-20", "--time", "16:30", "--zone", "Asia/Tokyo"} << 0
-        << QByteArrayList{"At 2000-03-20 16:30 JST (2000-03-20 07:30 UTC) the Sun "
+        << QByteArrayList{"In 2000 the Sun entered Aries on 20 March at 16:35 JST (07:35 UTC): "
+                          "born before then, your Sun was in Pisces; born after, in Aries.\n",
+                          "At 2000-03-20 16:30 JST (2000-03-20 07:30 UTC) the Sun "
                           "stood in Pisces, at longitude 359°59'.\n"}
         << QByteArray();
     const QByteArray badTime("zelvane: the time of birth must be HH:MM, from 00:00 to 23:59: ");

@@ -53,6 +53,16 @@ TEST(IngressMoment, PublishedEquinoxesAndSolstices)
     }
 }
 
+// To the second against a precise ephemeris: the Sun's apparent longitude from JPL's DE431 with
+// the IAU 2006 precession and 2000B nutation reached 0 degrees in 2018 at 16:15:27 UTC. The
+// moment lies within the ten seconds aimed at (what is left is mostly Delta T's polynomial).
+TEST(IngressMoment, WithinSecondsOfAPreciseEphemeris)
+{
+    const auto moment = IngressMoment(2018, 0);
+    ASSERT_TRUE(moment.has_value());
+    EXPECT_LE(std::llabs(*moment - (Utc(2018, 3, 20, 16, 15) + 27)), 10);
+}
+
 // Every year of the list: twelve moments in the year's order, a month or so apart, each where
 // the longitude reaches its sign's first degree, and nothing before or after the list.
 TEST(IngressesOf, TwelveMomentsInOrderForEveryYear)

@@ -420,28 +420,49 @@ void TestMainWindow::cuspNoteOnFirstSubPage()
     QFETCH(int, day);
     QFETCH(QString, note);
     frmMain &w = *m_window;
+    const QSize usual = w.size();
+    const QWidget *offer = Named<QWidget>(w, "fraFullBrand");
+    const QRect offerPlace = offer->geometry();
     Proceed(w, QStringLiteral("Ann"), month, day - 1, 0);
     const auto *lblCusp = Named<QLabel>(w, "lblCusp");
     QCOMPARE(lblCusp->isVisible(), !note.isEmpty());
-    if (note.isEmpty())
+    if (note.isEmpty()) {
+        QCOMPARE(w.size(), usual);
         return;
-    QCOMPARE(lblCusp->text(), note);
-    // The moment of the change in the birth year (1900, the list's first) is the note's tip.
-    QVERIFY2(lblCusp->toolTip().startsWith("In 1900 the Sun entered Taurus on 20 April at ") &&
-                 lblCusp->toolTip().endsWith(
-                     " UTC): born before then, your Sun was in Aries; born after, in Taurus."),
-             qPrintable(lblCusp->toolTip()));
+    }
+    // The note, then the moment of the change in the birth year (1900, the list's first).
+    const QStringList lines = lblCusp->text().split(u'\n');
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.at(0), note);
+    QVERIFY2(lines.at(1).startsWith("In 1900 the Sun entered Taurus on 20 April at ") &&
+                 lines.at(1).endsWith(
+                     ": born before then, your Sun was in Aries; born after, in Taurus."),
+             qPrintable(lines.at(1)));
     // The sign itself stays the table's.
     QCOMPARE(ResultValue(w, 0)->text(),
              day <= 20 ? QStringLiteral("Aries") : QStringLiteral("Taurus"));
-    // One line that fits beside Back, on the first sub-page only.
-    QVERIFY(lblCusp->fontMetrics().horizontalAdvance(note) <= lblCusp->width());
-    QVERIFY(lblCusp->geometry().right() < Named<QPushButton>(w, "cmdBack")->geometry().left());
+    // The note's first line beside Back, its other lines below, all of it shown: the window
+    // grows by them, the offer below moving down, and is as before back on the input page.
+    const QRect back = Named<QPushButton>(w, "cmdBack")->geometry();
+    QVERIFY(lblCusp->geometry().right() < back.left());
+    QCOMPARE(lblCusp->y(), back.y());
+    QVERIFY(lblCusp->heightForWidth(lblCusp->width()) <= lblCusp->height());
+    const int grown = lblCusp->height() - back.height();
+    QVERIFY(grown > 0);
+    QCOMPARE(w.size(), usual + QSize(0, grown));
+    QCOMPARE(offer->geometry(), offerPlace.translated(0, grown));
+    QVERIFY(offer->geometry().top() >=
+            lblCusp->mapTo(offer->parentWidget(), QPoint(0, lblCusp->height())).y());
+    // On the first sub-page only, the room kept while the reading is shown.
     auto *TS = Named<QTabBar>(w, "TS");
     TS->setCurrentIndex(1);
     QVERIFY(!lblCusp->isVisible());
+    QCOMPARE(w.size(), usual + QSize(0, grown));
     TS->setCurrentIndex(0);
     QVERIFY(lblCusp->isVisible());
+    QTest::mouseClick(Named<QPushButton>(w, "cmdBack"), Qt::LeftButton);
+    QCOMPARE(w.size(), usual);
+    QCOMPARE(offer->geometry(), offerPlace);
 }
 
 void TestMainWindow::healthNoticeInFreeSpace()

@@ -141,6 +141,7 @@ private slots:
 
     void emptyBeforeAnyReading();
     void holdsTheReading();
+    void carriesTheCuspNote_data();
     void carriesTheCuspNote();
     void layoutAndOffers();
     void freshBoxAtEveryOpen_data();
@@ -248,16 +249,35 @@ void TestPreview::holdsTheReading()
     QVERIFY(!preview.RTB->document()->isUndoAvailable());
 }
 
+void TestPreview::carriesTheCuspNote_data()
+{
+    QTest::addColumn<QByteArray>("zone"); // the computer's
+    QTest::addColumn<QString>("moment");
+    const QString after = QStringLiteral(": born before then, your Sun was in Sagittarius; born "
+                                         "after, in Capricorn.");
+    QTest::newRow("Berlin, in winter")
+        << QByteArray("Europe/Berlin")
+        << "In 1990 the Sun entered Capricorn on 22 December at 04:07 CET (03:07 UTC)" + after;
+    QTest::newRow("London, on UTC's time but not UTC")
+        << QByteArray("Europe/London")
+        << "In 1990 the Sun entered Capricorn on 22 December at 03:07 GMT (03:07 UTC)" + after;
+    QTest::newRow("UTC: the time once")
+        << QByteArray("UTC")
+        << "In 1990 the Sun entered Capricorn on 22 December at 03:07 UTC" + after;
+}
+
 void TestPreview::carriesTheCuspNote()
 {
-    // The moment of the change is said in the computer's zone: Berlin's, in winter.
-    const QByteArray zone = qgetenv("TZ");
-    qputenv("TZ", "Europe/Berlin");
+    QFETCH(QByteArray, zone);
+    QFETCH(QString, moment);
+    // The moment of the change is said in the computer's zone as it was that day.
+    const QByteArray saved = qgetenv("TZ");
+    qputenv("TZ", zone);
     const auto restore = qScopeGuard([&] {
-        if (zone.isNull())
+        if (saved.isNull())
             qunsetenv("TZ");
         else
-            qputenv("TZ", zone);
+            qputenv("TZ", saved);
     });
     m_reading = capricornReading();
     m_reading.details.intBirthDay = 21; // 21 December
@@ -266,9 +286,7 @@ void TestPreview::carriesTheCuspNote()
     const qsizetype note = lines.indexOf(
         "Born on the cusp of Sagittarius and Capricorn: signs change around this day.");
     QCOMPARE(note, lines.indexOf(QStringLiteral("Sun Sign: Capricorn")) + 1);
-    QCOMPARE(lines.value(note + 1),
-             "In 1990 the Sun entered Capricorn on 22 December at 04:07 CET (03:07 UTC): born "
-             "before then, your Sun was in Sagittarius; born after, in Capricorn.");
+    QCOMPARE(lines.value(note + 1), moment);
 }
 
 void TestPreview::layoutAndOffers()
