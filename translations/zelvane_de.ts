@@ -1313,7 +1313,7 @@ Möchten Sie „%2“ ersetzen?</translation>
     <message>
         <source>In %1 the Sun entered %2 on %3 at %4 UTC: born before then, your Sun was in %5; born after, in %2.</source>
         <extracomment>After the cusp note, on a computer whose time is UTC: %1 the year, %2 the later sign, %3 the day, %4 the time in UTC, %5 the earlier sign.</extracomment>
-        <translation>Im Jahr %1 trat die Sonne am %3 um %4 UTC in das Zeichen %2 ein: Wer vorher geboren ist, hat die Sonne im Zeichen %5, wer danach geboren ist, im Zeichen %2.</translation>
+        <translation>Im Jahr %1 trat die Sonne am %3 um %4 UTC in das Zeichen %2 ein: Wenn Sie vorher geboren sind, stand Ihre Sonne im Zeichen %5, wenn danach, im Zeichen %2.</translation>
     </message>
 </context>
 <context>
@@ -1368,7 +1368,7 @@ Möchten Sie „%2“ ersetzen?</translation>
     </message>
     <message>
         <source>Born on the cusp of %1 and %2: signs change around this day.</source>
-        <translation>Um Ihren Geburtstag wechselt das Zeichen von %1 zu %2.</translation>
+        <translation>Geboren an der Grenze zwischen %1 und %2: Um diesen Tag wechselt das Zeichen.</translation>
     </message>
     <message>
         <source>This reading is not medical advice. Lasting or serious complaints belong with a doctor.</source>

@@ -1310,6 +1310,11 @@ Voulez-vous remplacer «&#xa0;%2&#xa0;»&#xa0;?</translation>
         <extracomment>After the cusp note: %1 the year, %2 the later sign, %3 the day, %4 the local time with its zone, %5 the time in UTC, %6 the earlier sign.</extracomment>
         <translation>En %1, le Soleil est entré en %2 le %3 à %4 (%5 UTC)&#xa0;: si votre naissance a eu lieu avant, votre Soleil était en %6&#xa0;; après, en %2.</translation>
     </message>
+    <message>
+        <source>In %1 the Sun entered %2 on %3 at %4 UTC: born before then, your Sun was in %5; born after, in %2.</source>
+        <extracomment>After the cusp note, on a computer whose time is UTC: %1 the year, %2 the later sign, %3 the day, %4 the time in UTC, %5 the earlier sign.</extracomment>
+        <translation>En %1, le Soleil est entré en %2 le %3 à %4 UTC&#xa0;: si votre naissance a eu lieu avant, votre Soleil était en %5&#xa0;; après, en %2.</translation>
+    </message>
 </context>
 <context>
     <name>SunSign</name>

@@ -1310,6 +1310,11 @@ Vuoi sostituire «%2»?</translation>
         <extracomment>After the cusp note: %1 the year, %2 the later sign, %3 the day, %4 the local time with its zone, %5 the time in UTC, %6 the earlier sign.</extracomment>
         <translation>Nel %1 il Sole è entrato in %2 il %3 alle ore %4 (%5 UTC): se la tua nascita è avvenuta prima, il tuo Sole era in %6; se è avvenuta dopo, in %2.</translation>
     </message>
+    <message>
+        <source>In %1 the Sun entered %2 on %3 at %4 UTC: born before then, your Sun was in %5; born after, in %2.</source>
+        <extracomment>After the cusp note, on a computer whose time is UTC: %1 the year, %2 the later sign, %3 the day, %4 the time in UTC, %5 the earlier sign.</extracomment>
+        <translation>Nel %1 il Sole è entrato in %2 il %3 alle ore %4 UTC: se la tua nascita è avvenuta prima, il tuo Sole era in %5; se è avvenuta dopo, in %2.</translation>
+    </message>
 </context>
 <context>
     <name>SunSign</name>

@@ -1310,6 +1310,11 @@ Deseja substituir “%2”?</translation>
         <extracomment>After the cusp note: %1 the year, %2 the later sign, %3 the day, %4 the local time with its zone, %5 the time in UTC, %6 the earlier sign.</extracomment>
         <translation>Em %1, o Sol entrou em %2 no dia %3, às %4 (%5 UTC): se você nasceu antes desse momento, seu Sol estava em %6; se nasceu depois, em %2.</translation>
     </message>
+    <message>
+        <source>In %1 the Sun entered %2 on %3 at %4 UTC: born before then, your Sun was in %5; born after, in %2.</source>
+        <extracomment>After the cusp note, on a computer whose time is UTC: %1 the year, %2 the later sign, %3 the day, %4 the time in UTC, %5 the earlier sign.</extracomment>
+        <translation>Em %1, o Sol entrou em %2 no dia %3, às %4 UTC: se você nasceu antes desse momento, seu Sol estava em %5; se nasceu depois, em %2.</translation>
+    </message>
 </context>
 <context>
     <name>SunSign</name>

@@ -301,7 +301,8 @@ void TestTranslations::readingInTheUsersLanguage_data()
                                    "Zelvane-Deutung für Bob %1, geboren am 20. April 1980",
                                    "Eigenschaften des Sternzeichens",
                                    "Sternzeichen: Widder",
-                                   "Um Ihren Geburtstag wechselt das Zeichen von Widder zu Stier.",
+                                   "Geboren an der Grenze zwischen Widder und Stier: Um diesen Tag "
+                                   "wechselt das Zeichen.",
                                    "Element: Feuer",
                                    "Passende Zeichen: Löwe, Schütze",
                                    "Gesundheitliche Probleme",
