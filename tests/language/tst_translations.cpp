@@ -323,6 +323,36 @@ void TestTranslations::readingInTheUsersLanguage_data()
                        "Síndrome del túnel carpiano",
                        "Artrosis",
                        "Efectos secundarios"};
+    // The plain text has ordinary spaces where the French document has no-break ones.
+    QTest::newRow("French") << QStringLiteral("fr-FR")
+                            << QStringList{
+                                   "Lecture Zelvane pour Bob %1, date de naissance : 20 avril 1980",
+                                   "Signe solaire : Bélier",
+                                   "À la cuspide entre Bélier et Taureau : le signe change "
+                                   "autour de ce jour.",
+                                   "Élément : Feu",
+                                   "Couleur porte-bonheur : Rouge",
+                                   "Nom français : Phosphate de calcium",
+                                   "Syndrome du canal carpien"};
+    QTest::newRow("Italian") << QStringLiteral("it-IT")
+                             << QStringList{
+                                    "Lettura Zelvane per Bob %1, data di nascita: 20 aprile 1980",
+                                    "Segno solare: Ariete",
+                                    "Sulla cuspide tra Ariete e Toro: il segno cambia intorno "
+                                    "a questa data.",
+                                    "Elemento: Fuoco",
+                                    "Colore fortunato: Rosso",
+                                    "Nome italiano: Fosfato di calcio",
+                                    "Sindrome del tunnel carpale"};
+    QTest::newRow("Brazilian Portuguese")
+        << QStringLiteral("pt-BR")
+        << QStringList{"Leitura Zelvane para Bob %1, nascimento em 20 de abril de 1980",
+                       "Signo solar: Áries",
+                       "Na cúspide entre Áries e Touro: o signo muda por volta deste dia.",
+                       "Elemento: Fogo",
+                       "Cor da sorte: Vermelho",
+                       "Nome em português: Fosfato de cálcio",
+                       "Síndrome do túnel do carpo"};
 }
 
 // The moment of a sign's change in the language's words, with its locale's month and the
@@ -335,6 +365,13 @@ void TestTranslations::cuspMomentInTheUsersLanguage_data()
                             << QStringList{"1980", "Widder", "Fische", "März", "12:10", "11:10"};
     QTest::newRow("Spanish") << QStringLiteral("es-ES")
                              << QStringList{"1980", "Aries", "Piscis", "marzo", "12:10", "11:10"};
+    QTest::newRow("French") << QStringLiteral("fr-FR")
+                            << QStringList{"1980", "Bélier", "Poissons", "mars", "12:10", "11:10"};
+    QTest::newRow("Italian") << QStringLiteral("it-IT")
+                             << QStringList{"1980", "Ariete", "Pesci", "marzo", "12:10", "11:10"};
+    QTest::newRow("Brazilian Portuguese")
+        << QStringLiteral("pt-BR")
+        << QStringList{"1980", "Áries", "Peixes", "março", "12:10", "11:10"};
 }
 
 void TestTranslations::cuspMomentInTheUsersLanguage()
@@ -476,6 +513,32 @@ void TestTranslations::commandLineFollowsTheLocale_data()
         << "es_ES.UTF-8" << reading << 0
         << QByteArray("Lectura Zelvane para ti, fecha de nacimiento: 20 de abril de 1980\n")
         << QByteArray();
+    QTest::newRow("help, French") << "fr_FR.UTF-8" << help << 0
+                                  << QByteArray("Afficher cette aide et quitter.\n")
+                                  << QByteArray();
+    QTest::newRow("help, Italian") << "it_IT.UTF-8" << help << 0
+                                   << QByteArray("Mostra questo aiuto ed esce.\n") << QByteArray();
+    QTest::newRow("help, Brazilian Portuguese")
+        << "pt_BR.UTF-8" << help << 0 << QByteArray("Exibe esta ajuda e encerra.\n")
+        << QByteArray();
+    QTest::newRow("reading, French")
+        << "fr_FR.UTF-8" << reading << 0
+        << QByteArray("Lecture Zelvane pour vous, date de naissance : 20 avril 1980\n")
+        << QByteArray();
+    QTest::newRow("reading, Italian")
+        << "it_IT.UTF-8" << reading << 0
+        << QByteArray("Lettura Zelvane per te, data di nascita: 20 aprile 1980\n") << QByteArray();
+    QTest::newRow("reading, Portuguese of Portugal")
+        << "pt_PT.UTF-8" << reading << 0
+        << QByteArray("Leitura Zelvane para você, nascimento em 20 de abril de 1980\n")
+        << QByteArray();
+    QTest::newRow("no such day, Italian")
+        << "it_IT.UTF-8" << QStringList{"--reading", "1980-02-30", "--name", "Ann"} << 2
+        << QByteArray() << QByteArray("zelvane: Inserisci un giorno o un mese valido!\n");
+    QTest::newRow("usage, Brazilian Portuguese")
+        << "pt_BR.UTF-8" << QStringList{"--name", "Ann"} << 2 << QByteArray()
+        << QByteArray("zelvane: --name só pode ser usado com --reading.\n"
+                      "Tente “zelvane --help” para mais informações.\n");
     QTest::newRow("no such day, German")
         << "de_DE.UTF-8" << QStringList{"--reading", "1980-02-30", "--name", "Ann"} << 2
         << QByteArray()

@@ -484,6 +484,15 @@ void TestLanguages::windowsSpeakTheLanguage_data()
     QTest::newRow("Spanish") << QStringLiteral("es-ES")
                              << QStringList{"&Salir", "Más detalles aquí", "noviembre", "Escorpio",
                                             "Escribe tu nombre, por favor."};
+    QTest::newRow("French") << QStringLiteral("fr-FR")
+                            << QStringList{"&Quitter", "En savoir plus", "novembre", "Scorpion",
+                                           "Veuillez saisir votre nom."};
+    QTest::newRow("Italian") << QStringLiteral("it-IT")
+                             << QStringList{"&Esci", "Scopri di più", "novembre", "Scorpione",
+                                            "Inserisci il tuo nome."};
+    QTest::newRow("Brazilian Portuguese")
+        << QStringLiteral("pt-BR")
+        << QStringList{"&Sair", "Mais detalhes aqui", "novembro", "Escorpião", "Digite seu nome."};
 }
 
 void TestLanguages::windowsSpeakTheLanguage()
