@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>--ingresses prints the Sun&apos;s moments of one year; it takes no reading, name, time or file.</source>
-        <translation>--ingresses gibt die Zeitpunkte der Sonne für ein Jahr aus; eine Deutung, ein Name, eine Zeit oder eine Datei ist dabei nicht möglich.</translation>
+        <translation>--ingresses gibt aus, wann die Sonne in einem Jahr in die Zeichen eintritt; eine Deutung, ein Name, eine Zeit oder eine Datei ist dabei nicht möglich.</translation>
     </message>
     <message>
         <source>--zone goes with --time.</source>
@@ -878,7 +878,7 @@ Möchten Sie „%2“ ersetzen?</translation>
     </message>
     <message>
         <source>Taurus rules the throat, neck and thyroid gland, so its natives may be prone to colds, coughs, sore throats, tonsillitis and a stiff, aching neck, especially when tired or run down. A sluggish thyroid and a great love of rich food can lead to weight problems, so a balanced diet and regular exercise are important. Taurus people often have a strong constitution and recover steadily, but they may ignore early warning signs, and should take good care of the throat in cold and damp weather.</source>
-        <translation>Der Stier regiert Hals, Nacken und Schilddrüse; Menschen dieses Zeichens sind daher anfällig für Erkältungen, Husten, Halsschmerzen, Mandelentzündungen und einen steifen, schmerzenden Nacken, vor allem bei Müdigkeit oder Erschöpfung. Eine träge Schilddrüse und die große Liebe zu üppigem Essen können zu Gewichtsproblemen führen, deshalb sind eine ausgewogene Ernährung und regelmäßige Bewegung wichtig. Stiere haben oft eine robuste Konstitution und erholen sich stetig, übersehen aber mitunter erste Warnzeichen und sollten bei kaltem, feuchtem Wetter ihren Hals gut schützen.</translation>
+        <translation>Der Stier regiert Hals, Nacken und Schilddrüse; Menschen dieses Zeichens sind daher anfällig für Erkältungen, Husten, Halsschmerzen, Mandelentzündungen und einen steifen, schmerzenden Nacken, vor allem bei Müdigkeit oder Erschöpfung. Eine träge Schilddrüse und die große Liebe zu üppigem Essen können zu Gewichtsproblemen führen, deshalb sind eine ausgewogene Ernährung und regelmäßige Bewegung wichtig. Wer im Zeichen des Stiers geboren ist, hat oft eine robuste Konstitution und erholt sich stetig, übersieht aber mitunter erste Warnzeichen und sollte bei kaltem, feuchtem Wetter den Hals gut schützen.</translation>
     </message>
     <message>
         <source>Gemini</source>
@@ -1022,7 +1022,7 @@ Möchten Sie „%2“ ersetzen?</translation>
     </message>
     <message>
         <source>Leo rules the heart, the back and the spine, so its natives may be prone to back pain, spinal trouble and heart and circulation problems. Their great energy and pride can lead to over-strain, as they push on when they should rest. In later years there may be a risk of heart attacks, so moderation, exercise, good posture and relaxation are wise habits.</source>
-        <translation>Der Löwe regiert Herz, Rücken und Wirbelsäule; Menschen dieses Zeichens sind daher anfällig für Rückenschmerzen, Wirbelsäulenbeschwerden sowie Herz- und Kreislaufprobleme. Große Energie und Stolz können zu Überlastung führen, weil Löwen weitermachen, wenn sie eigentlich ruhen sollten. In späteren Jahren kann ein erhöhtes Risiko für Herzinfarkte bestehen; Maß halten, Bewegung, eine gute Haltung und Entspannung sind daher kluge Gewohnheiten.</translation>
+        <translation>Der Löwe regiert Herz, Rücken und Wirbelsäule; Menschen dieses Zeichens sind daher anfällig für Rückenschmerzen, Wirbelsäulenbeschwerden sowie Herz- und Kreislaufprobleme. Ihre große Energie und ihr Stolz können zu Überlastung führen, weil sie weitermachen, wenn sie eigentlich ruhen sollten. In späteren Jahren kann ein erhöhtes Risiko für Herzinfarkte bestehen; Maßhalten, Bewegung, eine gute Haltung und Entspannung sind daher kluge Gewohnheiten.</translation>
     </message>
     <message>
         <source>Virgo</source>
@@ -1058,7 +1058,7 @@ Möchten Sie „%2“ ersetzen?</translation>
     </message>
     <message>
         <source>Virgo rules the intestines and the nervous system, so its natives may be prone to indigestion, colitis, constipation and bowel complaints. Worry and nervous tension often upset their digestion. A plain, wholesome diet, regular meals and time to unwind are the best medicine for the anxious Virgo.</source>
-        <translation>Die Jungfrau regiert den Darm und das Nervensystem; wer unter diesem Zeichen geboren ist, kann daher zu Verdauungsstörungen, Dickdarmentzündung, Verstopfung und Darmbeschwerden neigen. Sorgen und nervöse Anspannung schlagen oft auf die Verdauung. Eine schlichte, gesunde Kost, regelmäßige Mahlzeiten und Zeit zum Abschalten sind die beste Medizin für die sorgenvolle Jungfrau.</translation>
+        <translation>Die Jungfrau regiert den Darm und das Nervensystem; wer unter diesem Zeichen geboren ist, kann daher zu Verdauungsstörungen, Dickdarmentzündung, Verstopfung und Darmbeschwerden neigen. Sorgen und nervöse Anspannung schlagen oft auf die Verdauung. Eine schlichte, gesunde Kost, regelmäßige Mahlzeiten und Zeit zum Abschalten sind für diese sorgenvollen Naturen die beste Medizin.</translation>
     </message>
     <message>
         <source>Libra</source>
@@ -1090,7 +1090,7 @@ Möchten Sie „%2“ ersetzen?</translation>
     </message>
     <message>
         <source>Libra rules the kidneys, the lumbar region of the lower back and the buttocks, and it also has a strong link with the skin. Natives may be prone to kidney and bladder complaints, aches in the lumbar region and lower back, and skin problems such as rashes and spots. Any imbalance in their lives, whether rich food and sweets or stress and discord, tends to show up first in the kidneys or the skin. Plenty of water, moderation and a calm life keep them well.</source>
-        <translation>Die Waage regiert die Nieren, die Lendengegend des unteren Rückens und das Gesäß und ist zudem eng mit der Haut verbunden. Menschen dieses Zeichens sind anfällig für Nieren- und Blasenbeschwerden, Schmerzen in der Lendengegend und im unteren Rücken sowie für Hautprobleme wie Ausschläge und Pickel. Jedes Ungleichgewicht im Leben, ob üppiges Essen und Süßigkeiten oder Stress und Streit, zeigt sich meist zuerst an den Nieren oder an der Haut. Viel Wasser, Maß halten und ein ruhiges Leben halten sie gesund.</translation>
+        <translation>Die Waage regiert die Nieren, die Lendengegend des unteren Rückens und das Gesäß und ist zudem eng mit der Haut verbunden. Menschen dieses Zeichens sind anfällig für Nieren- und Blasenbeschwerden, Schmerzen in der Lendengegend und im unteren Rücken sowie für Hautprobleme wie Ausschläge und Pickel. Jedes Ungleichgewicht im Leben, ob üppiges Essen und Süßigkeiten oder Stress und Streit, zeigt sich meist zuerst an den Nieren oder an der Haut. Viel Wasser, Mäßigung und ein ruhiges Leben halten sie gesund.</translation>
     </message>
     <message>
         <source>Scorpio</source>
@@ -1142,7 +1142,7 @@ Möchten Sie „%2“ ersetzen?</translation>
     </message>
     <message>
         <source>You are optimistic, adventurous and full of good cheer, with a big-hearted love of life. Freedom is precious to you, and you long to explore new places, new ideas and new ways of living. You are honest and straightforward, and you say what you think with refreshing frankness. Your enthusiasm and sense of humour make you wonderful company. You are generous and broad-minded, tolerant of different views and always willing to give people the benefit of the doubt. You have a philosophical turn of mind and a deep interest in learning, travel, religion and the meaning of life. Your faith in the future helps you bounce back from disappointment, and you often seem to be blessed with good luck. You are sporty and love the open air. You are loyal to your ideals and you aim high, like the archer of your sign, always reaching for the next horizon and sharing your joy.</source>
-        <translation>Sie sind optimistisch, abenteuerlustig und stets guter Dinge, mit einer großherzigen Liebe zum Leben. Freiheit ist Ihnen kostbar, und Sie sehnen sich danach, neue Orte, neue Ideen und neue Lebensweisen zu entdecken. Sie sind ehrlich und geradlinig und sagen mit erfrischender Offenheit, was Sie denken. Mit Ihrer Begeisterung und Ihrem Humor sind Sie eine wunderbare Gesellschaft. Sie sind großzügig und weltoffen, tolerant gegenüber anderen Ansichten und stets bereit, anderen einen Vertrauensvorschuss zu geben. Sie haben einen Hang zur Philosophie und ein tiefes Interesse an Wissen, Reisen, Religion und dem Sinn des Lebens. Ihr Vertrauen in die Zukunft hilft Ihnen, Enttäuschungen rasch zu überwinden, und oft scheint das Glück auf Ihrer Seite zu sein. Sie sind sportlich und lieben die freie Natur. Sie bleiben Ihren Idealen treu und zielen hoch wie der Bogenschütze Ihres Zeichens, greifen stets nach dem nächsten Horizont und teilen Ihre Freude mit anderen.</translation>
+        <translation>Sie sind optimistisch, abenteuerlustig und stets guter Dinge, mit einer großherzigen Liebe zum Leben. Freiheit ist Ihnen kostbar, und Sie sehnen sich danach, neue Orte, neue Ideen und neue Lebensweisen zu entdecken. Sie sind ehrlich und geradlinig und sagen mit erfrischender Offenheit, was Sie denken. Mit Ihrer Begeisterung und Ihrem Humor sind Sie eine wunderbare Gesellschaft. Sie sind großzügig und weltoffen, tolerant gegenüber anderen Ansichten und stets bereit, anderen einen Vertrauensvorschuss zu geben. Sie haben einen Hang zur Philosophie und ein tiefes Interesse an Wissen, Reisen, Religion und dem Sinn des Lebens. Ihr Vertrauen in die Zukunft hilft Ihnen, Enttäuschungen rasch zu überwinden, und oft scheint das Glück auf Ihrer Seite zu sein. Sie sind sportlich und lieben die freie Natur. Sie bleiben Ihren Idealen treu und zielen hoch wie der Bogenschütze Ihres Zeichens, brechen stets zu neuen Horizonten auf und teilen Ihre Freude mit anderen.</translation>
     </message>
     <message>
         <source>You may be restless and careless, promising more than you can deliver. Your honesty can be rather tactless, and you may hurt others with blunt remarks without meaning to. You can be impatient with routine and detail, and you may dislike being tied down by responsibilities or commitments. At times you may be reckless with money or take foolish gambles, trusting too much to luck.</source>
@@ -1174,7 +1174,7 @@ Möchten Sie „%2“ ersetzen?</translation>
     </message>
     <message>
         <source>Sagittarius rules the hips, the thighs and the liver, so its natives may be prone to complaints in these areas. Their love of good food, wine and generous living can put a strain on the liver, and in later years they may have trouble with their weight. Sciatica, pain in the hips and thighs, and gout are also traditional Sagittarian complaints. Moderation at the table, regular outdoor exercise and enough rest and sleep help them stay fit, cheerful and lively into old age.</source>
-        <translation>Der Schütze regiert Hüften, Oberschenkel und Leber; wer unter diesem Zeichen geboren ist, neigt daher zu Beschwerden in diesen Bereichen. Die Liebe zu gutem Essen, Wein und einem großzügigen Lebensstil kann die Leber belasten, und in späteren Jahren haben Schützen mitunter mit ihrem Gewicht zu kämpfen. Ischias, Schmerzen in Hüften und Oberschenkeln sowie Gicht gelten ebenfalls als typische Beschwerden des Schützen. Maß halten bei Tisch, regelmäßige Bewegung an der frischen Luft sowie genug Ruhe und Schlaf halten sie bis ins hohe Alter fit, fröhlich und lebendig.</translation>
+        <translation>Der Schütze regiert Hüften, Oberschenkel und Leber; Menschen dieses Zeichens neigen daher zu Beschwerden in diesen Bereichen. Ihre Liebe zu gutem Essen, Wein und einem großzügigen Lebensstil kann die Leber belasten, und in späteren Jahren haben sie mitunter mit ihrem Gewicht zu kämpfen. Ischias, Schmerzen in Hüften und Oberschenkeln sowie Gicht gelten ebenfalls als typische Beschwerden dieses Zeichens. Mäßigung bei Tisch, regelmäßige Bewegung an der frischen Luft sowie genug Ruhe und Schlaf halten sie bis ins hohe Alter fit, fröhlich und lebendig.</translation>
     </message>
     <message>
         <source>Capricorn</source>
@@ -1290,7 +1290,7 @@ Möchten Sie „%2“ ersetzen?</translation>
     </message>
     <message>
         <source>Pisces rules the feet and the mucous membranes, so its natives may be prone to foot aches, corns, bunions and cold feet. They catch colds easily and may suffer from sinus trouble and catarrh. Water retention and swelling are also common. Comfortable shoes, warm dry feet and enough rest help keep Pisces well.</source>
-        <translation>Die Fische regieren die Füße und die Schleimhäute; wer unter diesem Zeichen geboren ist, neigt daher zu schmerzenden Füßen, Hühneraugen, Ballenzehen und kalten Füßen. Fische erkälten sich leicht und leiden oft an Nebenhöhlenbeschwerden und Katarrh. Auch Wassereinlagerungen und Schwellungen kommen häufig vor. Bequeme Schuhe, warme, trockene Füße und genügend Ruhe halten die Fische gesund.</translation>
+        <translation>Die Fische regieren die Füße und die Schleimhäute; wer unter diesem Zeichen geboren ist, neigt daher zu schmerzenden Füßen, Hühneraugen, Ballenzehen und kalten Füßen. Menschen dieses Zeichens erkälten sich leicht und leiden oft an Nebenhöhlenbeschwerden und Katarrh. Auch Wassereinlagerungen und Schwellungen kommen häufig vor. Bequeme Schuhe, warme, trockene Füße und genügend Ruhe halten sie gesund.</translation>
     </message>
 </context>
 <context>
@@ -1473,7 +1473,7 @@ Möchten Sie „%2“ ersetzen?</translation>
     </message>
     <message>
         <source>If you have enjoyed QV Zelvane, you will surely like the other programs of Larkspire Softwares. We make a wide range of software on astrology, psychic readings, tarot, numerology and the occult: horoscopes, compatibility reports, card readings, the meaning of names and numbers and much more. Every one of them is simple to use and gives you detailed, personal readings right on your own computer in seconds. Do try them and find out what they reveal for you. And if you like them as much as this one, please share them with your friends and family, so that they can enjoy them too. Thank you for your support!</source>
-        <translation>Wenn Ihnen QV Zelvane gefallen hat, werden Ihnen auch die anderen Programme von Larkspire Softwares gefallen. Wir bieten viele Programme zu Astrologie, Hellsehen, Tarot, Numerologie und Okkultem: Horoskope, Partnerschaftsanalysen, Kartenlegen, die Bedeutung von Namen und Zahlen und vieles mehr. Alle sind einfach zu bedienen und liefern in Sekunden ausführliche, persönliche Deutungen auf Ihrem eigenen Computer. Probieren Sie sie aus! Und wenn sie Ihnen gefallen, empfehlen Sie sie im Freundes- und Familienkreis weiter. Danke für Ihre Unterstützung!</translation>
+        <translation>Wenn Ihnen QV Zelvane gefallen hat, werden Ihnen auch die anderen Programme von Larkspire Softwares gefallen. Wir bieten viele Programme zu Astrologie, Hellsehen, Tarot, Numerologie und Okkultismus: Horoskope, Partnerschaftsanalysen, Kartenlegen, die Bedeutung von Namen und Zahlen und vieles mehr. Alle sind einfach zu bedienen und liefern in Sekunden ausführliche, persönliche Deutungen auf Ihrem eigenen Computer. Probieren Sie sie aus! Und wenn sie Ihnen gefallen, empfehlen Sie sie im Freundes- und Familienkreis weiter. Danke für Ihre Unterstützung!</translation>
     </message>
     <message>
         <source>Click Here To Visit Larkspire Softwares</source>
