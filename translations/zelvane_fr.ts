@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>the moments could not be written to standard output</source>
-        <translation>impossible d’écrire les moments sur la sortie standard</translation>
+        <translation>impossible d’écrire les entrées du Soleil sur la sortie standard</translation>
     </message>
     <message>
         <source>the time of birth must be HH:MM, from 00:00 to 23:59: %1</source>
@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>--ingresses prints the Sun&apos;s moments of one year; it takes no reading, name, time or file.</source>
-        <translation>--ingresses affiche les moments du Soleil pour une année&#xa0;; il n’accepte ni lecture, ni nom, ni heure, ni fichier.</translation>
+        <translation>--ingresses affiche les entrées du Soleil dans les signes pour une année&#xa0;; il n’accepte ni lecture, ni nom, ni heure, ni fichier.</translation>
     </message>
     <message>
         <source>--zone goes with --time.</source>
@@ -606,7 +606,7 @@ Lumbago chronique</translation>
     </message>
     <message>
         <source>Sulphate of Lime / Plaster of Paris</source>
-        <translation>Sulfate de calcium / plâtre de Paris</translation>
+        <translation>Sulfate de calcium (plâtre de Paris)</translation>
     </message>
     <message>
         <source>Calcarea Sulph</source>
@@ -878,7 +878,7 @@ Voulez-vous remplacer «&#xa0;%2&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Taurus rules the throat, neck and thyroid gland, so its natives may be prone to colds, coughs, sore throats, tonsillitis and a stiff, aching neck, especially when tired or run down. A sluggish thyroid and a great love of rich food can lead to weight problems, so a balanced diet and regular exercise are important. Taurus people often have a strong constitution and recover steadily, but they may ignore early warning signs, and should take good care of the throat in cold and damp weather.</source>
-        <translation>Le Taureau gouverne la gorge, le cou et la glande thyroïde&#xa0;; les personnes nées sous ce signe peuvent donc souffrir de rhumes, de toux, de maux de gorge, d’amygdalites et de raideurs douloureuses dans la nuque, surtout en période de fatigue ou de baisse de forme. Une thyroïde paresseuse et un goût prononcé pour la nourriture riche peuvent entraîner des problèmes de poids&#xa0;: une alimentation équilibrée et une activité physique régulière sont donc importantes. Le Taureau a souvent une constitution robuste et se rétablit sûrement, mais il a tendance à négliger les premiers signaux d’alerte et doit bien protéger sa gorge par temps froid et humide.</translation>
+        <translation>Le Taureau gouverne la gorge, le cou et la glande thyroïde&#xa0;; les personnes nées sous ce signe peuvent donc souffrir de rhumes, de toux, de maux de gorge, d’amygdalites et de raideurs douloureuses dans la nuque, surtout en période de fatigue ou de baisse de forme. Une thyroïde paresseuse et un goût prononcé pour la nourriture riche peuvent entraîner des problèmes de poids&#xa0;: une alimentation équilibrée et une activité physique régulière sont donc importantes. Les personnes de ce signe ont souvent une constitution robuste et se rétablissent pas à pas, mais elles ont tendance à négliger les premiers signaux d’alerte et doivent bien protéger leur gorge par temps froid et humide.</translation>
     </message>
     <message>
         <source>Gemini</source>
@@ -1270,7 +1270,7 @@ Voulez-vous remplacer «&#xa0;%2&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>You may be over-sensitive and very easily hurt, retreating into a world of dreams when life becomes too harsh. You can be indecisive and vague, drifting along without a clear direction. Your kindness may make you a soft touch, and others can take advantage of your good nature. At times you may be secretive, moody or self-pitying, and you may try to escape from problems instead of facing them directly and honestly.</source>
-        <translation>Vous pouvez être hypersensible et un rien peut vous blesser&#xa0;; vous vous réfugiez alors dans un monde de rêves quand la vie devient trop dure. Vous pouvez manquer de décision et de clarté, et vous laisser porter par le courant sans direction précise. Votre gentillesse peut faire de vous une proie facile, et certains risquent d’abuser de votre bon cœur. Il vous arrive de cultiver le secret, de changer d’humeur ou de vous apitoyer sur votre sort, et de chercher à fuir les problèmes au lieu de les affronter directement et honnêtement.</translation>
+        <translation>Vous pouvez être hypersensible, au point qu’un rien vous blesse, et vous réfugier dans un monde de rêves quand la vie devient trop dure. Vous pouvez manquer de décision et de clarté, et vous laisser porter par le courant sans direction précise. Votre gentillesse peut faire de vous une proie facile, et certains risquent d’abuser de votre bon cœur. Il vous arrive de cultiver le secret, d’avoir des sautes d’humeur ou de vous apitoyer sur votre sort, et de chercher à fuir les problèmes au lieu de les affronter directement et honnêtement.</translation>
     </message>
     <message>
         <source>2, 6</source>
@@ -1278,7 +1278,7 @@ Voulez-vous remplacer «&#xa0;%2&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Sea green</source>
-        <translation>Vert océan</translation>
+        <translation>Vert d’eau</translation>
     </message>
     <message>
         <source>Albert Einstein, Elizabeth Taylor, Mikhail Gorbachev, Michael Caine, Alexander Graham Bell</source>
@@ -1368,7 +1368,7 @@ Voulez-vous remplacer «&#xa0;%2&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Born on the cusp of %1 and %2: signs change around this day.</source>
-        <translation>À la cuspide entre %1 et %2&#xa0;: le signe change autour de ce jour.</translation>
+        <translation>Naissance à la cuspide entre %1 et %2&#xa0;: le signe change aux alentours de ce jour.</translation>
     </message>
     <message>
         <source>This reading is not medical advice. Lasting or serious complaints belong with a doctor.</source>
@@ -1682,7 +1682,7 @@ Voulez-vous remplacer «&#xa0;%2&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>The reading file &quot;%1&quot; could not be handed to the copy of QV Zelvane that is already running, so it was not opened.</source>
-        <translation>Le fichier de lecture «&#xa0;%1&#xa0;» n’a pas pu être transmis au QV Zelvane déjà en cours d’exécution&#xa0;; il n’a donc pas été ouvert.</translation>
+        <translation>Le fichier de lecture «&#xa0;%1&#xa0;» n’a pas pu être transmis à QV Zelvane, déjà en cours d’exécution&#xa0;; il n’a donc pas été ouvert.</translation>
     </message>
 </context>
 <context>
