@@ -328,8 +328,8 @@ void TestTranslations::readingInTheUsersLanguage_data()
                             << QStringList{
                                    "Lecture Zelvane pour Bob %1, date de naissance : 20 avril 1980",
                                    "Signe solaire : Bélier",
-                                   "À la cuspide entre Bélier et Taureau : le signe change "
-                                   "autour de ce jour.",
+                                   "Naissance à la cuspide entre Bélier et Taureau : le signe "
+                                   "change aux alentours de ce jour.",
                                    "Élément : Feu",
                                    "Couleur porte-bonheur : Rouge",
                                    "Nom français : Phosphate de calcium",
