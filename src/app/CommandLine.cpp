@@ -237,7 +237,8 @@ int printIngresses(const QString &yearText)
 }
 
 // Where the Sun stood at the moment of birth, or an error already said (status 2).
-std::optional<QString> birthMomentText(const Decision &decision, int year, int month, int day)
+std::optional<QString> birthMomentText(const Decision &decision, const QTimeZone &zone, int year,
+                                       int month, int day)
 {
     static const QRegularExpression kForm(QStringLiteral("\\A(\\d{2}):(\\d{2})\\z"));
     const QRegularExpressionMatch match = kForm.match(decision.time);
@@ -248,8 +249,6 @@ std::optional<QString> birthMomentText(const Decision &decision, int year, int m
                      .arg(TerminalText::Name(decision.time)));
         return std::nullopt;
     }
-    const QTimeZone zone =
-        decision.zone.isNull() ? QTimeZone::systemTimeZone() : QTimeZone(decision.zone.toUtf8());
     if (!zone.isValid()) {
         sayError(Texts::tr("unknown time zone: %1").arg(TerminalText::Name(decision.zone)));
         return std::nullopt;
@@ -293,20 +292,22 @@ int printReading(const Decision &decision)
         sayError(EngineText::RulesText(modZelvane::MessageText(check)));
         return 2;
     }
+    // The zone of the birth, when named (only with --time), tells the reading's moments too.
+    std::optional<QTimeZone> zone;
+    if (!decision.zone.isNull())
+        zone = QTimeZone(decision.zone.toUtf8());
     QString moment;
     if (!decision.time.isNull()) {
-        const auto said = birthMomentText(decision, std::stoi(yearText), month, day);
+        const auto said = birthMomentText(decision, zone.value_or(QTimeZone::systemTimeZone()),
+                                          std::stoi(yearText), month, day);
         if (!said)
             return 2;
         moment = u'\n' + *said;
     }
     const modZelvane::BirthDetails details = modZelvane::AcceptBirthDetails(
         name, modZelvane::kMonthNames[month - 1], std::to_string(day), yearText);
-    // The preview's own document, as text; its moments in the zone of the birth when named.
+    // The preview's own document, as text.
     QTextDocument document;
-    std::optional<QTimeZone> zone;
-    if (!decision.zone.isNull())
-        zone = QTimeZone(decision.zone.toUtf8()); // known: the moment of birth was told in it
     ReadingDocument::Fill(document, details, zone);
     return printText(document.toPlainText() + moment);
 }

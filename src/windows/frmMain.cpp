@@ -208,7 +208,7 @@ void frmMain::fitToScreen()
 {
     // The window takes the size of its menu bar over the client area at the scale; where that
     // is larger than the screen, the client area scrolls within a window that fits.
-    m_client->setFixedSize(Layout::Px(kClientWidth), Layout::Px(kClientHeight) + m_noteRoom);
+    m_client->setFixedSize(Layout::Px(kClientWidth), Layout::Px(kClientHeight) + noteRoom());
     if (auto *scroll = qobject_cast<QScrollArea *>(centralWidget())) {
         scroll->takeWidget();
         takeCentralWidget();
@@ -254,7 +254,6 @@ void frmMain::zoomTo(int percent)
                     QString::fromStdString(m_reading.details.strRemedyName));
     }
     // Rescale gave the cusp strip and what stands below it their places in the design.
-    m_noteRoom = 0;
     fitToScreen();
     fitCuspNote();
     keepOnScreen();
@@ -444,14 +443,18 @@ void frmMain::fitCuspNote()
     const int room = m_pages->currentWidget() == fraResult && !lblCusp->text().isEmpty()
                          ? std::max(0, lblCusp->heightForWidth(strip.width()) - strip.height())
                          : 0;
-    if (room == m_noteRoom && lblCusp->height() == strip.height() + room)
+    if (room == noteRoom())
         return;
-    m_noteRoom = room;
     lblCusp->setGeometry(strip.adjusted(0, 0, 0, room));
     m_pages->setGeometry(Layout::Placed(m_pages).adjusted(0, 0, 0, room));
     fraFullBrand->setGeometry(Layout::Placed(fraFullBrand).translated(0, room));
     fitToScreen();
     keepOnScreen();
+}
+
+int frmMain::noteRoom() const
+{
+    return lblCusp ? lblCusp->height() - Layout::Placed(lblCusp).height() : 0;
 }
 
 void frmMain::keepOnScreen()

@@ -86,6 +86,8 @@ private:
     // Gives the cusp note the lines it needs while its reading is shown, the window growing by
     // them, and takes them back on the input page.
     void fitCuspNote();
+    // Pixels the window grew by for the cusp note's lines below the strip.
+    int noteRoom() const;
     void keepOnScreen();
     void rememberReading(const QString &path);
     // The folder the dialogs start in: that of the reading used last, if any.
@@ -119,7 +121,6 @@ private:
     HealthPage *m_healthPage = nullptr;   // fraTabs(1)
     RemedyPage *m_remedyPage = nullptr;   // fraTabs(2)
     QLabel *lblCusp = nullptr;            // the cusp note of a birth day on a sign's boundary
-    int m_noteRoom = 0; // pixels the window grew by for the cusp note's lines below the strip
 
     Reading m_reading;
     QPointer<SettingsStore> m_settings;
