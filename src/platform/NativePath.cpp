@@ -1,9 +1,19 @@
 #include "platform/NativePath.h"
 
+#include <QStringDecoder>
+
 namespace NativePath {
 
 namespace {
 constexpr char16_t kFirstKeptByte = 0xDC80; // U+DC80 + 0x80 .. 0xFF
+
+// Well-formed UTF-8 as text. QString::fromUtf8 drops a byte order mark at the start, which
+// would lose three bytes of a name that begins with one (or of a stretch after a kept byte).
+QString decoded(QByteArrayView utf8)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(utf8);
+}
 
 // The length of the well-formed UTF-8 sequence at `at`, or 0 (RFC 3629: no overlong form, no
 // surrogate, nothing above U+10FFFF).
@@ -56,11 +66,11 @@ QString FromNative(QByteArrayView native)
             i += length;
             continue;
         }
-        path += QString::fromUtf8(native.sliced(plain, i - plain));
+        path += decoded(native.sliced(plain, i - plain));
         path += QChar(kFirstKeptByte + (static_cast<unsigned char>(native[i]) - 0x80));
         plain = ++i;
     }
-    path += QString::fromUtf8(native.sliced(plain));
+    path += decoded(native.sliced(plain));
     return path;
 }
 

@@ -2,7 +2,8 @@
 // application's arguments) and turns every byte that is not UTF-8 into U+FFFD, after which the
 // name no longer names its file. These keep such a byte in the text as the lone surrogate
 // U+DC80 + byte (as Python's "surrogateescape" does), so a name from the command line opens
-// the same file again; UTF-8 names read as Qt reads them.
+// the same file again; UTF-8 names read as Qt reads them, save that a byte order mark at the start
+// (which Qt drops) is kept.
 #pragma once
 
 #include <QByteArray>

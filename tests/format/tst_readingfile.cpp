@@ -397,6 +397,10 @@ void TestReadingFile::nativeNamesComeBackWhole_data()
         << QByteArray("\xf4\x90\x80\x80") << QStringLiteral("\uFFFD\uFFFD\uFFFD\uFFFD");
     QTest::newRow("pair, then a byte")
         << QByteArray("\xf0\x9f\x8c\x99\x80") << QStringLiteral("🌙\uFFFD");
+    // A byte order mark is part of the name, first or after a kept byte.
+    QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf"
+                                                   "a\xbb\xef\xbb\xbf")
+                                     << QStringLiteral("\uFEFFa\uFFFD\uFEFF");
 }
 
 // Bytes of the system, taken as text the program's way, give back the same bytes; names that
