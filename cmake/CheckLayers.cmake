@@ -1,18 +1,20 @@
 # The folders of src/ include one another in one direction only, from the top down:
-#   app -> windows -> shell -> document -> format -> language, platform -> engine, astronomy
+#   app -> windows -> shell -> document -> format -> birth -> language, platform -> engine,
+#   astronomy
 # A folder may include its own headers and those of any folder below it, never one above or
 # beside it. Run with: cmake -DSOURCE_DIR=<src> -P CheckLayers.cmake
 cmake_minimum_required(VERSION 3.25)
 set(below_engine "")
 set(below_astronomy "")
 set(below_language engine astronomy)
+set(below_birth engine astronomy language)
 set(below_platform "")
-set(below_format engine astronomy language platform)
-set(below_document engine astronomy language platform format)
-set(below_shell engine astronomy language platform format document)
-set(below_windows engine astronomy language platform format document shell)
-set(below_app engine astronomy language platform format document shell windows)
-set(folders engine astronomy language platform format document shell windows app)
+set(below_format engine astronomy language birth platform)
+set(below_document engine astronomy language birth platform format)
+set(below_shell engine astronomy language birth platform format document)
+set(below_windows engine astronomy language birth platform format document shell)
+set(below_app engine astronomy language birth platform format document shell windows)
+set(folders engine astronomy language birth platform format document shell windows app)
 
 set(faults "")
 foreach(folder IN LISTS folders)

@@ -3,6 +3,8 @@
 #include "app/StandardStreams.h"
 #include "app/TerminalText.h"
 #include "astronomy/SunIngress.h"
+#include "birth/Birth.h"
+#include "birth/BirthZone.h"
 #include "document/ReadingDocument.h"
 #include "engine/SignTable.h"
 #include "engine/SunSign.h"
@@ -72,12 +74,14 @@ struct Options {
                             Texts::tr("FILE")};
     QCommandLineOption time{
         QStringLiteral("time"),
-        Texts::tr("With --reading: the hour of birth; the reading also says where the Sun "
-                  "stood then."),
+        Texts::tr("With --reading: the time of birth; the reading's sign is the Sun's then "
+                  "(without it, the Sun's at noon), and the reading says where the Sun stood. "
+                  "A time the clocks showed twice takes its offset: 02:30+02:00."),
         Texts::tr("HH:MM")};
     QCommandLineOption zone{
         QStringLiteral("zone"),
-        Texts::tr("With --time: the time zone of the birth; the computer's by default."),
+        Texts::tr("With --reading: the time zone of the birth, as the time-zone database "
+                  "names it; the computer's by default."),
         Texts::tr("AREA/CITY")};
     QCommandLineOption ingresses{
         QStringLiteral("ingresses"),
@@ -160,6 +164,15 @@ bool sayError(const QString &message)
                                         message + u'\n'));
 }
 
+// The computer's zone for the moments said; a TZ that names no zone is said once.
+QTimeZone computerZone()
+{
+    const BirthZone::Computer computer = BirthZone::ComputerZone();
+    if (!computer.trouble.isEmpty())
+        sayError(computer.trouble);
+    return computer.zone;
+}
+
 // What the user asked for, on standard output: to a terminal with its control characters
 // escaped, to a pipe or a file as it is. What cannot be written there (a closed output, a full
 // device) is a failure the caller must hear of, status 1, with the reason. what: the error's
@@ -194,10 +207,19 @@ int printSavedText(const QString &path)
         sayError(Texts::tr("the saved text of %1 could not be read (%2); the reading of "
                            "its birth details follows")
                      .arg(shownPath, read.textError));
-    const modZelvane::BirthDetails details = modZelvane::AcceptBirthDetails(
+    if (!read.birthError.isEmpty())
+        sayError(Texts::tr("the time and place of birth saved in %1 could not be used (%2); "
+                           "the reading is for the day at noon")
+                     .arg(shownPath, read.birthError));
+    modZelvane::BirthDetails details = modZelvane::AcceptBirthDetails(
         read.entry->name.toStdString(), modZelvane::kMonthNames[read.entry->monthPosition],
         std::to_string(read.entry->dayPosition + 1),
         std::to_string(modZelvane::kFirstListYear + read.entry->yearPosition));
+    if (const auto refusal = Birth::Complete(details, read.entry->time, read.entry->zone)) {
+        // A time the zone's clocks did not show as saved: the day at noon, said.
+        sayError(refusal->message);
+        Birth::Complete(details, QString(), QString());
+    }
     QTextDocument document;
     ReadingDocument::FillText(document, Reading{details, read.savedRtf});
     const int status = printText(document.toPlainText());
@@ -218,7 +240,7 @@ int printIngresses(const QString &yearText)
                      .arg(TerminalText::Name(yearText)));
         return 2;
     }
-    const QTimeZone zone = QTimeZone::systemTimeZone();
+    const QTimeZone zone = computerZone();
     QStringList names;
     qsizetype width = 0;
     for (const Astronomy::Ingress &ingress : *moments) {
@@ -234,39 +256,6 @@ int printIngresses(const QString &yearText)
                 EngineText::ZoneTimeText(utc, zone, QStringLiteral("yyyy-MM-dd HH:mm:ss")) + u'\n';
     }
     return print(text, Texts::tr("the moments could not be written to standard output"));
-}
-
-// Where the Sun stood at the moment of birth, or an error already said (status 2).
-std::optional<QString> birthMomentText(const Decision &decision, const QTimeZone &zone, int year,
-                                       int month, int day)
-{
-    static const QRegularExpression kForm(QStringLiteral("\\A(\\d{2}):(\\d{2})\\z"));
-    const QRegularExpressionMatch match = kForm.match(decision.time);
-    const QTime time =
-        match.hasMatch() ? QTime(match.captured(1).toInt(), match.captured(2).toInt()) : QTime();
-    if (!time.isValid()) {
-        sayError(Texts::tr("the time of birth must be HH:MM, from 00:00 to 23:59: %1")
-                     .arg(TerminalText::Name(decision.time)));
-        return std::nullopt;
-    }
-    if (!zone.isValid()) {
-        sayError(Texts::tr("unknown time zone: %1").arg(TerminalText::Name(decision.zone)));
-        return std::nullopt;
-    }
-    const QDateTime birth(QDate(year, month, day), time, zone);
-    const double longitude =
-        Astronomy::ApparentSunLongitude(static_cast<double>(birth.toSecsSinceEpoch()));
-    // Whole minutes of arc, rounded down: 29°59.9' is still the earlier sign's.
-    const int minutes = static_cast<int>(longitude * 60.0) % (360 * 60);
-    const int sign = minutes / (30 * 60);
-    //: %1 the moment of birth in its zone, %2 the same in UTC, %3 the sign, %4 and %5 the Sun's
-    //: ecliptic longitude in degrees and minutes of arc.
-    return Texts::tr("At %1 (%2 UTC) the Sun stood in %3, at longitude %4°%5'.")
-        .arg(EngineText::ZoneTimeText(birth, zone, QStringLiteral("yyyy-MM-dd HH:mm")),
-             birth.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
-             EngineText::SignText(modZelvane::SignTable[sign].SignName),
-             QString::number(minutes / 60),
-             QStringLiteral("%1").arg(minutes % 60, 2, 10, QLatin1Char('0')));
 }
 
 int printReading(const Decision &decision)
@@ -292,24 +281,28 @@ int printReading(const Decision &decision)
         sayError(EngineText::RulesText(modZelvane::MessageText(check)));
         return 2;
     }
-    // The zone of the birth, when named (only with --time), tells the reading's moments too.
-    std::optional<QTimeZone> zone;
-    if (!decision.zone.isNull())
-        zone = QTimeZone(decision.zone.toUtf8());
-    QString moment;
-    if (!decision.time.isNull()) {
-        const auto said = birthMomentText(decision, zone.value_or(QTimeZone::systemTimeZone()),
-                                          std::stoi(yearText), month, day);
-        if (!said)
-            return 2;
-        moment = u'\n' + *said;
+    // The time and zone as the window takes them; only the database's names are zones.
+    if (!decision.time.isNull() && !Birth::ParseTime(decision.time)) {
+        sayError(Texts::tr("the time of birth must be HH:MM, from 00:00 to 23:59: %1")
+                     .arg(TerminalText::Name(decision.time)));
+        return 2;
     }
-    const modZelvane::BirthDetails details = modZelvane::AcceptBirthDetails(
+    if (!decision.zone.isNull() && !BirthZone::IsDatabaseName(decision.zone.toUtf8())) {
+        sayError(Texts::tr("unknown time zone: %1").arg(TerminalText::Name(decision.zone)));
+        return 2;
+    }
+    if (decision.zone.isNull())
+        computerZone(); // says once when TZ names no zone
+    modZelvane::BirthDetails details = modZelvane::AcceptBirthDetails(
         name, modZelvane::kMonthNames[month - 1], std::to_string(day), yearText);
+    if (const auto refusal = Birth::Complete(details, decision.time, decision.zone)) {
+        sayError(refusal->message);
+        return 2;
+    }
     // The preview's own document, as text.
     QTextDocument document;
-    ReadingDocument::Fill(document, details, zone);
-    return printText(document.toPlainText() + moment);
+    ReadingDocument::Fill(document, details);
+    return printText(document.toPlainText());
 }
 
 } // namespace
@@ -355,9 +348,9 @@ Decision Decide(const QStringList &arguments)
         decision.year = parser.value(options.ingresses);
         return decision;
     }
-    if (parser.isSet(options.zone) && !parser.isSet(options.time))
+    if (parser.isSet(options.zone) && !parser.isSet(options.reading))
         return usageError(
-            QString::fromLatin1(QT_TRANSLATE_NOOP("CommandLine", "--zone goes with --time.")));
+            QString::fromLatin1(QT_TRANSLATE_NOOP("CommandLine", "--zone goes with --reading.")));
     if (parser.isSet(options.time) && !parser.isSet(options.reading))
         return usageError(
             QString::fromLatin1(QT_TRANSLATE_NOOP("CommandLine", "--time goes with --reading.")));

@@ -1,5 +1,6 @@
 #include "document/ReadingDocument.h"
 
+#include "birth/BirthNote.h"
 #include "document/Colours.h"
 #include "engine/ReadingFields.h"
 #include "language/EngineText.h"
@@ -102,8 +103,7 @@ private:
 };
 } // namespace
 
-void Fill(QTextDocument &document, const modZelvane::BirthDetails &details,
-          const std::optional<QTimeZone> &zone)
+void Fill(QTextDocument &document, const modZelvane::BirthDetails &details)
 {
     using namespace modZelvane;
     const auto signRow = FindSign(details.strSunSign);
@@ -119,23 +119,15 @@ void Fill(QTextDocument &document, const modZelvane::BirthDetails &details,
     // The name and the date in one pass: a typed name is text only, whatever it holds ("%1"
     // included).
     out.heading(Texts::tr("Zelvane reading for %1, born %2")
-                    .arg(QString::fromStdString(details.strUserName),
-                         EngineText::BirthDateText(details.strBirthMonth, details.intBirthDay,
-                                                   details.intBirthYear)),
+                    .arg(QString::fromStdString(details.strUserName), BirthNote::BornText(details)),
                 12);
     out.gap();
     out.heading(Texts::tr("Sun Sign Characteristics"), 10);
-    // The sign's name, its cusp note, then its other fields.
+    // The sign's name, the notes on a change of sign near the birth and on the Sun's place at a
+    // known time, then its other fields.
     out.field(caption(kSignFields.front()), FieldValue(sign, kSignFields.front()));
-    const QString cusp = EngineText::CuspNoteText(details.strBirthMonth, details.intBirthDay);
-    if (!cusp.isEmpty()) {
-        out.note(cusp);
-        // When the Sun crossed that year, computed only for a day on the cusp.
-        const QString moment = EngineText::CuspMomentText(
-            details.strBirthMonth, details.intBirthDay, details.intBirthYear, zone);
-        if (!moment.isEmpty())
-            out.note(moment);
-    }
+    for (const QString &note : BirthNote::Notes(details))
+        out.note(note);
     for (const SignField &field : std::span(kSignFields).subspan(1))
         out.field(caption(field), FieldValue(sign, field));
     for (const SignField &field : kSignTraits)

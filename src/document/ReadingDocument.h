@@ -6,18 +6,13 @@
 #include "engine/SunSign.h"
 #include "format/RtfReader.h"
 
-#include <QTimeZone>
-
-#include <optional>
-
 class QTextDocument;
 
 namespace ReadingDocument {
 
-// Leaves the document empty when no reading has been made. The cusp note's moment is told in
-// the zone given, else in the computer's.
-void Fill(QTextDocument &document, const modZelvane::BirthDetails &details,
-          const std::optional<QTimeZone> &zone = std::nullopt);
+// Leaves the document empty when no reading has been made. The notes on the birth's moment
+// are told in the birth's zone (the computer's when the details name none).
+void Fill(QTextDocument &document, const modZelvane::BirthDetails &details);
 
 // The reading's own text: the saved one when it has one, else the one made for its details.
 // A saved text that cannot be read gives way to the made one, and the result says why.

@@ -56,34 +56,18 @@ const CutOffRow &rowOf(std::string_view birthMonth) noexcept
 }
 } // namespace
 
+SunSignChoice SignChoice(std::size_t signRow) noexcept
+{
+    static constexpr std::array<SunSignChoice, 12> kZodiac{
+        kAries, kTaurus,  kGemini,      kCancer,    kLeo,      kVirgo,
+        kLibra, kScorpio, kSagittarius, kCapricorn, kAquarius, kPisces};
+    return kZodiac[signRow % kZodiac.size()];
+}
+
 SunSignChoice SelectSunSign(std::string_view birthMonth, int birthDay) noexcept
 {
     const CutOffRow &row = rowOf(birthMonth);
     return birthDay <= row.cutOff ? row.upToCutOff : row.afterCutOff;
-}
-
-std::optional<Cusp> CuspOf(std::string_view birthMonth, int birthDay) noexcept
-{
-    const CutOffRow &row = rowOf(birthMonth);
-    if (birthDay != row.cutOff && birthDay != row.cutOff + 1)
-        return std::nullopt;
-    return Cusp{row.upToCutOff.sign, row.afterCutOff.sign};
-}
-
-std::string CuspNote(std::string_view birthMonth, int birthDay)
-{
-    const auto cusp = CuspOf(birthMonth, birthDay);
-    if (!cusp)
-        return {};
-    // The English note is the template with the names put in; "%1" comes before "%2".
-    constexpr std::string_view kText = kCuspNoteTemplate;
-    constexpr std::size_t kFirst = kText.find("%1");
-    constexpr std::size_t kSecond = kText.find("%2");
-    static_assert(kFirst < kSecond && kSecond != std::string_view::npos);
-    std::string note(kText.substr(0, kFirst));
-    note.append(cusp->earlierSign).append(kText.substr(kFirst + 2, kSecond - kFirst - 2));
-    note.append(cusp->laterSign).append(kText.substr(kSecond + 2));
-    return note;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "engine/Translatable.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +21,12 @@ struct BirthDetails {
     std::int16_t intBirthYear = 0;
     std::string strSunSign;
     std::string strRemedyName;
+    // The time of birth as the reading keeps it, "HH:MM" or, for a time the clocks showed
+    // twice, "HH:MM+HH:MM" with its offset from UTC; empty when not known.
+    std::string strBirthTime;
+    // The time-zone database's name of the birth's zone ("Europe/Berlin"); empty for the
+    // computer's own zone.
+    std::string strBirthZone;
 };
 
 // What the input page's three lists hold: the month names, days 1 to 31 and these years,
@@ -48,18 +55,13 @@ struct SunSignChoice {
 // Month names from "January" to "November" pick their row; any other name takes December's.
 SunSignChoice SelectSunSign(std::string_view birthMonth, int birthDay) noexcept;
 
-// Birth days on a cut-off day or the day after one lie on the cusp of two signs: tables
-// disagree by a day there. The sign chosen stays the table's; the note only says so.
-struct Cusp {
-    std::string_view earlierSign;
-    std::string_view laterSign;
-};
-std::optional<Cusp> CuspOf(std::string_view birthMonth, int birthDay) noexcept;
-// The cusp note with %1 for the earlier sign's name and %2 for the later one's.
+// A sign of SignTable's row (0 Aries ... 11 Pisces) with the remedy that always goes with it.
+SunSignChoice SignChoice(std::size_t signRow) noexcept;
+
+// The note of a birth on or next to the day the Sun changed sign, with %1 for the earlier
+// sign's name and %2 for the later one's.
 inline constexpr std::string_view kCuspNoteTemplate =
     ZELVANE_TR_NOOP("SunSign", "Born on the cusp of %1 and %2: signs change around this day.");
-// "Born on the cusp of Aries and Taurus: signs change around this day.", or empty.
-std::string CuspNote(std::string_view birthMonth, int birthDay);
 
 // Shown with every remedy.
 inline constexpr std::string_view kHealthNotice = ZELVANE_TR_NOOP(

@@ -1,5 +1,7 @@
 #include "format/ReadingFile.h"
 
+#include "birth/Birth.h"
+#include "birth/BirthZone.h"
 #include "format/CodePage1252.h"
 #include "format/RtfReader.h"
 #include "format/Scrambler.h"
@@ -147,6 +149,64 @@ QByteArrayView textPart(QByteArrayView beforeBlock)
     return beforeBlock;
 }
 
+// The time and place kept in the text's last destination: where it stands, counted from the
+// text's end, and what it holds.
+struct BirthTag {
+    qsizetype fromEnd = 0; // the tag's first byte, counted back from the text's end
+    qsizetype length = 0;
+    QString time;
+    QString zone;
+};
+
+// The tag that stands last in the RTF, just before its closing brace (line ends and blanks
+// may follow), or nothing. textEnd: the text's end, all of it or its last part.
+std::optional<BirthTag> findBirthTag(QByteArrayView textEnd)
+{
+    const QByteArrayView marker(kBirthDestination);
+    const qsizetype at = textEnd.lastIndexOf(marker);
+    if (at < 0)
+        return std::nullopt;
+    const qsizetype close = textEnd.indexOf('}', at);
+    if (close < 0 || textEnd.sliced(close + 1).trimmed() != "}")
+        return std::nullopt;
+    const QList<QByteArray> parts =
+        textEnd.sliced(at + marker.size(), close - at - marker.size()).toByteArray().split(' ');
+    if (parts.size() != 2)
+        return std::nullopt;
+    BirthTag tag;
+    tag.fromEnd = textEnd.size() - at;
+    tag.length = close + 1 - at;
+    tag.time = parts[0] == "-" ? QString() : QString::fromLatin1(parts[0]);
+    tag.zone = parts[1] == "-" ? QString() : QString::fromLatin1(parts[1]);
+    return tag;
+}
+
+// The entry with the tag's time and place, when this computer can use them.
+void takeBirthTag(ReadResult &result, const BirthTag &tag)
+{
+    if (!tag.time.isEmpty() && !Birth::ParseTime(tag.time)) {
+        result.birthError = Texts::tr("its time of birth, %1, is not a time").arg(tag.time);
+        return;
+    }
+    if (!tag.zone.isEmpty() && !BirthZone::IsDatabaseName(tag.zone.toLatin1())) {
+        result.birthError =
+            Texts::tr("its place of birth, %1, is not a time zone this computer knows")
+                .arg(tag.zone);
+        return;
+    }
+    result.entry->time = tag.time;
+    result.entry->zone = tag.zone;
+}
+
+// The text without the tag.
+QByteArray withoutBirthTag(QByteArrayView text, const std::optional<BirthTag> &tag)
+{
+    if (!tag || tag->fromEnd > text.size())
+        return text.toByteArray();
+    const qsizetype at = text.size() - tag->fromEnd;
+    return text.first(at).toByteArray() + text.sliced(at + tag->length).toByteArray();
+}
+
 QString tooLarge()
 {
     return Texts::tr("it is larger than %1 MiB").arg(kMaxSavedTextBytes / (1024 * 1024));
@@ -154,16 +214,17 @@ QString tooLarge()
 
 // Keeps the saved text that stands before the four lines when it is small enough and the
 // reader takes it, or says why not.
-void takeSavedText(ReadResult &result, QByteArrayView beforeBlock)
+void takeSavedText(ReadResult &result, QByteArrayView beforeBlock,
+                   const std::optional<BirthTag> &tag)
 {
-    const QByteArrayView text = textPart(beforeBlock);
+    const QByteArray text = withoutBirthTag(textPart(beforeBlock), tag);
     if (text.size() > kMaxSavedTextBytes) {
         result.textError = tooLarge();
         return;
     }
     const RtfReader::Result read = RtfReader::Check(text);
     if (read.ok)
-        result.savedRtf = text.toByteArray();
+        result.savedRtf = text;
     else
         result.textError = read.error;
 }
@@ -255,9 +316,22 @@ QString SuggestedName(const modZelvane::BirthDetails &details, const QString &su
     return stem + u'.' + suffix;
 }
 
+QByteArray WithBirthMoment(const QByteArray &rtf, const modZelvane::BirthDetails &details)
+{
+    const qsizetype close = rtf.lastIndexOf('}');
+    if ((details.strBirthTime.empty() && details.strBirthZone.empty()) || close < 0)
+        return rtf;
+    const auto part = [](const std::string &value) {
+        return value.empty() ? QByteArray("-") : QByteArray::fromStdString(value);
+    };
+    const QByteArray tag = QByteArray(kBirthDestination) + part(details.strBirthTime) + ' ' +
+                           part(details.strBirthZone) + '}';
+    return rtf.first(close) + tag + rtf.sliced(close);
+}
+
 QByteArray Content(const QByteArray &rtf, const modZelvane::BirthDetails &details)
 {
-    return rtf + "\r\n" + BirthDetailsBlock(details);
+    return WithBirthMoment(rtf, details) + "\r\n" + BirthDetailsBlock(details);
 }
 
 ReadResult Parse(const QByteArray &content)
@@ -269,8 +343,13 @@ ReadResult Parse(const QByteArray &content)
     if (!block)
         return refused(noBlock());
     ReadResult result = checkFields(*block);
-    if (result.entry && rtf)
-        takeSavedText(result, QByteArrayView(content).first(block->start));
+    if (result.entry && rtf) {
+        const QByteArrayView text = textPart(QByteArrayView(content).first(block->start));
+        const std::optional<BirthTag> tag = findBirthTag(text);
+        if (tag)
+            takeBirthTag(result, *tag);
+        takeSavedText(result, QByteArrayView(content).first(block->start), tag);
+    }
     return result;
 }
 
@@ -299,10 +378,16 @@ ReadResult Read(const QString &path)
     ReadResult result = checkFields(*block);
     if (!result.entry || !rtf)
         return result;
+    // The time and place stand at the text's end, in hand with the tail whatever the text's
+    // size.
+    const std::optional<BirthTag> tag =
+        findBirthTag(textPart(QByteArrayView(tail).first(block->start)));
+    if (tag)
+        takeBirthTag(result, *tag);
     // The saved text is everything before the four lines: in hand already when the whole file
     // was read as its end; otherwise read now, and only a bounded one.
     if (start == 0) {
-        takeSavedText(result, QByteArrayView(tail).first(block->start));
+        takeSavedText(result, QByteArrayView(tail).first(block->start), tag);
         return result;
     }
     const qint64 blockOffset = start + block->start;
@@ -316,7 +401,7 @@ ReadResult Read(const QString &path)
     if (beforeBlock.size() != blockOffset)
         result.textError = Texts::tr("it became shorter while it was being read");
     else
-        takeSavedText(result, beforeBlock);
+        takeSavedText(result, beforeBlock, tag);
     return result;
 }
 

@@ -1,7 +1,10 @@
 // The reading file (.zod): the preview's rich text as RTF, then a line break and four
 // scrambled lines with the birth details (name, month, day, year), each ending in CR LF, so
 // word processors open the file and the details travel with it. The program's first design
-// wrote the four lines alone; both forms read back.
+// wrote the four lines alone; both forms read back. A time and place of birth travel inside
+// the RTF as a destination that readers skip ({\*\zelvanebirth 14:30 Europe/Berlin}, last in
+// the document), so earlier versions open such a file as before, and the four lines keep
+// their form.
 #pragma once
 
 #include "engine/SunSign.h"
@@ -29,6 +32,8 @@ struct Entry {
     int monthPosition = 0;
     int dayPosition = 0;
     int yearPosition = 0;
+    QString time; // "14:30", "02:30+02:00"; empty when not known
+    QString zone; // the database's name; empty for the computer's zone
 };
 // Either the entry or why the file is no reading ("it is a folder", ...). With an entry, a
 // file that starts as RTF also gives the text saved before the birth details: savedRtf when it
@@ -38,7 +43,17 @@ struct ReadResult {
     QString error;
     QByteArray savedRtf;
     QString textError;
+    // Why a saved time or place of birth could not be used (a zone this computer's database
+    // lacks): the entry opens without them.
+    QString birthError;
 };
+
+// The keyword of the destination that keeps the time and place of birth.
+inline constexpr char kBirthDestination[] = "{\\*\\zelvanebirth ";
+
+// The RTF with the details' time and place kept in it, last before its closing brace; the RTF
+// as it is when they have neither.
+QByteArray WithBirthMoment(const QByteArray &rtf, const modZelvane::BirthDetails &details);
 
 // Only the file's end is read: the block's lines cannot be longer than this, so a file of any
 // size opens or is refused at once.

@@ -9,7 +9,6 @@
 #include <QString>
 #include <QTimeZone>
 
-#include <optional>
 #include <string_view>
 
 namespace EngineText {
@@ -28,21 +27,6 @@ QString FieldText(std::string_view caption);
 // same in every language.
 QString FieldValue(const modZelvane::SignProfile &sign, const modZelvane::SignField &field);
 QString FieldValue(const modZelvane::RemedyProfile &remedy, const modZelvane::RemedyField &field);
-
-// The cusp note of a birth day with the signs' names in the user's language, or empty.
-QString CuspNoteText(std::string_view birthMonth, int birthDay);
-
-// The moment the Sun enters the sign of SignTable's row `sign` in a year, in UTC, or nothing
-// for a year outside Astronomy::kFirstYear..kLastYear.
-std::optional<QDateTime> IngressDateTime(int year, int sign);
-
-// The moment a cusp's later sign begins in the birth year, said in the zone's time as it was
-// then and in UTC: "In 1980 the Sun entered Aries on 20 March at 12:10 CET (11:10 UTC): born
-// before then, your Sun was in Pisces; born after, in Aries." Empty for a day off the cusp or a
-// year outside the moments' years. Computed only for a day on the cusp; the zone, the
-// computer's unless given, is looked up only then.
-QString CuspMomentText(std::string_view birthMonth, int birthDay, int birthYear,
-                       const std::optional<QTimeZone> &zone = std::nullopt);
 
 // A moment in a zone's time as it was then, with the zone's abbreviation: "12:10 CET"; `form`
 // is the time's format (QDateTime's).

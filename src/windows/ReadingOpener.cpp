@@ -45,6 +45,14 @@ std::optional<ReadingFile::ReadResult> Read(QWidget *window, const QString &path
 
 void TellUnreadableText(QWidget *window, const QString &path, const ReadingFile::ReadResult &read)
 {
+    if (!read.birthError.isEmpty()) {
+        Desktop::current().showMessage(
+            window,
+            Texts::tr("The time and place of birth saved in \"%1\" could not be used: %2. The "
+                      "reading is for the day of birth at noon, in this computer's time zone.")
+                .arg(QDir::toNativeSeparators(path), read.birthError),
+            Desktop::Icon::Information);
+    }
     if (read.textError.isEmpty())
         return;
     Desktop::current().showMessage(

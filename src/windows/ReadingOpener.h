@@ -25,7 +25,8 @@ std::optional<ReadingFile::ReadResult> Read(QWidget *window, const QString &path
                                             SettingsStore *settings);
 
 // Once the reading is shown: tells the user when its saved text could not be read, so that the
-// reading made for its details stands in.
+// reading made for its details stands in, and when its time and place of birth could not be
+// used.
 void TellUnreadableText(QWidget *window, const QString &path, const ReadingFile::ReadResult &read);
 
 } // namespace ReadingOpener

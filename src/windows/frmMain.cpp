@@ -1,5 +1,7 @@
 #include "windows/frmMain.h"
 
+#include "birth/Birth.h"
+#include "birth/BirthNote.h"
 #include "language/EngineText.h"
 #include "shell/Desktop.h"
 #include "shell/Promotion.h"
@@ -8,6 +10,7 @@
 #include "windows/HealthPage.h"
 #include "windows/Layout.h"
 #include "windows/LinkLabel.h"
+#include "windows/PlaceBox.h"
 #include "windows/PromotionStrip.h"
 #include "windows/ReadingDrop.h"
 #include "windows/ReadingOpener.h"
@@ -132,22 +135,28 @@ void frmMain::buildInputPage()
     Label1[1]->setWordWrap(true);
     Place(Label1[1], 945, 1080, 6195, 915);
 
+    // The rows from the name down to the place of birth, each a caption and its field; the
+    // time and place rows are optional, empty and the computer's zone on a fresh start.
     Label1[0] = Layout::MakeLabel(fraMain, "Label1(0)", tr("Name"));
-    Place(Label1[0], 1905, 3360, 555, 195);
+    Place(Label1[0], 1905, 2910, 555, 195);
     Label2 = Layout::MakeLabel(fraMain, "Label2", tr("Birth Day"));
-    Place(Label2, 1560, 3810, 900, 195);
-    for (QLabel *label : {Label1[0], Label1[1], Label2}) {
+    Place(Label2, 1560, 3360, 900, 195);
+    lblTime = Layout::MakeLabel(fraMain, "lblTime", tr("Time of Birth"));
+    Place(lblTime, 1260, 3810, 1200, 195);
+    lblPlace = Layout::MakeLabel(fraMain, "lblPlace", tr("Place of Birth"));
+    Place(lblPlace, 1260, 4260, 1200, 195);
+    for (QLabel *label : {Label1[0], Label1[1], Label2, lblTime, lblPlace}) {
         label->setFont(Layout::Verdana(8.25, true));
         Layout::SetTextColour(label, Colours::kDarkRed);
     }
-    for (QLabel *label : {Label1[0], Label2})
+    for (QLabel *label : {Label1[0], Label2, lblTime, lblPlace})
         label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     fitInputTexts();
 
     txtName = new QLineEdit(fraMain);
     txtName->setObjectName(QStringLiteral("txtName"));
     txtName->setAccessibleName(tr("Name"));
-    Place(txtName, 2595, 3285, 3585, 345);
+    Place(txtName, 2595, 2835, 3585, 345);
     Label1[0]->setBuddy(txtName);
 
     const QFont listFont = Layout::Verdana(9);
@@ -163,21 +172,45 @@ void frmMain::buildInputPage()
     cboMonth = makeList("cboMonth", tr("Birth month"));
     cboDate = makeList("cboDate", tr("Birth day"));
     cboYear = makeList("cboYear", tr("Birth year"));
-    Place(cboMonth, 2595, 3735, 1455, 330);
-    Place(cboDate, 4080, 3735, 735, 330);
-    Place(cboYear, 4845, 3735, 1335, 330);
+    Place(cboMonth, 2595, 3285, 1455, 330);
+    Place(cboDate, 4080, 3285, 735, 330);
+    Place(cboYear, 4845, 3285, 1335, 330);
+
+    txtTime = new QLineEdit(fraMain);
+    txtTime->setObjectName(QStringLiteral("txtTime"));
+    txtTime->setFont(listFont);
+    txtTime->setAccessibleName(tr("Time of birth"));
+    txtTime->setAccessibleDescription(
+        tr("Hours and minutes on a 24-hour clock, such as 14:30; empty when not known"));
+    //: Shown in the empty time field: the form of a time, and that it may stay empty.
+    txtTime->setPlaceholderText(tr("hh:mm, if known"));
+    txtTime->setMaxLength(16);
+    Place(txtTime, 2595, 3735, 2220, 330);
+    lblTime->setBuddy(txtTime);
+
+    cboPlace = new PlaceBox(fraMain);
+    cboPlace->setObjectName(QStringLiteral("cboPlace"));
+    cboPlace->setFont(listFont);
+    cboPlace->setAccessibleName(tr("Place of birth"));
+    cboPlace->setAccessibleDescription(
+        tr("The time zone of the birth: type a city such as Paris or Tokyo, or keep this "
+           "computer's"));
+    Place(cboPlace, 2595, 4185, 3585, 330);
+    lblPlace->setBuddy(cboPlace);
 
     cmdProceed = new QPushButton(tr("&Get My Zelvane Reading"), fraMain);
     cmdProceed->setObjectName(QStringLiteral("cmdProceed"));
     cmdProceed->setFont(Layout::Verdana(8.25, true));
-    Place(cmdProceed, 2595, 4320, 3585, 375);
+    Place(cmdProceed, 2595, 4680, 3585, 375);
     cmdProceed->setDefault(true);
     connect(cmdProceed, &QPushButton::clicked, this, &frmMain::cmdProceed_Click);
 
     setTabOrder(txtName, cboMonth);
     setTabOrder(cboMonth, cboDate);
     setTabOrder(cboDate, cboYear);
-    setTabOrder(cboYear, cmdProceed);
+    setTabOrder(cboYear, txtTime);
+    setTabOrder(txtTime, cboPlace);
+    setTabOrder(cboPlace, cmdProceed);
 
     // Screen readers on Linux name a list by the labels tied to it, not by its accessible
     // name: each list has a label of its own, not shown, since the one caption "Birth Day"
@@ -197,7 +230,7 @@ void frmMain::fitInputTexts()
                       std::max(Label1[1]->height(), Label1[1]->heightForWidth(Label1[1]->width())));
     // The captions may be wider in a fallback face or another language: they grow to the left,
     // keeping their right edges where they stand.
-    for (QLabel *label : {Label1[0], Label2}) {
+    for (QLabel *label : {Label1[0], Label2, lblTime, lblPlace}) {
         const QRect stored = label->geometry();
         const int width = std::max(stored.width() * 3 / 2, label->sizeHint().width());
         label->setGeometry(stored.adjusted(stored.width() - width, 0, 0, 0));
@@ -372,6 +405,8 @@ void frmMain::Form_Load()
     for (int year = modZelvane::kFirstListYear; year <= modZelvane::kLastListYear; ++year)
         cboYear->addItem(QString::number(year));
     txtName->clear();
+    txtTime->clear();
+    cboPlace->setZoneName(QString());
     cboMonth->setCurrentIndex(0);
     cboDate->setCurrentIndex(0);
     cboYear->setCurrentIndex(0);
@@ -400,36 +435,59 @@ void frmMain::cmdProceed_Click()
     proceed(modZelvane::LeapYearRule::Calendar);
 }
 
-void frmMain::proceed(modZelvane::LeapYearRule leapYears)
+std::optional<modZelvane::BirthDetails> frmMain::acceptBirth()
+{
+    modZelvane::BirthDetails details = modZelvane::AcceptBirthDetails(
+        toStd(txtName->text()),
+        modZelvane::kMonthNames[std::clamp(cboMonth->currentIndex(), 0, 11)],
+        toStd(cboDate->currentText()), toStd(cboYear->currentText()));
+    const std::optional<QString> zone = cboPlace->zoneName();
+    if (!zone) {
+        Desktop::current().showMessage(
+            this,
+            tr("\"%1\" is not a place this computer knows a time zone for. Please choose the "
+               "place of birth from the list, or keep this computer's time zone.")
+                .arg(cboPlace->currentText().trimmed()),
+            Desktop::Icon::Information);
+        cboPlace->setFocus();
+        return std::nullopt;
+    }
+    const std::optional<Birth::Refusal> refusal = Birth::Complete(details, txtTime->text(), *zone);
+    if (!refusal)
+        return details;
+    Desktop::current().showMessage(this, refusal->message, Desktop::Icon::Information);
+    if (refusal->kind == Birth::Refusal::Kind::UnknownZone)
+        cboPlace->setFocus();
+    else
+        txtTime->setFocus();
+    return std::nullopt;
+}
+
+bool frmMain::proceed(modZelvane::LeapYearRule leapYears)
 {
     if (!ValidateBirthDate(leapYears))
-        return;
+        return false;
+    std::optional<modZelvane::BirthDetails> accepted = acceptBirth();
+    if (!accepted)
+        return false;
     // A new reading starts with the text the program makes for it.
-    m_reading = {modZelvane::AcceptBirthDetails(
-                     toStd(txtName->text()),
-                     modZelvane::kMonthNames[std::clamp(cboMonth->currentIndex(), 0, 11)],
-                     toStd(cboDate->currentText()), toStd(cboYear->currentText())),
-                 {}};
+    m_reading = {std::move(*accepted), {}};
     const modZelvane::BirthDetails &details = m_reading.details;
 
     ShowReading(QString::fromStdString(details.strSunSign),
                 QString::fromStdString(details.strRemedyName));
-    // The note, and under it when the Sun changed sign in the birth year (worked out only for
-    // a day on the cusp).
-    QString note = EngineText::CuspNoteText(details.strBirthMonth, details.intBirthDay);
-    if (!note.isEmpty()) {
-        const QString moment = EngineText::CuspMomentText(
-            details.strBirthMonth, details.intBirthDay, details.intBirthYear);
-        if (!moment.isEmpty())
-            note += u'\n' + moment;
-    }
-    lblCusp->setText(note);
+    // The note on a change of sign on the day of birth or a day next to it, with when the Sun
+    // changed sign and what it means for this reading.
+    const Birth::Settled settled = Birth::Settle(details);
+    lblCusp->setText(settled.moment ? BirthNote::CuspLines(*settled.moment).join(u'\n')
+                                    : QString());
     // The first sub-page, with its tab marked: the strip always marks the page shown.
     TS->setCurrentIndex(0);
     TS_Click();
     updateCuspNote();
     m_pages->setCurrentWidget(fraResult);
     fitCuspNote();
+    return true;
 }
 
 void frmMain::fitCuspNote()
@@ -564,7 +622,10 @@ void frmMain::openReadingFile(const QString &path)
     cboMonth->setCurrentIndex(read->entry->monthPosition);
     cboDate->setCurrentIndex(read->entry->dayPosition);
     cboYear->setCurrentIndex(read->entry->yearPosition);
-    proceed(modZelvane::LeapYearRule::EveryFourthYear);
+    txtTime->setText(read->entry->time);
+    cboPlace->setZoneName(read->entry->zone);
+    if (!proceed(modZelvane::LeapYearRule::EveryFourthYear))
+        return; // the user was told why; the reading shown stays as it was
     // The text saved with the details is the reading's text; the file stays as it is.
     m_reading.savedRtf = read->savedRtf;
     rememberReading(path);

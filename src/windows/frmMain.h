@@ -12,8 +12,10 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class HealthPage;
+class PlaceBox;
 class PromotionStrip;
 class QAction;
 class QComboBox;
@@ -73,9 +75,12 @@ private:
     void Form_Load();
     void Form_Unload();
     bool ValidateBirthDate(modZelvane::LeapYearRule leapYears);
+    // The reading's details from the input page, its sign that of the Sun at the time and
+    // place of birth; or nothing, the user told why and the focus on the field to mend.
+    std::optional<modZelvane::BirthDetails> acceptBirth();
     void cmdProceed_Click();
-    // The proceed, by the date rule of where the input came from.
-    void proceed(modZelvane::LeapYearRule leapYears);
+    // The proceed, by the date rule of where the input came from: whether a reading was made.
+    bool proceed(modZelvane::LeapYearRule leapYears);
     void cmdPrint_Click();
     void mnuOpen_Click();
     void cmdBack_Click();
@@ -108,9 +113,13 @@ private:
     QComboBox *cboMonth;
     QComboBox *cboDate;
     QComboBox *cboYear;
+    QLineEdit *txtTime; // the time of birth; empty when not known
+    PlaceBox *cboPlace; // the place of birth: its time zone
     QPushButton *cmdProceed;
     std::array<QLabel *, 2> Label1{}; // the name's caption and the introduction
     QLabel *Label2 = nullptr;         // the birth day's caption
+    QLabel *lblTime = nullptr;        // the time of birth's caption
+    QLabel *lblPlace = nullptr;       // the place of birth's caption
     QAction *mnuZoomIn = nullptr;
     QAction *mnuZoomOut = nullptr;
     QAction *mnuZoomReset = nullptr;

@@ -182,29 +182,19 @@ TEST(ListText, TrimAndNumber)
     EXPECT_EQ(ParseListNumber(""), 0);
 }
 
-// A cut-off day and the day after it lie on the cusp; the days around them do not.
-TEST(Cusp, BoundaryDaysAndTheirNeighbours)
+// Each sign in zodiac order comes with the remedy the date rule pairs it with.
+TEST(SignChoice, EachSignWithItsRemedy)
 {
-    const int cutOffs[] = {19, 18, 20, 20, 20, 20, 20, 21, 23, 23, 22, 20};
     for (std::size_t m = 0; m < kMonths.size(); ++m) {
-        const char *month = kMonths[m];
-        const int cutOff = cutOffs[m];
-        SCOPED_TRACE(month);
-        const SunSignChoice before = SelectSunSign(month, cutOff);
-        const SunSignChoice after = SelectSunSign(month, cutOff + 1);
-        for (int day : {cutOff, cutOff + 1}) {
-            const auto cusp = CuspOf(month, day);
-            ASSERT_TRUE(cusp.has_value()) << day;
-            EXPECT_EQ(cusp->earlierSign, before.sign);
-            EXPECT_EQ(cusp->laterSign, after.sign);
-        }
-        for (int day : {cutOff - 1, cutOff + 2, 1, 31}) {
-            EXPECT_FALSE(CuspOf(month, day).has_value()) << day;
-            EXPECT_EQ(CuspNote(month, day), "") << day;
+        for (int day : {1, 28}) {
+            const SunSignChoice byDate = SelectSunSign(kMonths[m], day);
+            const auto row = FindSign(byDate.sign);
+            ASSERT_TRUE(row.has_value());
+            const SunSignChoice bySign = SignChoice(*row);
+            EXPECT_EQ(bySign.sign, byDate.sign);
+            EXPECT_EQ(bySign.remedy, byDate.remedy);
         }
     }
-    EXPECT_EQ(CuspNote("April", 20), "Born on the cusp of Aries and Taurus: signs change around "
-                                     "this day.");
-    EXPECT_EQ(CuspNote("December", 21),
-              "Born on the cusp of Sagittarius and Capricorn: signs change around this day.");
+    EXPECT_EQ(SignChoice(0).sign, "Aries");
+    EXPECT_EQ(SignChoice(11).remedy, "Ferrum Phosphoricum");
 }

@@ -1,0 +1,120 @@
+#include "windows/PlaceBox.h"
+
+#include "birth/BirthZone.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace {
+QString computerEntry()
+{
+    return PlaceBox::tr("This computer's time zone");
+}
+} // namespace
+
+PlaceBox::PlaceBox(QWidget *parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    addItem(computerEntry(), QString());
+    // Typing any part of a place's entry finds it: "york", "Kolkata", "America/".
+    completer()->setFilterMode(Qt::MatchContains);
+    completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    completer()->setCompletionMode(QCompleter::PopupCompletion);
+}
+
+QString PlaceBox::EntryText(const QString &name)
+{
+    const QString place = BirthZone::PlaceOf(name.toLatin1());
+    return place == name ? name : place + QStringLiteral(" (") + name + u')';
+}
+
+void PlaceBox::listPlaces()
+{
+    if (std::exchange(m_listed, true))
+        return;
+    const QString typed = currentText();
+    const int chosen = currentIndex();
+    // The computer's zone by name, now that it is looked up.
+    const BirthZone::Computer computer = BirthZone::ComputerZone();
+    setItemText(0, computerEntry() + QStringLiteral(" (") + QString::fromLatin1(computer.name) +
+                       u')');
+    QStringList entries;
+    QStringList names = BirthZone::PlaceNames();
+    std::vector<std::pair<QString, QString>> places;
+    places.reserve(static_cast<std::size_t>(names.size()));
+    for (const QString &name : names)
+        places.emplace_back(EntryText(name), name);
+    std::sort(places.begin(), places.end(), [](const auto &a, const auto &b) {
+        return QString::localeAwareCompare(a.first, b.first) < 0;
+    });
+    for (const auto &[entry, name] : places) {
+        if (findData(name) < 0)
+            addItem(entry, name);
+    }
+    // What stood in the field stays: the entry chosen, or the text typed so far.
+    if (chosen == 0 && typed == computerEntry())
+        setCurrentIndex(0);
+    else
+        setEditText(typed);
+}
+
+void PlaceBox::focusInEvent(QFocusEvent *event)
+{
+    listPlaces();
+    QComboBox::focusInEvent(event);
+}
+
+void PlaceBox::showPopup()
+{
+    listPlaces();
+    QComboBox::showPopup();
+}
+
+std::optional<QString> PlaceBox::zoneName() const
+{
+    const QString text = currentText().trimmed();
+    if (text.isEmpty())
+        return QString();
+    for (int i = 0; i < count(); ++i) {
+        if (itemText(i).compare(text, Qt::CaseInsensitive) == 0)
+            return itemData(i).toString();
+    }
+    if (text.compare(computerEntry(), Qt::CaseInsensitive) == 0)
+        return QString();
+    // A database name, or the place alone when exactly one zone has it.
+    const QStringList names = BirthZone::PlaceNames();
+    std::optional<QString> found;
+    for (const QString &name : names) {
+        if (name.compare(text, Qt::CaseInsensitive) == 0)
+            return name;
+        if (BirthZone::PlaceOf(name.toLatin1()).compare(text, Qt::CaseInsensitive) == 0) {
+            if (found)
+                return std::nullopt;
+            found = name;
+        }
+    }
+    if (found)
+        return found;
+    // A name the database has that the list leaves out (an older name, Etc/GMT+5).
+    if (BirthZone::IsDatabaseName(text.toLatin1()) && text.toLatin1() == text.toUtf8())
+        return text;
+    return std::nullopt;
+}
+
+void PlaceBox::setZoneName(const QString &name)
+{
+    if (name.isEmpty()) {
+        setCurrentIndex(0);
+        return;
+    }
+    listPlaces();
+    const int at = findData(name);
+    if (at >= 0)
+        setCurrentIndex(at);
+    else
+        setEditText(name);
+}
