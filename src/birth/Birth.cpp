@@ -21,8 +21,8 @@ const QTime kNoon(12, 0);
 
 QString clockText(QTime time)
 {
-    return Translations::textLocale().toString(
-        time, QCoreApplication::translate("SunMoment", "HH:mm"));
+    return Translations::textLocale().toString(time,
+                                               QCoreApplication::translate("SunMoment", "HH:mm"));
 }
 
 // "02:30 on March 26, 2023": a clock time on the birth's day, in the user's language.
@@ -30,8 +30,8 @@ QString clockOnDay(QTime time, const modZelvane::BirthDetails &details)
 {
     //: A time on a day: %1 the time ("02:30"), %2 the date ("March 26, 2023").
     return Texts::tr("%1 on %2")
-        .arg(clockText(time), EngineText::BirthDateText(details.strBirthMonth,
-                                                        details.intBirthDay, details.intBirthYear));
+        .arg(clockText(time), EngineText::BirthDateText(details.strBirthMonth, details.intBirthDay,
+                                                        details.intBirthYear));
 }
 
 // The clock in a zone at a moment, with the date when it is not the birth's day.
@@ -92,7 +92,10 @@ QString TimeText(const Time &time)
 Settled Settle(const modZelvane::BirthDetails &details)
 {
     const auto month = modZelvane::MonthPosition(details.strBirthMonth);
-    const QDate day(details.intBirthYear, month ? *month + 1 : 0, details.intBirthDay);
+    // 29 February 1900, which reading files of earlier versions may hold, is the day after 28
+    // February: 1 March.
+    const QDate first(details.intBirthYear, month ? *month + 1 : 1, 1);
+    const QDate day = first.addDays(details.intBirthDay - 1);
     const QString timeText = QString::fromStdString(details.strBirthTime);
     std::optional<Time> time;
     if (!timeText.trimmed().isEmpty()) {

@@ -28,9 +28,8 @@ std::set<int> offsetsNear(const QTimeZone &zone, qint64 clockAsUtc)
     const qint64 to = clockAsUtc + 2 * kDay;
     std::set<int> offsets{offsetAt(zone, from), offsetAt(zone, to)};
     if (zone.hasTransitions()) {
-        const auto changes =
-            zone.transitions(QDateTime::fromSecsSinceEpoch(from, QTimeZone::utc()),
-                             QDateTime::fromSecsSinceEpoch(to, QTimeZone::utc()));
+        const auto changes = zone.transitions(QDateTime::fromSecsSinceEpoch(from, QTimeZone::utc()),
+                                              QDateTime::fromSecsSinceEpoch(to, QTimeZone::utc()));
         for (const QTimeZone::OffsetData &change : changes)
             offsets.insert(change.offsetFromUtc);
     }
@@ -66,8 +65,8 @@ LocalTime Resolve(QDate day, QTime time, const QTimeZone &zone)
     // a day before.
     local.kind = LocalTime::Kind::Skipped;
     const int before = offsetAt(zone, clock - kDay);
-    const auto after = zone.nextTransition(
-        QDateTime::fromSecsSinceEpoch(clock - before - kDay, QTimeZone::utc()));
+    const auto after =
+        zone.nextTransition(QDateTime::fromSecsSinceEpoch(clock - before - kDay, QTimeZone::utc()));
     const qint64 jump = after.atUtc.isValid() ? after.atUtc.toSecsSinceEpoch() : clock - before;
     local.moments = {jump, jump};
     local.offsets = {before, after.atUtc.isValid() ? after.offsetFromUtc : before};

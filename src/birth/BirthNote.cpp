@@ -18,8 +18,8 @@ struct Texts {
 
 QString signName(int sign)
 {
-    return EngineText::SignText(modZelvane::SignTable[static_cast<std::size_t>((sign + 12) % 12)]
-                                    .SignName);
+    return EngineText::SignText(
+        modZelvane::SignTable[static_cast<std::size_t>((sign + 12) % 12)].SignName);
 }
 
 QString clockForm()
@@ -33,8 +33,8 @@ QString dayText(qint64 utc, const QTimeZone &zone)
 {
     //: The day of a sign's change, as QDateTime formats it: "20 March".
     const QString form = QCoreApplication::translate("SunMoment", "d MMMM");
-    return Translations::textLocale().toString(
-        QDateTime::fromSecsSinceEpoch(utc + 30, zone).date(), form);
+    return Translations::textLocale().toString(QDateTime::fromSecsSinceEpoch(utc + 30, zone).date(),
+                                               form);
 }
 
 // "1 h 50 min": how long from one moment to the other, to the minute.
@@ -75,12 +75,11 @@ QString MomentText(qint64 utc, const QTimeZone &zone, const QString &form)
 
 QString BornText(const modZelvane::BirthDetails &details)
 {
-    const QString date = EngineText::BirthDateText(details.strBirthMonth, details.intBirthDay,
-                                                   details.intBirthYear);
-    const QString place =
-        details.strBirthZone.empty()
-            ? QString()
-            : BirthZone::PlaceOf(QByteArray::fromStdString(details.strBirthZone));
+    const QString date =
+        EngineText::BirthDateText(details.strBirthMonth, details.intBirthDay, details.intBirthYear);
+    const QString place = details.strBirthZone.empty()
+                              ? QString()
+                              : BirthZone::PlaceOf(QByteArray::fromStdString(details.strBirthZone));
     const auto time = Birth::ParseTime(QString::fromStdString(details.strBirthTime));
     if (time) {
         QString clock = Translations::textLocale().toString(time->time, clockForm());
@@ -103,8 +102,7 @@ QStringList CuspLines(const Birth::Moment &moment)
     const BirthMoment::Sky sky = BirthMoment::SkyAt(moment.utc);
     const QDate day = moment.day;
     const QString form = clockForm();
-    const auto near = [&](const std::optional<BirthMoment::Crossing> &crossing, int from,
-                          int to) {
+    const auto near = [&](const std::optional<BirthMoment::Crossing> &crossing, int from, int to) {
         if (!crossing)
             return false;
         const qint64 days = day.daysTo(localDay(crossing->moment, moment.zone));
@@ -127,10 +125,9 @@ QStringList CuspLines(const Birth::Moment &moment)
                              "at noon, in %1; born before %3, your Sun was still in %4. A time "
                              "of birth settles it.")
                        .arg(sign, at,
-                            EngineText::ZoneTimeText(
-                                QDateTime::fromSecsSinceEpoch(entered.moment + 30,
-                                                              QTimeZone::utc()),
-                                moment.zone, form),
+                            EngineText::ZoneTimeText(QDateTime::fromSecsSinceEpoch(
+                                                         entered.moment + 30, QTimeZone::utc()),
+                                                     moment.zone, form),
                             signName(sky.sign - 1));
         } else {
             //: %1 the reading's sign, %2 the day before the birth, %3 the time.

@@ -165,8 +165,7 @@ private:
         if (take('J'))
             ok = number(3, 1, 365);
         else if (take('M'))
-            ok = number(2, 1, 12) && take('.') && number(1, 1, 5) && take('.') &&
-                 number(1, 0, 6);
+            ok = number(2, 1, 12) && take('.') && number(1, 1, 5) && take('.') && number(1, 0, 6);
         else
             ok = number(3, 0, 365);
         if (ok && take('/'))

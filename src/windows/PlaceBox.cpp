@@ -40,8 +40,8 @@ void PlaceBox::listPlaces()
     const int chosen = currentIndex();
     // The computer's zone by name, now that it is looked up.
     const BirthZone::Computer computer = BirthZone::ComputerZone();
-    setItemText(0, computerEntry() + QStringLiteral(" (") + QString::fromLatin1(computer.name) +
-                       u')');
+    setItemText(0,
+                computerEntry() + QStringLiteral(" (") + QString::fromLatin1(computer.name) + u')');
     QStringList entries;
     QStringList names = BirthZone::PlaceNames();
     std::vector<std::pair<QString, QString>> places;

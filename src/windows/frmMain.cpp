@@ -263,8 +263,10 @@ void frmMain::fitToScreen()
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(m_client);
     setCentralWidget(scroll);
-    // On a window already shown, the layout would show it only when events are next handled.
-    scroll->setVisible(isVisible());
+    // On a window already shown, the layout would show it only when events are next handled;
+    // on one not yet shown it shows with the window (hiding it here would keep it hidden).
+    if (isVisible())
+        scroll->show();
     setFixedSize(Layout::ScrolledSize(this, whole, room));
 }
 

@@ -174,10 +174,9 @@ void TestCommandLine::printsAndEnds_data()
                              << QByteArrayList{"Zelvane reading for you, born March 21, 1980\n",
                                                "\nSun Sign Characteristics\nSun Sign: Aries\n",
                                                "Born on the cusp of Pisces and Aries: signs "
-                                               "change around this day.\nIn 1980 the Sun "
-                                               "entered Aries on 20 March at 12:10 CET (11:10 "
-                                               "UTC): born before then, your Sun was in "
-                                               "Pisces; born after, in Aries.\n",
+                                               "change around this day.\nThe Sun had already "
+                                               "entered Aries the day before, on 20 March at "
+                                               "12:10 CET (11:10 UTC).\n",
                                                "\nHealth Problems\n",
                                                "\nAssociated Homeopathy Medicine\n",
                                                "Homeopathy Medicine Name: CALCAREA PHOSPHORICA\n",
@@ -284,26 +283,71 @@ void TestCommandLine::printsAndEnds_data()
         << QByteArray();
     QTest::newRow("time in another zone")
         << QStringList{"--reading", "2000-03-20", "--time", "16:30", "--zone", "Asia/Tokyo"} << 0
-        << QByteArrayList{"In 2000 the Sun entered Aries on 20 March at 16:35 JST (07:35 UTC): "
-                          "born before then, your Sun was in Pisces; born after, in Aries.\n",
+        << QByteArrayList{"born March 20, 2000 at 16:30, Tokyo time\n", "Sun Sign: Pisces\n",
+                          "The Sun was still in Pisces: it entered Aries 0 h 5 min after the "
+                          "birth, on 20 March at 16:35 JST (07:35 UTC).\n",
                           "At 2000-03-20 16:30 JST (2000-03-20 07:30 UTC) the Sun "
-                          "stood in Pisces, at longitude 359°59'.\n"}
+                          "stood in Pisces, at longitude 359°59'.\n",
+                          "This reading is not medical advice."}
+        << QByteArray();
+    // The sign is the Sun's at the time of birth, or at noon without one: the table's cut-off
+    // days said Pisces for the whole 20 March.
+    QTest::newRow("time after the change of sign")
+        << QStringList{"--reading", "1980-03-20", "--time", "14:00", "--zone", "Europe/Berlin"} << 0
+        << QByteArrayList{"Sun Sign: Aries\n", "the Sun stood in Aries, at longitude 0°04'.\n"}
+        << QByteArray();
+    QTest::newRow("noon before the change of sign")
+        << QStringList{"--reading", "1980-03-20"} << 0 << QByteArrayList{"Sun Sign: Pisces\n"}
+        << QByteArray();
+    QTest::newRow("noon after a change in the night")
+        << QStringList{"--reading", "1980-04-20"} << 0 << QByteArrayList{"Sun Sign: Taurus\n"}
+        << QByteArray();
+    QTest::newRow("zone without a time: noon there")
+        << QStringList{"--reading", "1980-03-20", "--zone", "America/New_York"} << 0
+        << QByteArrayList{"born March 20, 1980, New York time\n", "Sun Sign: Aries\n"}
+        << QByteArray();
+    QTest::newRow("UTC said once")
+        << QStringList{"--reading", "2000-03-20", "--time", "16:30", "--zone", "UTC"} << 0
+        << QByteArrayList{"At 2000-03-20 16:30 UTC the Sun stood in Aries"} << QByteArray();
+    QTest::newRow("time without its zero")
+        << QStringList{"--reading", "1980-06-21", "--time", "9:00"} << 0
+        << QByteArrayList{"born June 21, 1980 at 09:00, Berlin time\n"} << QByteArray();
+    QTest::newRow("a time the clocks skipped")
+        << QStringList{"--reading", "2023-03-26", "--time", "02:30", "--zone", "Europe/Berlin"} << 2
+        << QByteArrayList()
+        << QByteArray("zelvane: 02:30 on March 26, 2023 did not exist in Berlin: the clocks were "
+                      "put forward there from 02:00 to 03:00. Please check the time and place of "
+                      "birth.\n");
+    QTest::newRow("a time the clocks showed twice")
+        << QStringList{"--reading", "2023-10-29", "--time", "02:30", "--zone", "Europe/Berlin"} << 2
+        << QByteArrayList()
+        << QByteArray("zelvane: 02:30 on October 29, 2023 came twice in Berlin, at UTC+02:00 and "
+                      "then at UTC+01:00, when the clocks were put back. Please give the time "
+                      "with its offset: 02:30+02:00 for the first, 02:30+01:00 for the second.\n");
+    QTest::newRow("the second of the two")
+        << QStringList{"--reading",   "2023-10-29", "--time",
+                       "02:30+01:00", "--zone",     "Europe/Berlin"}
+        << 0
+        << QByteArrayList{"At 2023-10-29 02:30 CET (2023-10-29 01:30 UTC) the Sun stood in "
+                          "Scorpio"}
         << QByteArray();
     const QByteArray badTime("zelvane: the time of birth must be HH:MM, from 00:00 to 23:59: ");
     QTest::newRow("time past the day") << QStringList{"--reading", "1980-06-21", "--time", "24:00"}
                                        << 2 << QByteArrayList() << badTime + "24:00\n";
-    QTest::newRow("time without its zero")
-        << QStringList{"--reading", "1980-06-21", "--time", "9:00"} << 2 << QByteArrayList()
-        << badTime + "9:00\n";
-    QTest::newRow("unknown zone") << QStringList{"--reading", "1980-06-21", "--time",
-                                                 "09:00",     "--zone",     "Mars/Olympus"}
-                                  << 2 << QByteArrayList()
-                                  << QByteArray("zelvane: unknown time zone: Mars/Olympus\n");
+    QTest::newRow("time with seconds")
+        << QStringList{"--reading", "1980-06-21", "--time", "09:00:00"} << 2 << QByteArrayList()
+        << badTime + "09:00:00\n";
+    // Only the database's names are zones: no abbreviation, rule, path or empty name.
+    for (const char *zone : {"Mars/Olympus", "JST", "CEST", "Local", "ABC99", "Tokyo",
+                             "../../../etc/localtime", "EST5EDT,M3.2.0,M13.1.0", ""}) {
+        QTest::addRow("unknown zone %s", zone)
+            << QStringList{"--reading", "1980-06-21", "--time", "09:00", "--zone", zone} << 2
+            << QByteArrayList() << "zelvane: unknown time zone: " + QByteArray(zone) + "\n";
+    }
     QTest::newRow("time alone") << QStringList{"--time", "09:00"} << 2 << QByteArrayList()
                                 << "zelvane: --time goes with --reading." + tryHelp;
-    QTest::newRow("zone without a time")
-        << QStringList{"--reading", "1980-06-21", "--zone", "Asia/Tokyo"} << 2 << QByteArrayList()
-        << "zelvane: --zone goes with --time." + tryHelp;
+    QTest::newRow("zone alone") << QStringList{"--zone", "Asia/Tokyo"} << 2 << QByteArrayList()
+                                << "zelvane: --zone goes with --reading." + tryHelp;
 
     const QString typed = writeFile(
         m_dir, QStringLiteral("typed.zod"),

@@ -4,6 +4,7 @@
 #include "TestFiles.h"
 #include "engine/SunSign.h"
 #include "format/ReadingFile.h"
+#include "format/RtfReader.h"
 #include "platform/NativePath.h"
 #include "platform/WholeFile.h"
 
@@ -15,6 +16,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 #include <atomic>
 #include <chrono>
@@ -54,6 +56,8 @@ private slots:
     void fileCutShortWhileReadSaysSo();
     void nativeNamesComeBackWhole_data();
     void nativeNamesComeBackWhole();
+    void timeAndPlaceTravelWithTheText_data();
+    void timeAndPlaceTravelWithTheText();
 
 private:
     QTemporaryDir m_dir;
@@ -412,6 +416,67 @@ void TestReadingFile::nativeNamesComeBackWhole()
     const QString path = NativePath::FromNative(native);
     QCOMPARE(NativePath::ToNative(path), native);
     QCOMPARE(NativePath::ForDisplay(path), shown);
+}
+
+void TestReadingFile::timeAndPlaceTravelWithTheText_data()
+{
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QByteArray>("tag"); // what the file holds before the RTF's last brace
+    QTest::addColumn<QString>("birthError");
+    QTest::newRow("neither: the file of earlier versions") << ""
+                                                           << "" << QByteArray() << "";
+    QTest::newRow("a time and a place")
+        << "14:00"
+        << "Europe/Berlin" << QByteArray("{\\*\\zelvanebirth 14:00 Europe/Berlin}") << "";
+    QTest::newRow("a place alone")
+        << ""
+        << "Asia/Tokyo" << QByteArray("{\\*\\zelvanebirth - Asia/Tokyo}") << "";
+    QTest::newRow("a time with its offset")
+        << "02:30+01:00"
+        << "Europe/Berlin" << QByteArray("{\\*\\zelvanebirth 02:30+01:00 Europe/Berlin}") << "";
+    // Saved where the database knows a zone this computer's does not: the day opens, said.
+    QTest::newRow("a zone this computer lacks")
+        << "14:00"
+        << "Mars/Olympus" << QByteArray("{\\*\\zelvanebirth 14:00 Mars/Olympus}")
+        << "its place of birth, Mars/Olympus, is not a time zone this computer knows";
+}
+
+// The time and place ride in the text as a destination RTF readers skip: the four lines keep
+// their form, so earlier versions open the file as they did (their reader skips the
+// destination and reads the same text), and this version gives them back and the text without
+// them, byte for byte.
+void TestReadingFile::timeAndPlaceTravelWithTheText()
+{
+    QFETCH(QString, time);
+    QFETCH(QString, zone);
+    QFETCH(QByteArray, tag);
+    QFETCH(QString, birthError);
+    modZelvane::BirthDetails details = StatedDetails("Ann Lee", "March", 20, 1980);
+    details.strBirthTime = time.toStdString();
+    details.strBirthZone = zone.toStdString();
+    const QByteArray rtf = PreviewRtf(details);
+    const QByteArray content = ReadingFile::Content(rtf, details);
+    QVERIFY(content.endsWith("}\r\n" + ReadingFile::BirthDetailsBlock(details)));
+    QCOMPARE(content, rtf.chopped(1) + tag + "}\r\n" + ReadingFile::BirthDetailsBlock(details));
+    const QString path = WriteTestFile(m_dir.filePath(QStringLiteral("timed.zod")), content);
+    for (const ReadingFile::ReadResult &read :
+         {ReadingFile::Parse(content), ReadingFile::Read(path)}) {
+        QVERIFY(read.entry);
+        QCOMPARE(read.savedRtf, rtf);
+        QCOMPARE(read.birthError, birthError);
+        QCOMPARE(read.entry->time, birthError.isEmpty() ? time : QString());
+        QCOMPARE(read.entry->zone, birthError.isEmpty() ? zone : QString());
+    }
+    // The text as a reader that knows nothing of the destination reads it.
+    QTextDocument withTag;
+    QTextDocument without;
+    QVERIFY(RtfReader::Read(
+                content.first(content.size() - 2 - ReadingFile::BirthDetailsBlock(details).size()),
+                withTag)
+                .ok);
+    QVERIFY(RtfReader::Read(rtf, without).ok);
+    QCOMPARE(withTag.toPlainText(), without.toPlainText());
 }
 
 void TestReadingFile::initTestCase()

@@ -1,3 +1,5 @@
+#include "birth/Birth.h"
+#include "birth/BirthNote.h"
 #include "document/ReadingDocument.h"
 #include "engine/ReadingFields.h"
 #include "engine/SignTable.h"
@@ -89,8 +91,11 @@ Output runUnder(const QList<std::pair<QString, QString>> &variables, const QStri
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
-QString plainReading(const modZelvane::BirthDetails &details)
+// The reading of the details as the program completes them: the Sun's sign at noon in the
+// computer's zone.
+QString plainReading(modZelvane::BirthDetails details)
 {
+    Birth::Complete(details, QString(), QString());
     QTextDocument document;
     ReadingDocument::Fill(document, details);
     return document.toPlainText();
@@ -298,7 +303,7 @@ void TestTranslations::readingInTheUsersLanguage_data()
 
     QTest::newRow("German") << QStringLiteral("de-DE")
                             << QStringList{
-                                   "Zelvane-Deutung für Bob %1, geboren am 20. April 1980",
+                                   "Zelvane-Deutung für Bob %1, geboren am 19. April 1980",
                                    "Eigenschaften des Sternzeichens",
                                    "Sternzeichen: Widder",
                                    "Geboren an der Grenze zwischen Widder und Stier: Um diesen Tag "
@@ -313,7 +318,7 @@ void TestTranslations::readingInTheUsersLanguage_data()
                                    "ernste Beschwerden gehören in ärztliche Hände."};
     QTest::newRow("Spanish")
         << QStringLiteral("es-ES")
-        << QStringList{"Lectura Zelvane para Bob %1, fecha de nacimiento: 20 "
+        << QStringList{"Lectura Zelvane para Bob %1, fecha de nacimiento: 19 "
                        "de abril de 1980",
                        "Signo solar: Aries",
                        "En la cúspide entre Aries y Tauro: el signo cambia en torno a este día.",
@@ -326,7 +331,7 @@ void TestTranslations::readingInTheUsersLanguage_data()
     // The plain text has ordinary spaces where the French document has no-break ones.
     QTest::newRow("French") << QStringLiteral("fr-FR")
                             << QStringList{
-                                   "Lecture Zelvane pour Bob %1, date de naissance : 20 avril 1980",
+                                   "Lecture Zelvane pour Bob %1, date de naissance : 19 avril 1980",
                                    "Signe solaire : Bélier",
                                    "Naissance à la cuspide entre Bélier et Taureau : le signe "
                                    "change aux alentours de ce jour.",
@@ -336,7 +341,7 @@ void TestTranslations::readingInTheUsersLanguage_data()
                                    "Syndrome du canal carpien"};
     QTest::newRow("Italian") << QStringLiteral("it-IT")
                              << QStringList{
-                                    "Lettura Zelvane per Bob %1, data di nascita: 20 aprile 1980",
+                                    "Lettura Zelvane per Bob %1, data di nascita: 19 aprile 1980",
                                     "Segno solare: Ariete",
                                     "Sulla cuspide tra Ariete e Toro: il segno cambia intorno "
                                     "a questa data.",
@@ -346,7 +351,7 @@ void TestTranslations::readingInTheUsersLanguage_data()
                                     "Sindrome del tunnel carpale"};
     QTest::newRow("Brazilian Portuguese")
         << QStringLiteral("pt-BR")
-        << QStringList{"Leitura Zelvane para Bob %1, nascimento em 20 de abril de 1980",
+        << QStringList{"Leitura Zelvane para Bob %1, nascimento em 19 de abril de 1980",
                        "Signo solar: Áries",
                        "Na cúspide entre Áries e Touro: o signo muda por volta deste dia.",
                        "Elemento: Fogo",
@@ -355,23 +360,22 @@ void TestTranslations::readingInTheUsersLanguage_data()
                        "Síndrome do túnel do carpo"};
 }
 
-// The moment of a sign's change in the language's words, with its locale's month and the
-// zone's time as it was: 20 March 1980 was in winter time in Berlin.
+// The moment of a sign's change in the language's words, with the zone's time as it was: 20
+// March 1980 was in winter time in Berlin, the change after noon.
 void TestTranslations::cuspMomentInTheUsersLanguage_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("parts"); // what the sentence holds, in any order
     QTest::newRow("German") << QStringLiteral("de-DE")
-                            << QStringList{"1980", "Widder", "Fische", "März", "12:10", "11:10"};
+                            << QStringList{"Widder", "Fische", "12:10", "11:10"};
     QTest::newRow("Spanish") << QStringLiteral("es-ES")
-                             << QStringList{"1980", "Aries", "Piscis", "marzo", "12:10", "11:10"};
+                             << QStringList{"Aries", "Piscis", "12:10", "11:10"};
     QTest::newRow("French") << QStringLiteral("fr-FR")
-                            << QStringList{"1980", "Bélier", "Poissons", "mars", "12:10", "11:10"};
+                            << QStringList{"Bélier", "Poissons", "12:10", "11:10"};
     QTest::newRow("Italian") << QStringLiteral("it-IT")
-                             << QStringList{"1980", "Ariete", "Pesci", "marzo", "12:10", "11:10"};
+                             << QStringList{"Ariete", "Pesci", "12:10", "11:10"};
     QTest::newRow("Brazilian Portuguese")
-        << QStringLiteral("pt-BR")
-        << QStringList{"1980", "Áries", "Peixes", "março", "12:10", "11:10"};
+        << QStringLiteral("pt-BR") << QStringList{"Áries", "Peixes", "12:10", "11:10"};
 }
 
 void TestTranslations::cuspMomentInTheUsersLanguage()
@@ -379,15 +383,13 @@ void TestTranslations::cuspMomentInTheUsersLanguage()
     QFETCH(QString, language);
     QFETCH(QStringList, parts);
     const Translations translations(QStringList{language});
-    const char *const english = "In %1 the Sun entered %2 on %3 at %4 (%5 UTC): born before "
-                                "then, your Sun was in %6; born after, in %2.";
-    if (QCoreApplication::translate("SunMoment", english) == QLatin1String(english))
-        QSKIP("the catalogue has no translation of the moment's sentence yet");
-    const QString sentence = EngineText::CuspMomentText(
-        "March", 21, 1980, QTimeZone(QByteArrayLiteral("Europe/Berlin")));
+    modZelvane::BirthDetails details = modZelvane::AcceptBirthDetails("Ann", "March", "20", "1980");
+    QVERIFY(!Birth::Complete(details, QString(), QStringLiteral("Europe/Berlin")));
+    const QStringList notes = BirthNote::Notes(details);
+    QCOMPARE(notes.size(), 2);
     for (const QString &part : parts)
-        QVERIFY2(sentence.contains(part),
-                 qPrintable(part + QStringLiteral(" missing from ") + sentence));
+        QVERIFY2(notes.at(1).contains(part),
+                 qPrintable(part + QStringLiteral(" missing from ") + notes.at(1)));
 }
 
 void TestTranslations::readingInTheUsersLanguage()
@@ -397,7 +399,7 @@ void TestTranslations::readingInTheUsersLanguage()
     const Translations translations(QStringList{language});
     // The name is text only, in any language: its "%1" stays as typed.
     const QStringList reading =
-        plainReading(modZelvane::AcceptBirthDetails("Bob %1", "April", "20", "1980")).split(u'\n');
+        plainReading(modZelvane::AcceptBirthDetails("Bob %1", "April", "19", "1980")).split(u'\n');
     qsizetype from = 0;
     for (const QString &line : lines) {
         const qsizetype at = reading.indexOf(line, from);

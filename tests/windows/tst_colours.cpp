@@ -128,7 +128,9 @@ QList<Finding> textsOf(QWidget *window)
             byText(qobject_cast<QAbstractButton *>(widget)) ||
             byText(qobject_cast<QLineEdit *>(widget)))
             continue;
-        if (auto *list = qobject_cast<QComboBox *>(widget); list && list->count() > 0) {
+        // An editable list's text is its line's, measured as a line.
+        if (auto *list = qobject_cast<QComboBox *>(widget);
+            list && list->count() > 0 && !list->isEditable()) {
             const int index = list->currentIndex();
             const QString text = list->currentText();
             add(

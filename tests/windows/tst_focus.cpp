@@ -140,8 +140,10 @@ void TestFocus::everyFocusIsSeen()
     QStringList unseen;
     int focusable = 0;
     for (QWidget *control : window->findChildren<QWidget *>()) {
+        // A control that hands its focus on (the place field's line) is seen as the one it
+        // hands it to.
         if (!(control->focusPolicy() & Qt::TabFocus) || !control->isVisibleTo(window) ||
-            !control->isEnabled() || control->visibleRegion().isEmpty())
+            !control->isEnabled() || control->visibleRegion().isEmpty() || control->focusProxy())
             continue;
         ++focusable;
         if (QWidget *focused = QApplication::focusWidget())

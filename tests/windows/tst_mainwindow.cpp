@@ -44,6 +44,8 @@ private slots:
     void opensWithListsPreset();
     void refusedInputKeepsEverything_data();
     void refusedInputKeepsEverything();
+    void timeAndPlaceOfBirth_data();
+    void timeAndPlaceOfBirth();
     void capricornReading();
     void symptomsOnePerLine_data();
     void symptomsOnePerLine();
@@ -77,6 +79,8 @@ private:
 void TestMainWindow::initTestCase()
 {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.path());
+    // The computer's zone, which the place of birth starts with.
+    qputenv("TZ", "UTC");
 }
 
 void TestMainWindow::init()
@@ -130,7 +134,120 @@ void TestMainWindow::opensWithListsPreset()
     QCOMPARE(txtName->nextInFocusChain(), cboMonth);
     QCOMPARE(cboMonth->nextInFocusChain(), cboDate);
     QCOMPARE(cboDate->nextInFocusChain(), cboYear);
-    QCOMPARE(cboYear->nextInFocusChain(), cmdProceed);
+    auto *txtTime = Named<QLineEdit>(w, "txtTime");
+    auto *cboPlace = Named<QComboBox>(w, "cboPlace");
+    QCOMPARE(cboYear->nextInFocusChain(), txtTime);
+    QCOMPARE(txtTime->nextInFocusChain(), cboPlace);
+    QCOMPARE(cboPlace->lineEdit()->nextInFocusChain(), cmdProceed);
+    // A fresh start: the time not known, the computer's zone, the zones not listed yet.
+    QVERIFY(txtTime->text().isEmpty());
+    QCOMPARE(cboPlace->currentText(), QStringLiteral("This computer's time zone"));
+    QCOMPARE(cboPlace->count(), 1);
+    QCOMPARE(txtTime->accessibleName(), QStringLiteral("Time of birth"));
+    QCOMPARE(cboPlace->accessibleName(), QStringLiteral("Place of birth"));
+    QCOMPARE(Named<QLabel>(w, "lblTime")->buddy(), txtTime);
+    QCOMPARE(Named<QLabel>(w, "lblPlace")->buddy(), cboPlace);
+    // Listed when first used, the computer's zone then named.
+    cboPlace->setFocus();
+    QVERIFY(cboPlace->count() > 300);
+    QCOMPARE(cboPlace->currentText(), QStringLiteral("This computer's time zone (UTC)"));
+}
+
+void TestMainWindow::timeAndPlaceOfBirth_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("place"); // typed, or empty for the computer's zone (UTC here)
+    QTest::addColumn<QString>("sign");  // empty: refused
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");
+    // The Sun entered Aries on 20 March 1980 at 11:09:40 UTC.
+    QTest::newRow("noon here, after the change") << 1980 << 3 << 20 << ""
+                                                 << ""
+                                                 << "Aries"
+                                                 << ""
+                                                 << "";
+    QTest::newRow("noon in Berlin, before it") << 1980 << 3 << 20 << ""
+                                               << "Berlin"
+                                               << "Pisces"
+                                               << ""
+                                               << "";
+    QTest::newRow("a time in Berlin, after it") << 1980 << 3 << 20 << "14:00"
+                                                << "Berlin (Europe/Berlin)"
+                                                << "Aries"
+                                                << ""
+                                                << "";
+    QTest::newRow("noon in Tokyo, before it") << 1980 << 3 << 20 << "12:00"
+                                              << "tokyo"
+                                              << "Pisces"
+                                              << ""
+                                              << "";
+    QTest::newRow("a morning in New York, after it") << 1980 << 3 << 20 << "9:30"
+                                                     << "America/New_York"
+                                                     << "Aries"
+                                                     << ""
+                                                     << "";
+    QTest::newRow("not a time")
+        << 1980 << 3 << 20 << "2pm"
+        << ""
+        << ""
+        << "Please enter the time of birth as hours and minutes, such as 14:30, or leave it "
+           "empty if it is not known."
+        << "txtTime";
+    QTest::newRow("a time the clocks skipped")
+        << 2023 << 3 << 26 << "02:30"
+        << "Berlin"
+        << ""
+        << "02:30 on March 26, 2023 did not exist in Berlin: the clocks were put forward there "
+           "from 02:00 to 03:00. Please check the time and place of birth."
+        << "txtTime";
+    QTest::newRow("no such place")
+        << 1980 << 3 << 20 << ""
+        << "Atlantis"
+        << ""
+        << "\"Atlantis\" is not a place this computer knows a time zone for. Please choose the "
+           "place of birth from the list, or keep this computer's time zone."
+        << "cboPlace";
+}
+
+// The reading's sign is the Sun's at the time and place of birth, or at noon there; what
+// cannot be a moment is refused with its reason, the focus on the field to mend, and the
+// reading before kept.
+void TestMainWindow::timeAndPlaceOfBirth()
+{
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(QString, time);
+    QFETCH(QString, place);
+    QFETCH(QString, sign);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    frmMain &w = *m_window;
+    auto *cboPlace = Named<QComboBox>(w, "cboPlace");
+    Named<QLineEdit>(w, "txtTime")->setText(time);
+    if (!place.isEmpty()) {
+        cboPlace->setFocus();
+        cboPlace->setEditText(place);
+    }
+    Proceed(w, QStringLiteral("Ann"), month - 1, day - 1, year - 1900);
+    if (sign.isEmpty()) {
+        QCOMPARE(m_desktop->messages.size(), 1);
+        QCOMPARE(m_desktop->messages.first().text, message);
+        QCOMPARE(frontPage(w, "pages"), QStringLiteral("fraMain"));
+        QCOMPARE(QApplication::focusWidget(), w.findChild<QWidget *>(focus));
+        QVERIFY(w.reading().details.strSunSign.empty());
+        return;
+    }
+    QVERIFY(m_desktop->messages.isEmpty());
+    QCOMPARE(ResultValue(w, 0)->text(), sign);
+    // The choices stay for the next reading while the program runs.
+    QTest::mouseClick(Named<QPushButton>(w, "cmdBack"), Qt::LeftButton);
+    QCOMPARE(Named<QLineEdit>(w, "txtTime")->text(), time);
+    if (!place.isEmpty())
+        QVERIFY(!w.reading().details.strBirthZone.empty());
 }
 
 void TestMainWindow::refusedInputKeepsEverything_data()
@@ -406,41 +523,47 @@ void TestMainWindow::cuspNoteOnFirstSubPage_data()
 {
     QTest::addColumn<int>("month");
     QTest::addColumn<int>("day");
-    QTest::addColumn<QString>("note");
-    const QString aries = "Born on the cusp of Aries and Taurus: signs change around this day.";
-    QTest::newRow("20 April") << 3 << 20 << aries;
-    QTest::newRow("21 April") << 3 << 21 << aries;
-    QTest::newRow("19 April") << 3 << 19 << "";
-    QTest::newRow("22 April") << 3 << 22 << "";
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<QString>("moment"); // the note's second line, or empty for no note
+    // The Sun entered Taurus on 20 April 1900 (the year list's first) at 13:27 UTC, the
+    // computer's zone here.
+    QTest::newRow("20 April") << 3 << 20 << "Aries"
+                              << "On this day the Sun entered Taurus at 13:27 UTC. The reading "
+                                 "takes the Sun at noon, still in Aries; born after 13:27 UTC, "
+                                 "your Sun was in Taurus. A time of birth settles it.";
+    QTest::newRow("21 April") << 3 << 21 << "Taurus"
+                              << "The Sun had already entered Taurus the day before, on 20 April "
+                                 "at 13:27 UTC.";
+    QTest::newRow("19 April") << 3 << 19 << "Aries"
+                              << "The Sun had not yet entered Taurus: it did so the day after, on "
+                                 "20 April at 13:27 UTC.";
+    QTest::newRow("22 April") << 3 << 22 << "Taurus"
+                              << "";
 }
 
 void TestMainWindow::cuspNoteOnFirstSubPage()
 {
     QFETCH(int, month);
     QFETCH(int, day);
-    QFETCH(QString, note);
+    QFETCH(QString, sign);
+    QFETCH(QString, moment);
     frmMain &w = *m_window;
     const QSize usual = w.size();
     const QWidget *offer = Named<QWidget>(w, "fraFullBrand");
     const QRect offerPlace = offer->geometry();
     Proceed(w, QStringLiteral("Ann"), month, day - 1, 0);
     const auto *lblCusp = Named<QLabel>(w, "lblCusp");
-    QCOMPARE(lblCusp->isVisible(), !note.isEmpty());
-    if (note.isEmpty()) {
+    QCOMPARE(ResultValue(w, 0)->text(), sign);
+    QCOMPARE(lblCusp->isVisible(), !moment.isEmpty());
+    if (moment.isEmpty()) {
         QCOMPARE(w.size(), usual);
         return;
     }
-    // The note, then the moment of the change in the birth year (1900, the list's first).
+    // The note, then when the Sun changed sign and what it means for this reading.
     const QStringList lines = lblCusp->text().split(u'\n');
     QCOMPARE(lines.size(), 2);
-    QCOMPARE(lines.at(0), note);
-    QVERIFY2(lines.at(1).startsWith("In 1900 the Sun entered Taurus on 20 April at ") &&
-                 lines.at(1).endsWith(
-                     ": born before then, your Sun was in Aries; born after, in Taurus."),
-             qPrintable(lines.at(1)));
-    // The sign itself stays the table's.
-    QCOMPARE(ResultValue(w, 0)->text(),
-             day <= 20 ? QStringLiteral("Aries") : QStringLiteral("Taurus"));
+    QCOMPARE(lines.at(0), "Born on the cusp of Aries and Taurus: signs change around this day.");
+    QCOMPARE(lines.at(1), moment);
     // The note's first line beside Back, its other lines below, all of it shown: the window
     // grows by them, the offer below moving down, and is as before back on the input page.
     const QRect back = Named<QPushButton>(w, "cmdBack")->geometry();
@@ -499,7 +622,15 @@ void TestMainWindow::keyboardOnlyReading()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     for (int i = 0; i < 19; ++i)
         QTest::keyClick(Named<QComboBox>(w, "cboDate"), Qt::Key_Down); // 20
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);         // the year
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(w, "txtTime"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("23:30"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Named<QComboBox>(w, "cboPlace"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Europe/Paris"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); // closes the suggestions
+    QCOMPARE(QApplication::focusWidget(), Named<QComboBox>(w, "cboPlace"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), cmdProceed);
     QTest::keyClick(cmdProceed, Qt::Key_Space);
@@ -529,6 +660,10 @@ void TestMainWindow::keysAndShortcuts_data()
         << KeyOutcome::Reading;
     QTest::newRow("Enter in the year list")
         << "cboYear" << int(Qt::Key_Return) << Qt::KeyboardModifiers() << "" << KeyOutcome::Reading;
+    QTest::newRow("Enter in the time box")
+        << "txtTime" << int(Qt::Key_Return) << Qt::KeyboardModifiers() << "" << KeyOutcome::Reading;
+    QTest::newRow("Enter in the place box") << "cboPlace" << int(Qt::Key_Return)
+                                            << Qt::KeyboardModifiers() << "" << KeyOutcome::Reading;
     QTest::newRow("Shift+Enter in the name box")
         << "txtName" << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier) << ""
         << KeyOutcome::Nothing;

@@ -23,6 +23,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -97,6 +98,7 @@ private slots:
 
     void openingShowsWhatAProceedShows_data();
     void openingShowsWhatAProceedShows();
+    void timeAndPlaceComeBack();
     void refusedFileKeepsTheWindow_data();
     void refusedFileKeepsTheWindow();
     void menuEntryAsksThroughTheSeam();
@@ -138,14 +140,15 @@ void TestOpenReading::openingShowsWhatAProceedShows_data()
                                   << "Capricorn" << true;
     QTest::newRow("saved, LF only") << LfOnly(saved("Ann Lee", "March", 21, 1980)) << "Ann Lee"
                                     << "Aries" << true;
+    // The Sun entered Virgo on 23 August 2050: the sign of the day is the Sun's.
     QTest::newRow("four lines alone, CR LF") << linesOnly("Bo", "August", 22, 2050) << "Bo"
-                                             << "Virgo" << true;
+                                             << "Leo" << true;
     QTest::newRow("four lines alone, LF only")
         << LfOnly(linesOnly("Bo", "August", 21, 1900)) << "Bo"
         << "Leo" << true;
     QTest::newRow("accents and RTF specials")
         << saved("Zoë {Ångström} \\par", "June", 21, 1975) << "Zoë {Ångström} \\par"
-        << "Cancer" << true;
+        << "Gemini" << true;
     // Saved by earlier versions, it opens as it did; typed, it is refused: the day never was.
     QTest::newRow("29 February 1900") << linesOnly("Ann", "February", 29, 1900) << "Ann"
                                       << "Pisces" << false;
@@ -194,6 +197,46 @@ void TestOpenReading::openingShowsWhatAProceedShows()
 
 // Each reason the reader can give is tested with the reader; here, what the window does with
 // one: the kinds of file only a path can be, and one content.
+// A reading saved with a time and place opens with them in their fields and the same sign;
+// the next proceed keeps them, as typed ones are kept.
+void TestOpenReading::timeAndPlaceComeBack()
+{
+    frmMain &w = *m_window;
+    Named<QLineEdit>(w, "txtTime")->setText(QStringLiteral("14:00"));
+    auto *cboPlace = Named<QComboBox>(w, "cboPlace");
+    cboPlace->setFocus();
+    cboPlace->setEditText(QStringLiteral("Berlin"));
+    Proceed(w, QStringLiteral("Ann Lee"), 2, 19, 80); // 20 March 1980, after the change
+    QCOMPARE(ResultValue(w, 0)->text(), QStringLiteral("Aries"));
+    const modZelvane::BirthDetails details = w.reading().details;
+    QCOMPARE(details.strBirthTime, std::string("14:00"));
+    QCOMPARE(details.strBirthZone, std::string("Europe/Berlin"));
+    const QString path = write(QStringLiteral("timed.zod"), SavedReading(details));
+
+    frmMain fresh;
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    fresh.openReadingFile(path);
+    QVERIFY(m_desktop->messages.isEmpty());
+    QCOMPARE(Named<QLineEdit>(fresh, "txtTime")->text(), QStringLiteral("14:00"));
+    QCOMPARE(Named<QComboBox>(fresh, "cboPlace")->currentText(),
+             QStringLiteral("Berlin (Europe/Berlin)"));
+    QCOMPARE(ResultValue(fresh, 0)->text(), QStringLiteral("Aries"));
+    QCOMPARE(fresh.reading().details.strBirthZone, std::string("Europe/Berlin"));
+    // Without the time the same day is the Sun's at noon in Berlin: Pisces.
+    const QString untimed = write(QStringLiteral("untimed.zod"),
+                                  SavedReading(AcceptedDetails("Ann Lee", "March", 20, 1980)));
+    qputenv("TZ", "Europe/Berlin");
+    const auto restore = qScopeGuard([] { qunsetenv("TZ"); });
+    frmMain other;
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    other.openReadingFile(untimed);
+    QVERIFY(Named<QLineEdit>(other, "txtTime")->text().isEmpty());
+    QCOMPARE(Named<QComboBox>(other, "cboPlace")->currentIndex(), 0);
+    QCOMPARE(ResultValue(other, 0)->text(), QStringLiteral("Pisces"));
+}
+
 void TestOpenReading::refusedFileKeepsTheWindow_data()
 {
     QTest::addColumn<FileKind>("kind");

@@ -6,6 +6,7 @@
 #include "PrintCommand.h"
 #include "SavedReadings.h"
 #include "TestFiles.h"
+#include "birth/Birth.h"
 #include "engine/SunSign.h"
 #include "format/ReadingFile.h"
 #include "format/RtfWriter.h"
@@ -253,17 +254,13 @@ void TestPreview::carriesTheCuspNote_data()
 {
     QTest::addColumn<QByteArray>("zone"); // the computer's
     QTest::addColumn<QString>("moment");
-    const QString after = QStringLiteral(": born before then, your Sun was in Sagittarius; born "
-                                         "after, in Capricorn.");
+    const QString before = QStringLiteral("The Sun had not yet entered Capricorn: it did so the "
+                                          "day after, on 22 December at ");
     QTest::newRow("Berlin, in winter")
-        << QByteArray("Europe/Berlin")
-        << "In 1990 the Sun entered Capricorn on 22 December at 04:07 CET (03:07 UTC)" + after;
+        << QByteArray("Europe/Berlin") << before + "04:07 CET (03:07 UTC).";
     QTest::newRow("London, on UTC's time but not UTC")
-        << QByteArray("Europe/London")
-        << "In 1990 the Sun entered Capricorn on 22 December at 03:07 GMT (03:07 UTC)" + after;
-    QTest::newRow("UTC: the time once")
-        << QByteArray("UTC")
-        << "In 1990 the Sun entered Capricorn on 22 December at 03:07 UTC" + after;
+        << QByteArray("Europe/London") << before + "03:07 GMT (03:07 UTC).";
+    QTest::newRow("UTC: the time once") << QByteArray("UTC") << before + "03:07 UTC.";
 }
 
 void TestPreview::carriesTheCuspNote()
@@ -280,12 +277,13 @@ void TestPreview::carriesTheCuspNote()
             qputenv("TZ", saved);
     });
     m_reading = capricornReading();
-    m_reading.details.intBirthDay = 21; // 21 December
+    m_reading.details.intBirthDay = 21; // 21 December: the Sun still in Sagittarius at noon
+    QVERIFY(!Birth::ChooseSunSign(m_reading.details));
     frmSave preview(m_reading);
     const QStringList lines = preview.RTB->toPlainText().split(u'\n');
     const qsizetype note = lines.indexOf(
         "Born on the cusp of Sagittarius and Capricorn: signs change around this day.");
-    QCOMPARE(note, lines.indexOf(QStringLiteral("Sun Sign: Capricorn")) + 1);
+    QCOMPARE(note, lines.indexOf(QStringLiteral("Sun Sign: Sagittarius")) + 1);
     QCOMPARE(lines.value(note + 1), moment);
 }
 
