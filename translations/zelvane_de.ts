@@ -8,6 +8,12 @@
         <extracomment>A birth date: %1 is the month&apos;s name, %2 the day, %3 the year.</extracomment>
         <translation>%2. %1 %3</translation>
     </message>
+    <message>
+        <source>1</source>
+        <comment>the first day of a month</comment>
+        <extracomment>The first day of a month as a date writes it: &quot;1er mai 1980&quot; in French.</extracomment>
+        <translation>1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -163,6 +169,11 @@
     <message>
         <source>--time goes with --reading.</source>
         <translation>--time ist nur zusammen mit --reading möglich.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Joins the parts of an error message: the program&apos;s name and the message (&quot;zelvane: the year must be...&quot;), or what failed and why (&quot;the reading could not be written to standard output: it is closed&quot;). French puts a no-break space before the colon.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -321,12 +332,12 @@
         <translation>Gebräuchlicher Name</translation>
     </message>
     <message>
-        <source>Remedy for following Symptoms:</source>
-        <translation>Hilft bei folgenden Beschwerden:</translation>
-    </message>
-    <message>
         <source>Side Effects</source>
         <translation>Nebenwirkungen</translation>
+    </message>
+    <message>
+        <source>Traditionally used for:</source>
+        <translation>Traditionell angewendet bei:</translation>
     </message>
 </context>
 <context>
@@ -395,10 +406,6 @@
 <context>
     <name>RemedyTable</name>
     <message>
-        <source>Homeopathic medicines normally have no side effects. A temporary aggravation of the symptoms, followed by their gradual reduction, is a good sign that the medicine is working.</source>
-        <translation>Homöopathische Mittel haben in der Regel keine Nebenwirkungen. Verstärken sich die Beschwerden kurz und klingen dann allmählich ab, ist das ein gutes Zeichen: Das Mittel wirkt.</translation>
-    </message>
-    <message>
         <source>Iron Phosphate</source>
         <translation>Eisenphosphat</translation>
     </message>
@@ -429,24 +436,6 @@ Nasenbluten</translation>
     <message>
         <source>Lime Water, Phosphoric Acid</source>
         <translation>Kalkwasser, Phosphorsäure</translation>
-    </message>
-    <message>
-        <source>Carpal tunnel syndrome<byte value="xd"/>
-Osteoarthritis<byte value="xd"/>
-Osteoporosis<byte value="xd"/>
-Backache<byte value="xd"/>
-Sleeplessness<byte value="xd"/>
-Allergies<byte value="xd"/>
-Anemic children whoa re peevish and flabby<byte value="xd"/>
-Headache</source>
-        <translation>Karpaltunnelsyndrom<byte value="xd"/>
-Arthrose<byte value="xd"/>
-Osteoporose<byte value="xd"/>
-Rückenschmerzen<byte value="xd"/>
-Schlaflosigkeit<byte value="xd"/>
-Allergien<byte value="xd"/>
-Blutarme Kinder, die quengelig und schlaff sind<byte value="xd"/>
-Kopfschmerzen</translation>
     </message>
     <message>
         <source>Sulphate of Sodium-Glauber&apos;s Salt</source>
@@ -557,34 +546,8 @@ Rheuma</translation>
         <translation>Feuerstein</translation>
     </message>
     <message>
-        <source>Weakness<byte value="xd"/>
-Sweating<byte value="xd"/>
-Sensitivity to cold<byte value="xd"/>
-Nervousness<byte value="xd"/>
-Restless<byte value="xd"/>
-Fidgety<byte value="xd"/>
-Abcess<byte value="xd"/>
-Convulsions<byte value="xd"/>
-Chronic headaches<byte value="xd"/>
-Fistula</source>
-        <translation>Schwäche<byte value="xd"/>
-Schwitzen<byte value="xd"/>
-Kälteempfindlichkeit<byte value="xd"/>
-Nervosität<byte value="xd"/>
-Unruhe<byte value="xd"/>
-Zappeligkeit<byte value="xd"/>
-Abszess<byte value="xd"/>
-Krampfanfälle<byte value="xd"/>
-Chronische Kopfschmerzen<byte value="xd"/>
-Fistel</translation>
-    </message>
-    <message>
         <source>Fluoride of Lime</source>
         <translation>Calciumfluorid</translation>
-    </message>
-    <message>
-        <source>Calcaria Flour</source>
-        <translation>Calc Fluor</translation>
     </message>
     <message>
         <source>Hard glands<byte value="xd"/>
@@ -659,30 +622,6 @@ Frösteln</translation>
         <translation>Kali Phos</translation>
     </message>
     <message>
-        <source>Nervous problems<byte value="xd"/>
-Prostration<byte value="xd"/>
-Weakness<byte value="xd"/>
-Fatigue<byte value="xd"/>
-Depression<byte value="xd"/>
-Gangarene<byte value="xd"/>
-Malignant tumor<byte value="xd"/>
-Anxiety<byte value="xd"/>
-Weakness of sight<byte value="xd"/>
-Bad breath<byte value="xd"/>
-Diarrhea</source>
-        <translation>Nervenleiden<byte value="xd"/>
-Entkräftung<byte value="xd"/>
-Schwäche<byte value="xd"/>
-Erschöpfung<byte value="xd"/>
-Depression<byte value="xd"/>
-Wundbrand<byte value="xd"/>
-Bösartige Tumoren<byte value="xd"/>
-Angstzustände<byte value="xd"/>
-Sehschwäche<byte value="xd"/>
-Mundgeruch<byte value="xd"/>
-Durchfall</translation>
-    </message>
-    <message>
         <source>Potassium Sulphate</source>
         <translation>Kaliumsulfat</translation>
     </message>
@@ -699,6 +638,78 @@ Eczema</source>
 Rheumatische Kopfschmerzen<byte value="xd"/>
 Kopfschuppen<byte value="xd"/>
 Ekzeme</translation>
+    </message>
+    <message>
+        <source>Homeopathy holds that its remedies seldom have side effects, and regards a passing aggravation of the symptoms as a sign that the remedy is acting. Symptoms that worsen or last belong with a doctor.</source>
+        <translation>Nach homöopathischer Lehre haben die Mittel kaum Nebenwirkungen; eine kurze Erstverschlimmerung gilt als Zeichen ihrer Wirkung. Was sich verschlimmert oder anhält, gehört in ärztliche Hände.</translation>
+    </message>
+    <message>
+        <source>Carpal tunnel syndrome<byte value="xd"/>
+Osteoarthritis<byte value="xd"/>
+Osteoporosis<byte value="xd"/>
+Backache<byte value="xd"/>
+Sleeplessness<byte value="xd"/>
+Allergies<byte value="xd"/>
+Anemic children who are peevish and flabby<byte value="xd"/>
+Headache</source>
+        <translation>Karpaltunnelsyndrom<byte value="xd"/>
+Arthrose<byte value="xd"/>
+Osteoporose<byte value="xd"/>
+Rückenschmerzen<byte value="xd"/>
+Schlaflosigkeit<byte value="xd"/>
+Allergien<byte value="xd"/>
+Blutarme Kinder, die quengelig und schlaff sind<byte value="xd"/>
+Kopfschmerzen</translation>
+    </message>
+    <message>
+        <source>Weakness<byte value="xd"/>
+Sweating<byte value="xd"/>
+Sensitivity to cold<byte value="xd"/>
+Nervousness<byte value="xd"/>
+Restless<byte value="xd"/>
+Fidgety<byte value="xd"/>
+Abscess<byte value="xd"/>
+Convulsions<byte value="xd"/>
+Chronic headaches<byte value="xd"/>
+Fistula</source>
+        <translation>Schwäche<byte value="xd"/>
+Schwitzen<byte value="xd"/>
+Kälteempfindlichkeit<byte value="xd"/>
+Nervosität<byte value="xd"/>
+Unruhe<byte value="xd"/>
+Zappeligkeit<byte value="xd"/>
+Abszess<byte value="xd"/>
+Krampfanfälle<byte value="xd"/>
+Chronische Kopfschmerzen<byte value="xd"/>
+Fistel</translation>
+    </message>
+    <message>
+        <source>Calcarea Fluor</source>
+        <translation>Calcarea Fluor</translation>
+    </message>
+    <message>
+        <source>Nervous problems<byte value="xd"/>
+Prostration<byte value="xd"/>
+Weakness<byte value="xd"/>
+Fatigue<byte value="xd"/>
+Depression<byte value="xd"/>
+Gangrene<byte value="xd"/>
+Malignant tumor<byte value="xd"/>
+Anxiety<byte value="xd"/>
+Weakness of sight<byte value="xd"/>
+Bad breath<byte value="xd"/>
+Diarrhea</source>
+        <translation>Nervenleiden<byte value="xd"/>
+Entkräftung<byte value="xd"/>
+Schwäche<byte value="xd"/>
+Erschöpfung<byte value="xd"/>
+Depression<byte value="xd"/>
+Wundbrand<byte value="xd"/>
+Bösartige Tumoren<byte value="xd"/>
+Angstzustände<byte value="xd"/>
+Sehschwäche<byte value="xd"/>
+Mundgeruch<byte value="xd"/>
+Durchfall</translation>
     </message>
 </context>
 <context>
@@ -1022,7 +1033,7 @@ Möchten Sie „%2“ ersetzen?</translation>
     </message>
     <message>
         <source>Leo rules the heart, the back and the spine, so its natives may be prone to back pain, spinal trouble and heart and circulation problems. Their great energy and pride can lead to over-strain, as they push on when they should rest. In later years there may be a risk of heart attacks, so moderation, exercise, good posture and relaxation are wise habits.</source>
-        <translation>Der Löwe regiert Herz, Rücken und Wirbelsäule; Menschen dieses Zeichens sind daher anfällig für Rückenschmerzen, Wirbelsäulenbeschwerden sowie Herz- und Kreislaufprobleme. Ihre große Energie und ihr Stolz können zu Überlastung führen, weil sie weitermachen, wenn sie eigentlich ruhen sollten. In späteren Jahren kann ein erhöhtes Risiko für Herzinfarkte bestehen; Maßhalten, Bewegung, eine gute Haltung und Entspannung sind daher kluge Gewohnheiten.</translation>
+        <translation>Der Löwe regiert Herz, Rücken und Wirbelsäule; Menschen dieses Zeichens sind daher anfällig für Rückenschmerzen, Wirbelsäulenbeschwerden sowie Herz- und Kreislaufprobleme. Ihre große Energie und ihr Stolz können zu Überlastung führen, weil sie weitermachen, wenn sie eigentlich ruhen sollten. In späteren Jahren kann ein Risiko für Herzinfarkte bestehen; Maßhalten, Bewegung, eine gute Haltung und Entspannung sind daher kluge Gewohnheiten.</translation>
     </message>
     <message>
         <source>Virgo</source>
@@ -1368,7 +1379,7 @@ Möchten Sie „%2“ ersetzen?</translation>
     </message>
     <message>
         <source>Born on the cusp of %1 and %2: signs change around this day.</source>
-        <translation>Geboren an der Grenze zwischen %1 und %2: Um diesen Tag wechselt das Zeichen.</translation>
+        <translation>Geboren am Übergang der Zeichen %1 und %2: Um diesen Tag herum wechselt das Zeichen.</translation>
     </message>
     <message>
         <source>This reading is not medical advice. Lasting or serious complaints belong with a doctor.</source>
@@ -1380,11 +1391,11 @@ Möchten Sie „%2“ ersetzen?</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month!</source>
-        <translation>Bitte geben Sie einen gültigen Tag oder Monat ein!</translation>
+        <translation>Bitte geben Sie einen gültigen Tag oder Monat an!</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
-        <translation>Bitte geben Sie einen gültigen Tag oder Monat ein!</translation>
+        <translation>Bitte geben Sie einen gültigen Tag oder Monat an!</translation>
     </message>
 </context>
 <context>
@@ -1401,10 +1412,6 @@ Möchten Sie „%2“ ersetzen?</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>QV Zelvane brings astrology and homeopathy together for the treatment of ailments. It associates a homeopathic medicine with the sun sign under which a person was born, to help cure what that sign is prone to. Copyright Larkspire Softwares. All rights reserved.</source>
-        <translation>QV Zelvane verbindet Astrologie und Homöopathie zur Behandlung von Beschwerden. Es ordnet jedem Sternzeichen ein homöopathisches Mittel zu, das bei den Leiden helfen soll, zu denen das Zeichen neigt. Copyright Larkspire Softwares. Alle Rechte vorbehalten.</translation>
-    </message>
-    <message>
         <source>Click here for more details</source>
         <translation>Hier mehr erfahren</translation>
     </message>
@@ -1415,6 +1422,10 @@ Möchten Sie „%2“ ersetzen?</translation>
     <message>
         <source>Visit us at %1</source>
         <translation>Besuchen Sie uns auf %1</translation>
+    </message>
+    <message>
+        <source>QV Zelvane brings astrology and homeopathy together: it pairs the sun sign under which a person was born with the health tendencies astrology gives that sign, and with the tissue salt that tradition associates with them. Copyright Larkspire Softwares. All rights reserved.</source>
+        <translation>QV Zelvane verbindet Astrologie und Homöopathie: Es zeigt zu jedem Sternzeichen, für welche Beschwerden es nach der Astrologie anfällig ist, und das Schüßler-Salz, das die Überlieferung damit verbindet. Copyright Larkspire Softwares. Alle Rechte vorbehalten.</translation>
     </message>
 </context>
 <context>
@@ -1489,10 +1500,6 @@ Möchten Sie „%2“ ersetzen?</translation>
     <message>
         <source>&amp;Print</source>
         <translation>&amp;Drucken</translation>
-    </message>
-    <message>
-        <source>Zelvane brings astrology and homeopathy together for the treatment of ailments. Enter your date of birth below to learn which illnesses your sun sign may make you prone to, and the homeopathic medicine that can cure them.</source>
-        <translation>Zelvane verbindet Astrologie und Homöopathie zur Behandlung von Beschwerden. Geben Sie unten Ihr Geburtsdatum ein und erfahren Sie, für welche Krankheiten Ihr Sternzeichen Sie anfällig machen kann – und welches homöopathische Mittel dagegen hilft.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1618,6 +1625,10 @@ Möchten Sie „%2“ ersetzen?</translation>
         <source>&amp;Reset Zoom</source>
         <translation>&amp;Originalgröße</translation>
     </message>
+    <message>
+        <source>Zelvane brings astrology and homeopathy together. Enter your date of birth below to learn which health tendencies astrology gives your sun sign, and the tissue salt that tradition associates with them.</source>
+        <translation>Zelvane verbindet Astrologie und Homöopathie. Wählen Sie unten Ihr Geburtsdatum und erfahren Sie, welche gesundheitlichen Anfälligkeiten die Astrologie Ihrem Sternzeichen zuschreibt und welches Schüßler-Salz die Überlieferung damit verbindet.</translation>
+    </message>
 </context>
 <context>
     <name>frmSave</name>
@@ -1688,7 +1699,7 @@ Möchten Sie „%2“ ersetzen?</translation>
 <context>
     <name>modHelp</name>
     <message>
-        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
+        <source>There may be an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
         <translation>Möglicherweise gibt es eine neuere Version dieses Programms.<byte value="xd"/>Möchten Sie nach einer Aktualisierung suchen?</translation>
     </message>
 </context>

@@ -8,6 +8,12 @@
         <extracomment>A birth date: %1 is the month&apos;s name, %2 the day, %3 the year.</extracomment>
         <translation>%2 de %1 de %3</translation>
     </message>
+    <message>
+        <source>1</source>
+        <comment>the first day of a month</comment>
+        <extracomment>The first day of a month as a date writes it: &quot;1er mai 1980&quot; in French.</extracomment>
+        <translation>1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -150,7 +156,7 @@
     <message>
         <source>At %1 (%2 UTC) the Sun stood in %3, at longitude %4°%5&apos;.</source>
         <extracomment>%1 the moment of birth in its zone, %2 the same in UTC, %3 the sign, %4 and %5 the Sun&apos;s ecliptic longitude in degrees and minutes of arc.</extracomment>
-        <translation>El %1 (%2 UTC), el Sol estaba en %3, a %4°%5&apos; de longitud.</translation>
+        <translation>En el momento del nacimiento (%1, es decir, %2 UTC), el Sol estaba en %3, a %4°%5&apos; de longitud.</translation>
     </message>
     <message>
         <source>--ingresses prints the Sun&apos;s moments of one year; it takes no reading, name, time or file.</source>
@@ -163,6 +169,11 @@
     <message>
         <source>--time goes with --reading.</source>
         <translation>--time solo se usa junto con --reading.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Joins the parts of an error message: the program&apos;s name and the message (&quot;zelvane: the year must be...&quot;), or what failed and why (&quot;the reading could not be written to standard output: it is closed&quot;). French puts a no-break space before the colon.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -321,12 +332,12 @@
         <translation>Nombre común</translation>
     </message>
     <message>
-        <source>Remedy for following Symptoms:</source>
-        <translation>Remedio para los siguientes síntomas:</translation>
-    </message>
-    <message>
         <source>Side Effects</source>
         <translation>Efectos secundarios</translation>
+    </message>
+    <message>
+        <source>Traditionally used for:</source>
+        <translation>Usos tradicionales:</translation>
     </message>
 </context>
 <context>
@@ -395,10 +406,6 @@
 <context>
     <name>RemedyTable</name>
     <message>
-        <source>Homeopathic medicines normally have no side effects. A temporary aggravation of the symptoms, followed by their gradual reduction, is a good sign that the medicine is working.</source>
-        <translation>Los remedios homeopáticos no suelen tener efectos secundarios. Si los síntomas empeoran pasajeramente y luego van remitiendo poco a poco, es buena señal: el remedio está actuando.</translation>
-    </message>
-    <message>
         <source>Iron Phosphate</source>
         <translation>Fosfato de hierro</translation>
     </message>
@@ -429,24 +436,6 @@ Sangrado de nariz</translation>
     <message>
         <source>Lime Water, Phosphoric Acid</source>
         <translation>Agua de cal, ácido fosfórico</translation>
-    </message>
-    <message>
-        <source>Carpal tunnel syndrome<byte value="xd"/>
-Osteoarthritis<byte value="xd"/>
-Osteoporosis<byte value="xd"/>
-Backache<byte value="xd"/>
-Sleeplessness<byte value="xd"/>
-Allergies<byte value="xd"/>
-Anemic children whoa re peevish and flabby<byte value="xd"/>
-Headache</source>
-        <translation>Síndrome del túnel carpiano<byte value="xd"/>
-Artrosis<byte value="xd"/>
-Osteoporosis<byte value="xd"/>
-Dolor de espalda<byte value="xd"/>
-Insomnio<byte value="xd"/>
-Alergias<byte value="xd"/>
-Niños anémicos, irritables y de carnes flojas<byte value="xd"/>
-Dolor de cabeza</translation>
     </message>
     <message>
         <source>Sulphate of Sodium-Glauber&apos;s Salt</source>
@@ -557,34 +546,8 @@ Reumatismo</translation>
         <translation>Pedernal</translation>
     </message>
     <message>
-        <source>Weakness<byte value="xd"/>
-Sweating<byte value="xd"/>
-Sensitivity to cold<byte value="xd"/>
-Nervousness<byte value="xd"/>
-Restless<byte value="xd"/>
-Fidgety<byte value="xd"/>
-Abcess<byte value="xd"/>
-Convulsions<byte value="xd"/>
-Chronic headaches<byte value="xd"/>
-Fistula</source>
-        <translation>Debilidad<byte value="xd"/>
-Sudoración<byte value="xd"/>
-Sensibilidad al frío<byte value="xd"/>
-Nerviosismo<byte value="xd"/>
-Inquietud<byte value="xd"/>
-Desasosiego<byte value="xd"/>
-Absceso<byte value="xd"/>
-Convulsiones<byte value="xd"/>
-Dolores de cabeza crónicos<byte value="xd"/>
-Fístula</translation>
-    </message>
-    <message>
         <source>Fluoride of Lime</source>
         <translation>Fluoruro de calcio</translation>
-    </message>
-    <message>
-        <source>Calcaria Flour</source>
-        <translation>Calcarea Fluor</translation>
     </message>
     <message>
         <source>Hard glands<byte value="xd"/>
@@ -659,30 +622,6 @@ Tendencia a sentir frío</translation>
         <translation>Kali Phos</translation>
     </message>
     <message>
-        <source>Nervous problems<byte value="xd"/>
-Prostration<byte value="xd"/>
-Weakness<byte value="xd"/>
-Fatigue<byte value="xd"/>
-Depression<byte value="xd"/>
-Gangarene<byte value="xd"/>
-Malignant tumor<byte value="xd"/>
-Anxiety<byte value="xd"/>
-Weakness of sight<byte value="xd"/>
-Bad breath<byte value="xd"/>
-Diarrhea</source>
-        <translation>Problemas nerviosos<byte value="xd"/>
-Postración<byte value="xd"/>
-Debilidad<byte value="xd"/>
-Fatiga<byte value="xd"/>
-Depresión<byte value="xd"/>
-Gangrena<byte value="xd"/>
-Tumor maligno<byte value="xd"/>
-Ansiedad<byte value="xd"/>
-Vista débil<byte value="xd"/>
-Mal aliento<byte value="xd"/>
-Diarrea</translation>
-    </message>
-    <message>
         <source>Potassium Sulphate</source>
         <translation>Sulfato de potasio</translation>
     </message>
@@ -699,6 +638,78 @@ Eczema</source>
 Dolores de cabeza reumáticos<byte value="xd"/>
 Caspa<byte value="xd"/>
 Eccema</translation>
+    </message>
+    <message>
+        <source>Homeopathy holds that its remedies seldom have side effects, and regards a passing aggravation of the symptoms as a sign that the remedy is acting. Symptoms that worsen or last belong with a doctor.</source>
+        <translation>Según la homeopatía, sus remedios apenas tienen efectos secundarios, y un empeoramiento pasajero indica que el remedio actúa. Si los síntomas empeoran o persisten, consulta a un médico.</translation>
+    </message>
+    <message>
+        <source>Carpal tunnel syndrome<byte value="xd"/>
+Osteoarthritis<byte value="xd"/>
+Osteoporosis<byte value="xd"/>
+Backache<byte value="xd"/>
+Sleeplessness<byte value="xd"/>
+Allergies<byte value="xd"/>
+Anemic children who are peevish and flabby<byte value="xd"/>
+Headache</source>
+        <translation>Síndrome del túnel carpiano<byte value="xd"/>
+Artrosis<byte value="xd"/>
+Osteoporosis<byte value="xd"/>
+Dolor de espalda<byte value="xd"/>
+Insomnio<byte value="xd"/>
+Alergias<byte value="xd"/>
+Niños anémicos, irritables y de carnes flojas<byte value="xd"/>
+Dolor de cabeza</translation>
+    </message>
+    <message>
+        <source>Weakness<byte value="xd"/>
+Sweating<byte value="xd"/>
+Sensitivity to cold<byte value="xd"/>
+Nervousness<byte value="xd"/>
+Restless<byte value="xd"/>
+Fidgety<byte value="xd"/>
+Abscess<byte value="xd"/>
+Convulsions<byte value="xd"/>
+Chronic headaches<byte value="xd"/>
+Fistula</source>
+        <translation>Debilidad<byte value="xd"/>
+Sudoración<byte value="xd"/>
+Sensibilidad al frío<byte value="xd"/>
+Nerviosismo<byte value="xd"/>
+Inquietud<byte value="xd"/>
+Desasosiego<byte value="xd"/>
+Absceso<byte value="xd"/>
+Convulsiones<byte value="xd"/>
+Dolores de cabeza crónicos<byte value="xd"/>
+Fístula</translation>
+    </message>
+    <message>
+        <source>Calcarea Fluor</source>
+        <translation>Calcarea Fluor</translation>
+    </message>
+    <message>
+        <source>Nervous problems<byte value="xd"/>
+Prostration<byte value="xd"/>
+Weakness<byte value="xd"/>
+Fatigue<byte value="xd"/>
+Depression<byte value="xd"/>
+Gangrene<byte value="xd"/>
+Malignant tumor<byte value="xd"/>
+Anxiety<byte value="xd"/>
+Weakness of sight<byte value="xd"/>
+Bad breath<byte value="xd"/>
+Diarrhea</source>
+        <translation>Problemas nerviosos<byte value="xd"/>
+Postración<byte value="xd"/>
+Debilidad<byte value="xd"/>
+Fatiga<byte value="xd"/>
+Depresión<byte value="xd"/>
+Gangrena<byte value="xd"/>
+Tumor maligno<byte value="xd"/>
+Ansiedad<byte value="xd"/>
+Vista débil<byte value="xd"/>
+Mal aliento<byte value="xd"/>
+Diarrea</translation>
     </message>
 </context>
 <context>
@@ -1401,10 +1412,6 @@ Do you want to replace &quot;%2&quot;?</source>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <source>QV Zelvane brings astrology and homeopathy together for the treatment of ailments. It associates a homeopathic medicine with the sun sign under which a person was born, to help cure what that sign is prone to. Copyright Larkspire Softwares. All rights reserved.</source>
-        <translation>QV Zelvane une la astrología y la homeopatía para tratar dolencias. Asocia un remedio homeopático al signo solar de cada persona para ayudar a curar aquello a lo que ese signo es propenso. Copyright Larkspire Softwares. Todos los derechos reservados.</translation>
-    </message>
-    <message>
         <source>Click here for more details</source>
         <translation>Más detalles aquí</translation>
     </message>
@@ -1415,6 +1422,10 @@ Do you want to replace &quot;%2&quot;?</source>
     <message>
         <source>Visit us at %1</source>
         <translation>Visítanos en %1</translation>
+    </message>
+    <message>
+        <source>QV Zelvane brings astrology and homeopathy together: it pairs the sun sign under which a person was born with the health tendencies astrology gives that sign, and with the tissue salt that tradition associates with them. Copyright Larkspire Softwares. All rights reserved.</source>
+        <translation>QV Zelvane une la astrología y la homeopatía: relaciona el signo solar bajo el que nació cada persona con las tendencias de salud que la astrología le atribuye y con la sal de Schüssler que la tradición asocia a ellas. Copyright Larkspire Softwares. Todos los derechos reservados.</translation>
     </message>
 </context>
 <context>
@@ -1491,10 +1502,6 @@ Do you want to replace &quot;%2&quot;?</source>
         <translation>&amp;Imprimir</translation>
     </message>
     <message>
-        <source>Zelvane brings astrology and homeopathy together for the treatment of ailments. Enter your date of birth below to learn which illnesses your sun sign may make you prone to, and the homeopathic medicine that can cure them.</source>
-        <translation>Zelvane une astrología y homeopatía para tratar dolencias. Indica abajo tu fecha de nacimiento y descubre a qué enfermedades te predispone tu signo solar y qué remedio homeopático puede curarlas.</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
@@ -1560,7 +1567,7 @@ Do you want to replace &quot;%2&quot;?</source>
     </message>
     <message>
         <source>&amp;Visit Us Online</source>
-        <translation>&amp;Visítanos en línea</translation>
+        <translation>&amp;Visitar nuestro sitio web</translation>
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
@@ -1617,6 +1624,10 @@ Do you want to replace &quot;%2&quot;?</source>
     <message>
         <source>&amp;Reset Zoom</source>
         <translation>Tamaño &amp;normal</translation>
+    </message>
+    <message>
+        <source>Zelvane brings astrology and homeopathy together. Enter your date of birth below to learn which health tendencies astrology gives your sun sign, and the tissue salt that tradition associates with them.</source>
+        <translation>Zelvane une astrología y homeopatía. Indica abajo tu fecha de nacimiento y descubre qué tendencias de salud atribuye la astrología a tu signo solar y qué sal de Schüssler asocia con ellas la tradición.</translation>
     </message>
 </context>
 <context>
@@ -1688,7 +1699,7 @@ Do you want to replace &quot;%2&quot;?</source>
 <context>
     <name>modHelp</name>
     <message>
-        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
+        <source>There may be an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
         <translation>Puede que haya una actualización de este programa.<byte value="xd"/>¿Quieres buscar una actualización?</translation>
     </message>
 </context>

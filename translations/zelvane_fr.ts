@@ -8,6 +8,12 @@
         <extracomment>A birth date: %1 is the month&apos;s name, %2 the day, %3 the year.</extracomment>
         <translation>%2 %1 %3</translation>
     </message>
+    <message>
+        <source>1</source>
+        <comment>the first day of a month</comment>
+        <extracomment>The first day of a month as a date writes it: &quot;1er mai 1980&quot; in French.</extracomment>
+        <translation>1er</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -163,6 +169,11 @@
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Saisissez «&#xa0;%1 --help&#xa0;» pour plus d’informations.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Joins the parts of an error message: the program&apos;s name and the message (&quot;zelvane: the year must be...&quot;), or what failed and why (&quot;the reading could not be written to standard output: it is closed&quot;). French puts a no-break space before the colon.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -321,12 +332,12 @@
         <translation>Nom courant</translation>
     </message>
     <message>
-        <source>Remedy for following Symptoms:</source>
-        <translation>Indiqué pour les symptômes suivants&#xa0;:</translation>
-    </message>
-    <message>
         <source>Side Effects</source>
         <translation>Effets secondaires</translation>
+    </message>
+    <message>
+        <source>Traditionally used for:</source>
+        <translation>Usage traditionnel&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -395,10 +406,6 @@
 <context>
     <name>RemedyTable</name>
     <message>
-        <source>Homeopathic medicines normally have no side effects. A temporary aggravation of the symptoms, followed by their gradual reduction, is a good sign that the medicine is working.</source>
-        <translation>Les remèdes homéopathiques n’ont en général pas d’effets secondaires. Une aggravation passagère des symptômes, puis leur recul progressif, est bon signe&#xa0;: le remède agit.</translation>
-    </message>
-    <message>
         <source>Iron Phosphate</source>
         <translation>Phosphate de fer</translation>
     </message>
@@ -429,24 +436,6 @@ Saignements de nez</translation>
     <message>
         <source>Lime Water, Phosphoric Acid</source>
         <translation>Eau de chaux, acide phosphorique</translation>
-    </message>
-    <message>
-        <source>Carpal tunnel syndrome<byte value="xd"/>
-Osteoarthritis<byte value="xd"/>
-Osteoporosis<byte value="xd"/>
-Backache<byte value="xd"/>
-Sleeplessness<byte value="xd"/>
-Allergies<byte value="xd"/>
-Anemic children whoa re peevish and flabby<byte value="xd"/>
-Headache</source>
-        <translation>Syndrome du canal carpien<byte value="xd"/>
-Arthrose<byte value="xd"/>
-Ostéoporose<byte value="xd"/>
-Mal de dos<byte value="xd"/>
-Insomnie<byte value="xd"/>
-Allergies<byte value="xd"/>
-Enfants anémiques, grincheux et sans tonus<byte value="xd"/>
-Maux de tête</translation>
     </message>
     <message>
         <source>Sulphate of Sodium-Glauber&apos;s Salt</source>
@@ -557,34 +546,8 @@ Rhumatismes</translation>
         <translation>Silex</translation>
     </message>
     <message>
-        <source>Weakness<byte value="xd"/>
-Sweating<byte value="xd"/>
-Sensitivity to cold<byte value="xd"/>
-Nervousness<byte value="xd"/>
-Restless<byte value="xd"/>
-Fidgety<byte value="xd"/>
-Abcess<byte value="xd"/>
-Convulsions<byte value="xd"/>
-Chronic headaches<byte value="xd"/>
-Fistula</source>
-        <translation>Faiblesse<byte value="xd"/>
-Transpiration abondante<byte value="xd"/>
-Sensibilité au froid<byte value="xd"/>
-Nervosité<byte value="xd"/>
-Agitation<byte value="xd"/>
-Incapacité à tenir en place<byte value="xd"/>
-Abcès<byte value="xd"/>
-Convulsions<byte value="xd"/>
-Maux de tête chroniques<byte value="xd"/>
-Fistule</translation>
-    </message>
-    <message>
         <source>Fluoride of Lime</source>
         <translation>Fluorure de calcium</translation>
-    </message>
-    <message>
-        <source>Calcaria Flour</source>
-        <translation>Calcarea Fluor</translation>
     </message>
     <message>
         <source>Hard glands<byte value="xd"/>
@@ -659,30 +622,6 @@ Frilosité</translation>
         <translation>Kali Phos</translation>
     </message>
     <message>
-        <source>Nervous problems<byte value="xd"/>
-Prostration<byte value="xd"/>
-Weakness<byte value="xd"/>
-Fatigue<byte value="xd"/>
-Depression<byte value="xd"/>
-Gangarene<byte value="xd"/>
-Malignant tumor<byte value="xd"/>
-Anxiety<byte value="xd"/>
-Weakness of sight<byte value="xd"/>
-Bad breath<byte value="xd"/>
-Diarrhea</source>
-        <translation>Troubles nerveux<byte value="xd"/>
-Abattement<byte value="xd"/>
-Faiblesse<byte value="xd"/>
-Fatigue<byte value="xd"/>
-Dépression<byte value="xd"/>
-Gangrène<byte value="xd"/>
-Tumeur maligne<byte value="xd"/>
-Anxiété<byte value="xd"/>
-Baisse de la vue<byte value="xd"/>
-Mauvaise haleine<byte value="xd"/>
-Diarrhée</translation>
-    </message>
-    <message>
         <source>Potassium Sulphate</source>
         <translation>Sulfate de potassium</translation>
     </message>
@@ -699,6 +638,78 @@ Eczema</source>
 Maux de tête d’origine rhumatismale<byte value="xd"/>
 Pellicules<byte value="xd"/>
 Eczéma</translation>
+    </message>
+    <message>
+        <source>Homeopathy holds that its remedies seldom have side effects, and regards a passing aggravation of the symptoms as a sign that the remedy is acting. Symptoms that worsen or last belong with a doctor.</source>
+        <translation>Selon l’homéopathie, ses remèdes ont peu d’effets secondaires, et une aggravation passagère montre qu’ils agissent. Si les symptômes s’aggravent ou durent, consultez un médecin.</translation>
+    </message>
+    <message>
+        <source>Carpal tunnel syndrome<byte value="xd"/>
+Osteoarthritis<byte value="xd"/>
+Osteoporosis<byte value="xd"/>
+Backache<byte value="xd"/>
+Sleeplessness<byte value="xd"/>
+Allergies<byte value="xd"/>
+Anemic children who are peevish and flabby<byte value="xd"/>
+Headache</source>
+        <translation>Syndrome du canal carpien<byte value="xd"/>
+Arthrose<byte value="xd"/>
+Ostéoporose<byte value="xd"/>
+Mal de dos<byte value="xd"/>
+Insomnie<byte value="xd"/>
+Allergies<byte value="xd"/>
+Enfants anémiques, grincheux et sans tonus<byte value="xd"/>
+Maux de tête</translation>
+    </message>
+    <message>
+        <source>Weakness<byte value="xd"/>
+Sweating<byte value="xd"/>
+Sensitivity to cold<byte value="xd"/>
+Nervousness<byte value="xd"/>
+Restless<byte value="xd"/>
+Fidgety<byte value="xd"/>
+Abscess<byte value="xd"/>
+Convulsions<byte value="xd"/>
+Chronic headaches<byte value="xd"/>
+Fistula</source>
+        <translation>Faiblesse<byte value="xd"/>
+Transpiration abondante<byte value="xd"/>
+Sensibilité au froid<byte value="xd"/>
+Nervosité<byte value="xd"/>
+Agitation<byte value="xd"/>
+Incapacité à tenir en place<byte value="xd"/>
+Abcès<byte value="xd"/>
+Convulsions<byte value="xd"/>
+Maux de tête chroniques<byte value="xd"/>
+Fistule</translation>
+    </message>
+    <message>
+        <source>Calcarea Fluor</source>
+        <translation>Calcarea Fluor</translation>
+    </message>
+    <message>
+        <source>Nervous problems<byte value="xd"/>
+Prostration<byte value="xd"/>
+Weakness<byte value="xd"/>
+Fatigue<byte value="xd"/>
+Depression<byte value="xd"/>
+Gangrene<byte value="xd"/>
+Malignant tumor<byte value="xd"/>
+Anxiety<byte value="xd"/>
+Weakness of sight<byte value="xd"/>
+Bad breath<byte value="xd"/>
+Diarrhea</source>
+        <translation>Troubles nerveux<byte value="xd"/>
+Abattement<byte value="xd"/>
+Faiblesse<byte value="xd"/>
+Fatigue<byte value="xd"/>
+Dépression<byte value="xd"/>
+Gangrène<byte value="xd"/>
+Tumeur maligne<byte value="xd"/>
+Anxiété<byte value="xd"/>
+Baisse de la vue<byte value="xd"/>
+Mauvaise haleine<byte value="xd"/>
+Diarrhée</translation>
     </message>
 </context>
 <context>
@@ -1368,7 +1379,7 @@ Voulez-vous remplacer «&#xa0;%2&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Born on the cusp of %1 and %2: signs change around this day.</source>
-        <translation>Naissance à la cuspide entre %1 et %2&#xa0;: le signe change aux alentours de ce jour.</translation>
+        <translation>Naissance sur la cuspide %1-%2&#xa0;: le signe change autour de cette date.</translation>
     </message>
     <message>
         <source>This reading is not medical advice. Lasting or serious complaints belong with a doctor.</source>
@@ -1380,11 +1391,11 @@ Voulez-vous remplacer «&#xa0;%2&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month!</source>
-        <translation>Veuillez choisir un jour ou un mois valide&#xa0;!</translation>
+        <translation>Veuillez indiquer un jour ou un mois valide&#xa0;!</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
-        <translation>Veuillez choisir un jour ou un mois valide&#xa0;!</translation>
+        <translation>Veuillez indiquer un jour ou un mois valide&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -1401,10 +1412,6 @@ Voulez-vous remplacer «&#xa0;%2&#xa0;»&#xa0;?</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>QV Zelvane brings astrology and homeopathy together for the treatment of ailments. It associates a homeopathic medicine with the sun sign under which a person was born, to help cure what that sign is prone to. Copyright Larkspire Softwares. All rights reserved.</source>
-        <translation>QV Zelvane réunit l’astrologie et l’homéopathie pour soigner les affections. Il associe un remède homéopathique au signe solaire sous lequel une personne est née, afin d’aider à guérir les maux auxquels ce signe prédispose. Copyright Larkspire Softwares. Tous droits réservés.</translation>
-    </message>
-    <message>
         <source>Click here for more details</source>
         <translation>En savoir plus</translation>
     </message>
@@ -1415,6 +1422,10 @@ Voulez-vous remplacer «&#xa0;%2&#xa0;»&#xa0;?</translation>
     <message>
         <source>Visit us at %1</source>
         <translation>Retrouvez-nous sur %1</translation>
+    </message>
+    <message>
+        <source>QV Zelvane brings astrology and homeopathy together: it pairs the sun sign under which a person was born with the health tendencies astrology gives that sign, and with the tissue salt that tradition associates with them. Copyright Larkspire Softwares. All rights reserved.</source>
+        <translation>QV Zelvane réunit l’astrologie et l’homéopathie&#xa0;: il rapproche le signe solaire sous lequel une personne est née des tendances de santé que l’astrologie prête à ce signe, et du sel de Schüssler que la tradition y associe. Copyright Larkspire Softwares. Tous droits réservés.</translation>
     </message>
 </context>
 <context>
@@ -1523,10 +1534,6 @@ Voulez-vous remplacer «&#xa0;%2&#xa0;»&#xa0;?</translation>
         <translation>&amp;Imprimer</translation>
     </message>
     <message>
-        <source>Zelvane brings astrology and homeopathy together for the treatment of ailments. Enter your date of birth below to learn which illnesses your sun sign may make you prone to, and the homeopathic medicine that can cure them.</source>
-        <translation>Zelvane réunit l’astrologie et l’homéopathie pour soigner les affections. Saisissez votre date de naissance ci-dessous pour découvrir les maladies auxquelles votre signe solaire peut vous exposer, et le remède homéopathique qui peut les guérir.</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -1576,7 +1583,7 @@ Voulez-vous remplacer «&#xa0;%2&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation>Ouvrir une lecture &amp;récente</translation>
+        <translation>Ouvrir une lecture ré&amp;cente</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1617,6 +1624,10 @@ Voulez-vous remplacer «&#xa0;%2&#xa0;»&#xa0;?</translation>
     <message>
         <source>&amp;About Software</source>
         <translation>À &amp;propos du logiciel</translation>
+    </message>
+    <message>
+        <source>Zelvane brings astrology and homeopathy together. Enter your date of birth below to learn which health tendencies astrology gives your sun sign, and the tissue salt that tradition associates with them.</source>
+        <translation>Zelvane réunit l’astrologie et l’homéopathie. Indiquez votre date de naissance ci-dessous pour découvrir les tendances de santé que l’astrologie prête à votre signe solaire, et le sel de Schüssler que la tradition y associe.</translation>
     </message>
 </context>
 <context>
@@ -1688,7 +1699,7 @@ Voulez-vous remplacer «&#xa0;%2&#xa0;»&#xa0;?</translation>
 <context>
     <name>modHelp</name>
     <message>
-        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
+        <source>There may be an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
         <translation>Une mise à jour de ce logiciel est peut-être disponible.<byte value="xd"/>Voulez-vous rechercher une mise à jour&#xa0;?</translation>
     </message>
 </context>

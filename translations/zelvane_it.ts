@@ -8,6 +8,12 @@
         <extracomment>A birth date: %1 is the month&apos;s name, %2 the day, %3 the year.</extracomment>
         <translation>%2 %1 %3</translation>
     </message>
+    <message>
+        <source>1</source>
+        <comment>the first day of a month</comment>
+        <extracomment>The first day of a month as a date writes it: &quot;1er mai 1980&quot; in French.</extracomment>
+        <translation>1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -118,7 +124,7 @@
     <message>
         <source>At %1 (%2 UTC) the Sun stood in %3, at longitude %4°%5&apos;.</source>
         <extracomment>%1 the moment of birth in its zone, %2 the same in UTC, %3 the sign, %4 and %5 the Sun&apos;s ecliptic longitude in degrees and minutes of arc.</extracomment>
-        <translation>Il %1 (%2 UTC), il Sole si trovava in %3, a %4°%5&apos; di longitudine.</translation>
+        <translation>Al momento della nascita (%1, cioè %2 UTC) il Sole si trovava in %3, a %4°%5&apos; di longitudine.</translation>
     </message>
     <message>
         <source>the birth date must be YYYY-MM-DD, from %1-01-01 to %2-12-31: %3</source>
@@ -163,6 +169,11 @@
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Prova «%1 --help» per maggiori informazioni.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Joins the parts of an error message: the program&apos;s name and the message (&quot;zelvane: the year must be...&quot;), or what failed and why (&quot;the reading could not be written to standard output: it is closed&quot;). French puts a no-break space before the colon.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -321,12 +332,12 @@
         <translation>Nome comune</translation>
     </message>
     <message>
-        <source>Remedy for following Symptoms:</source>
-        <translation>Rimedio per i seguenti disturbi:</translation>
-    </message>
-    <message>
         <source>Side Effects</source>
         <translation>Effetti collaterali</translation>
+    </message>
+    <message>
+        <source>Traditionally used for:</source>
+        <translation>Usi tradizionali:</translation>
     </message>
 </context>
 <context>
@@ -395,10 +406,6 @@
 <context>
     <name>RemedyTable</name>
     <message>
-        <source>Homeopathic medicines normally have no side effects. A temporary aggravation of the symptoms, followed by their gradual reduction, is a good sign that the medicine is working.</source>
-        <translation>Di norma i rimedi omeopatici non hanno effetti collaterali. Se i sintomi peggiorano per poco e poi si attenuano gradualmente, è un buon segno: il rimedio sta agendo.</translation>
-    </message>
-    <message>
         <source>Iron Phosphate</source>
         <translation>Fosfato di ferro</translation>
     </message>
@@ -429,24 +436,6 @@ Sangue dal naso</translation>
     <message>
         <source>Lime Water, Phosphoric Acid</source>
         <translation>Acqua di calce, acido fosforico</translation>
-    </message>
-    <message>
-        <source>Carpal tunnel syndrome<byte value="xd"/>
-Osteoarthritis<byte value="xd"/>
-Osteoporosis<byte value="xd"/>
-Backache<byte value="xd"/>
-Sleeplessness<byte value="xd"/>
-Allergies<byte value="xd"/>
-Anemic children whoa re peevish and flabby<byte value="xd"/>
-Headache</source>
-        <translation>Sindrome del tunnel carpale<byte value="xd"/>
-Artrosi<byte value="xd"/>
-Osteoporosi<byte value="xd"/>
-Mal di schiena<byte value="xd"/>
-Insonnia<byte value="xd"/>
-Allergie<byte value="xd"/>
-Bambini anemici, irritabili e con muscoli flaccidi<byte value="xd"/>
-Mal di testa</translation>
     </message>
     <message>
         <source>Sulphate of Sodium-Glauber&apos;s Salt</source>
@@ -557,34 +546,8 @@ Reumatismi</translation>
         <translation>Selce</translation>
     </message>
     <message>
-        <source>Weakness<byte value="xd"/>
-Sweating<byte value="xd"/>
-Sensitivity to cold<byte value="xd"/>
-Nervousness<byte value="xd"/>
-Restless<byte value="xd"/>
-Fidgety<byte value="xd"/>
-Abcess<byte value="xd"/>
-Convulsions<byte value="xd"/>
-Chronic headaches<byte value="xd"/>
-Fistula</source>
-        <translation>Debolezza<byte value="xd"/>
-Sudorazione<byte value="xd"/>
-Sensibilità al freddo<byte value="xd"/>
-Nervosismo<byte value="xd"/>
-Inquietudine<byte value="xd"/>
-Irrequietezza<byte value="xd"/>
-Ascessi<byte value="xd"/>
-Convulsioni<byte value="xd"/>
-Mal di testa cronico<byte value="xd"/>
-Fistole</translation>
-    </message>
-    <message>
         <source>Fluoride of Lime</source>
         <translation>Fluoruro di calcio</translation>
-    </message>
-    <message>
-        <source>Calcaria Flour</source>
-        <translation>Calcarea Fluor</translation>
     </message>
     <message>
         <source>Hard glands<byte value="xd"/>
@@ -659,30 +622,6 @@ Brividi di freddo</translation>
         <translation>Kali Phos</translation>
     </message>
     <message>
-        <source>Nervous problems<byte value="xd"/>
-Prostration<byte value="xd"/>
-Weakness<byte value="xd"/>
-Fatigue<byte value="xd"/>
-Depression<byte value="xd"/>
-Gangarene<byte value="xd"/>
-Malignant tumor<byte value="xd"/>
-Anxiety<byte value="xd"/>
-Weakness of sight<byte value="xd"/>
-Bad breath<byte value="xd"/>
-Diarrhea</source>
-        <translation>Disturbi nervosi<byte value="xd"/>
-Prostrazione<byte value="xd"/>
-Debolezza<byte value="xd"/>
-Stanchezza<byte value="xd"/>
-Depressione<byte value="xd"/>
-Cancrena<byte value="xd"/>
-Tumori maligni<byte value="xd"/>
-Ansia<byte value="xd"/>
-Vista debole<byte value="xd"/>
-Alito cattivo<byte value="xd"/>
-Diarrea</translation>
-    </message>
-    <message>
         <source>Potassium Sulphate</source>
         <translation>Solfato di potassio</translation>
     </message>
@@ -699,6 +638,78 @@ Eczema</source>
 Mal di testa reumatico<byte value="xd"/>
 Forfora<byte value="xd"/>
 Eczema</translation>
+    </message>
+    <message>
+        <source>Homeopathy holds that its remedies seldom have side effects, and regards a passing aggravation of the symptoms as a sign that the remedy is acting. Symptoms that worsen or last belong with a doctor.</source>
+        <translation>Per l&apos;omeopatia i suoi rimedi hanno pochi effetti collaterali, e un aggravamento passeggero indica che il rimedio agisce. Se i sintomi peggiorano o persistono, rivolgiti al medico.</translation>
+    </message>
+    <message>
+        <source>Carpal tunnel syndrome<byte value="xd"/>
+Osteoarthritis<byte value="xd"/>
+Osteoporosis<byte value="xd"/>
+Backache<byte value="xd"/>
+Sleeplessness<byte value="xd"/>
+Allergies<byte value="xd"/>
+Anemic children who are peevish and flabby<byte value="xd"/>
+Headache</source>
+        <translation>Sindrome del tunnel carpale<byte value="xd"/>
+Artrosi<byte value="xd"/>
+Osteoporosi<byte value="xd"/>
+Mal di schiena<byte value="xd"/>
+Insonnia<byte value="xd"/>
+Allergie<byte value="xd"/>
+Bambini anemici, irritabili e con muscoli flaccidi<byte value="xd"/>
+Mal di testa</translation>
+    </message>
+    <message>
+        <source>Weakness<byte value="xd"/>
+Sweating<byte value="xd"/>
+Sensitivity to cold<byte value="xd"/>
+Nervousness<byte value="xd"/>
+Restless<byte value="xd"/>
+Fidgety<byte value="xd"/>
+Abscess<byte value="xd"/>
+Convulsions<byte value="xd"/>
+Chronic headaches<byte value="xd"/>
+Fistula</source>
+        <translation>Debolezza<byte value="xd"/>
+Sudorazione<byte value="xd"/>
+Sensibilità al freddo<byte value="xd"/>
+Nervosismo<byte value="xd"/>
+Inquietudine<byte value="xd"/>
+Irrequietezza<byte value="xd"/>
+Ascessi<byte value="xd"/>
+Convulsioni<byte value="xd"/>
+Mal di testa cronico<byte value="xd"/>
+Fistole</translation>
+    </message>
+    <message>
+        <source>Calcarea Fluor</source>
+        <translation>Calcarea Fluor</translation>
+    </message>
+    <message>
+        <source>Nervous problems<byte value="xd"/>
+Prostration<byte value="xd"/>
+Weakness<byte value="xd"/>
+Fatigue<byte value="xd"/>
+Depression<byte value="xd"/>
+Gangrene<byte value="xd"/>
+Malignant tumor<byte value="xd"/>
+Anxiety<byte value="xd"/>
+Weakness of sight<byte value="xd"/>
+Bad breath<byte value="xd"/>
+Diarrhea</source>
+        <translation>Disturbi nervosi<byte value="xd"/>
+Prostrazione<byte value="xd"/>
+Debolezza<byte value="xd"/>
+Stanchezza<byte value="xd"/>
+Depressione<byte value="xd"/>
+Cancrena<byte value="xd"/>
+Tumori maligni<byte value="xd"/>
+Ansia<byte value="xd"/>
+Vista debole<byte value="xd"/>
+Alito cattivo<byte value="xd"/>
+Diarrea</translation>
     </message>
 </context>
 <context>
@@ -1380,11 +1391,11 @@ Vuoi sostituire «%2»?</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month!</source>
-        <translation>Inserisci un giorno o un mese valido!</translation>
+        <translation>Indica un giorno o un mese valido!</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
-        <translation>Inserisci un giorno o un mese valido!</translation>
+        <translation>Indica un giorno o un mese valido!</translation>
     </message>
 </context>
 <context>
@@ -1401,10 +1412,6 @@ Vuoi sostituire «%2»?</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>QV Zelvane brings astrology and homeopathy together for the treatment of ailments. It associates a homeopathic medicine with the sun sign under which a person was born, to help cure what that sign is prone to. Copyright Larkspire Softwares. All rights reserved.</source>
-        <translation>QV Zelvane unisce astrologia e omeopatia per la cura dei disturbi. Associa un rimedio omeopatico al segno solare sotto cui una persona è nata, per aiutare a curare i disturbi a cui quel segno è predisposto. Copyright Larkspire Softwares. Tutti i diritti riservati.</translation>
-    </message>
-    <message>
         <source>Click here for more details</source>
         <translation>Scopri di più</translation>
     </message>
@@ -1415,6 +1422,10 @@ Vuoi sostituire «%2»?</translation>
     <message>
         <source>Visit us at %1</source>
         <translation>Visitaci su %1</translation>
+    </message>
+    <message>
+        <source>QV Zelvane brings astrology and homeopathy together: it pairs the sun sign under which a person was born with the health tendencies astrology gives that sign, and with the tissue salt that tradition associates with them. Copyright Larkspire Softwares. All rights reserved.</source>
+        <translation>QV Zelvane unisce astrologia e omeopatia: accosta al segno solare sotto cui una persona è nata le tendenze di salute che l&apos;astrologia attribuisce a quel segno e il sale di Schüssler che la tradizione vi associa. Copyright Larkspire Softwares. Tutti i diritti riservati.</translation>
     </message>
 </context>
 <context>
@@ -1523,10 +1534,6 @@ Vuoi sostituire «%2»?</translation>
         <translation>&amp;Stampa</translation>
     </message>
     <message>
-        <source>Zelvane brings astrology and homeopathy together for the treatment of ailments. Enter your date of birth below to learn which illnesses your sun sign may make you prone to, and the homeopathic medicine that can cure them.</source>
-        <translation>Zelvane unisce astrologia e omeopatia per la cura dei disturbi. Inserisci qui sotto la tua data di nascita per scoprire a quali malattie il tuo segno solare può renderti incline e quale rimedio omeopatico può curarle.</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
@@ -1618,6 +1625,10 @@ Vuoi sostituire «%2»?</translation>
         <source>&amp;About Software</source>
         <translation>&amp;Informazioni sul programma</translation>
     </message>
+    <message>
+        <source>Zelvane brings astrology and homeopathy together. Enter your date of birth below to learn which health tendencies astrology gives your sun sign, and the tissue salt that tradition associates with them.</source>
+        <translation>Zelvane unisce astrologia e omeopatia. Indica qui sotto la tua data di nascita per scoprire quali tendenze di salute l&apos;astrologia attribuisce al tuo segno solare e quale sale di Schüssler la tradizione vi associa.</translation>
+    </message>
 </context>
 <context>
     <name>frmSave</name>
@@ -1688,7 +1699,7 @@ Vuoi sostituire «%2»?</translation>
 <context>
     <name>modHelp</name>
     <message>
-        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
+        <source>There may be an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
         <translation>Potrebbe essere disponibile un aggiornamento di questo programma.<byte value="xd"/>Vuoi verificare se ci sono aggiornamenti?</translation>
     </message>
 </context>

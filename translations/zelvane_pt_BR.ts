@@ -8,6 +8,12 @@
         <extracomment>A birth date: %1 is the month&apos;s name, %2 the day, %3 the year.</extracomment>
         <translation>%2 de %1 de %3</translation>
     </message>
+    <message>
+        <source>1</source>
+        <comment>the first day of a month</comment>
+        <extracomment>The first day of a month as a date writes it: &quot;1er mai 1980&quot; in French.</extracomment>
+        <translation>1º</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -163,6 +169,11 @@
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Tente “%1 --help” para mais informações.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Joins the parts of an error message: the program&apos;s name and the message (&quot;zelvane: the year must be...&quot;), or what failed and why (&quot;the reading could not be written to standard output: it is closed&quot;). French puts a no-break space before the colon.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -321,12 +332,12 @@
         <translation>Nome comum</translation>
     </message>
     <message>
-        <source>Remedy for following Symptoms:</source>
-        <translation>Indicado para os seguintes sintomas:</translation>
-    </message>
-    <message>
         <source>Side Effects</source>
         <translation>Efeitos colaterais</translation>
+    </message>
+    <message>
+        <source>Traditionally used for:</source>
+        <translation>Usos tradicionais:</translation>
     </message>
 </context>
 <context>
@@ -395,10 +406,6 @@
 <context>
     <name>RemedyTable</name>
     <message>
-        <source>Homeopathic medicines normally have no side effects. A temporary aggravation of the symptoms, followed by their gradual reduction, is a good sign that the medicine is working.</source>
-        <translation>Os remédios homeopáticos normalmente não têm efeitos colaterais. Uma piora passageira dos sintomas, seguida de uma melhora gradual, é um bom sinal de que o remédio está fazendo efeito.</translation>
-    </message>
-    <message>
         <source>Iron Phosphate</source>
         <translation>Fosfato de ferro</translation>
     </message>
@@ -429,24 +436,6 @@ Sangramento nasal</translation>
     <message>
         <source>Lime Water, Phosphoric Acid</source>
         <translation>Água de cal, ácido fosfórico</translation>
-    </message>
-    <message>
-        <source>Carpal tunnel syndrome<byte value="xd"/>
-Osteoarthritis<byte value="xd"/>
-Osteoporosis<byte value="xd"/>
-Backache<byte value="xd"/>
-Sleeplessness<byte value="xd"/>
-Allergies<byte value="xd"/>
-Anemic children whoa re peevish and flabby<byte value="xd"/>
-Headache</source>
-        <translation>Síndrome do túnel do carpo<byte value="xd"/>
-Artrose<byte value="xd"/>
-Osteoporose<byte value="xd"/>
-Dor nas costas<byte value="xd"/>
-Insônia<byte value="xd"/>
-Alergias<byte value="xd"/>
-Crianças anêmicas, irritadiças e com pouco tônus muscular<byte value="xd"/>
-Dor de cabeça</translation>
     </message>
     <message>
         <source>Sulphate of Sodium-Glauber&apos;s Salt</source>
@@ -557,34 +546,8 @@ Reumatismo</translation>
         <translation>Sílex</translation>
     </message>
     <message>
-        <source>Weakness<byte value="xd"/>
-Sweating<byte value="xd"/>
-Sensitivity to cold<byte value="xd"/>
-Nervousness<byte value="xd"/>
-Restless<byte value="xd"/>
-Fidgety<byte value="xd"/>
-Abcess<byte value="xd"/>
-Convulsions<byte value="xd"/>
-Chronic headaches<byte value="xd"/>
-Fistula</source>
-        <translation>Fraqueza<byte value="xd"/>
-Transpiração excessiva<byte value="xd"/>
-Sensibilidade ao frio<byte value="xd"/>
-Nervosismo<byte value="xd"/>
-Inquietação<byte value="xd"/>
-Agitação<byte value="xd"/>
-Abscessos<byte value="xd"/>
-Convulsões<byte value="xd"/>
-Dores de cabeça crônicas<byte value="xd"/>
-Fístula</translation>
-    </message>
-    <message>
         <source>Fluoride of Lime</source>
         <translation>Fluoreto de cálcio</translation>
-    </message>
-    <message>
-        <source>Calcaria Flour</source>
-        <translation>Calcarea Fluor</translation>
     </message>
     <message>
         <source>Hard glands<byte value="xd"/>
@@ -659,30 +622,6 @@ Calafrios</translation>
         <translation>Kali Phos</translation>
     </message>
     <message>
-        <source>Nervous problems<byte value="xd"/>
-Prostration<byte value="xd"/>
-Weakness<byte value="xd"/>
-Fatigue<byte value="xd"/>
-Depression<byte value="xd"/>
-Gangarene<byte value="xd"/>
-Malignant tumor<byte value="xd"/>
-Anxiety<byte value="xd"/>
-Weakness of sight<byte value="xd"/>
-Bad breath<byte value="xd"/>
-Diarrhea</source>
-        <translation>Problemas nervosos<byte value="xd"/>
-Prostração<byte value="xd"/>
-Fraqueza<byte value="xd"/>
-Cansaço<byte value="xd"/>
-Depressão<byte value="xd"/>
-Gangrena<byte value="xd"/>
-Tumor maligno<byte value="xd"/>
-Ansiedade<byte value="xd"/>
-Vista fraca<byte value="xd"/>
-Mau hálito<byte value="xd"/>
-Diarreia</translation>
-    </message>
-    <message>
         <source>Potassium Sulphate</source>
         <translation>Sulfato de potássio</translation>
     </message>
@@ -699,6 +638,78 @@ Eczema</source>
 Dores de cabeça reumáticas<byte value="xd"/>
 Caspa<byte value="xd"/>
 Eczema</translation>
+    </message>
+    <message>
+        <source>Homeopathy holds that its remedies seldom have side effects, and regards a passing aggravation of the symptoms as a sign that the remedy is acting. Symptoms that worsen or last belong with a doctor.</source>
+        <translation>Para a homeopatia, seus remédios quase não têm efeitos colaterais, e uma piora passageira indica que o remédio está agindo. Se os sintomas piorarem ou persistirem, procure um médico.</translation>
+    </message>
+    <message>
+        <source>Carpal tunnel syndrome<byte value="xd"/>
+Osteoarthritis<byte value="xd"/>
+Osteoporosis<byte value="xd"/>
+Backache<byte value="xd"/>
+Sleeplessness<byte value="xd"/>
+Allergies<byte value="xd"/>
+Anemic children who are peevish and flabby<byte value="xd"/>
+Headache</source>
+        <translation>Síndrome do túnel do carpo<byte value="xd"/>
+Artrose<byte value="xd"/>
+Osteoporose<byte value="xd"/>
+Dor nas costas<byte value="xd"/>
+Insônia<byte value="xd"/>
+Alergias<byte value="xd"/>
+Crianças anêmicas, irritadiças e com pouco tônus muscular<byte value="xd"/>
+Dor de cabeça</translation>
+    </message>
+    <message>
+        <source>Weakness<byte value="xd"/>
+Sweating<byte value="xd"/>
+Sensitivity to cold<byte value="xd"/>
+Nervousness<byte value="xd"/>
+Restless<byte value="xd"/>
+Fidgety<byte value="xd"/>
+Abscess<byte value="xd"/>
+Convulsions<byte value="xd"/>
+Chronic headaches<byte value="xd"/>
+Fistula</source>
+        <translation>Fraqueza<byte value="xd"/>
+Transpiração excessiva<byte value="xd"/>
+Sensibilidade ao frio<byte value="xd"/>
+Nervosismo<byte value="xd"/>
+Inquietação<byte value="xd"/>
+Agitação<byte value="xd"/>
+Abscessos<byte value="xd"/>
+Convulsões<byte value="xd"/>
+Dores de cabeça crônicas<byte value="xd"/>
+Fístula</translation>
+    </message>
+    <message>
+        <source>Calcarea Fluor</source>
+        <translation>Calcarea Fluor</translation>
+    </message>
+    <message>
+        <source>Nervous problems<byte value="xd"/>
+Prostration<byte value="xd"/>
+Weakness<byte value="xd"/>
+Fatigue<byte value="xd"/>
+Depression<byte value="xd"/>
+Gangrene<byte value="xd"/>
+Malignant tumor<byte value="xd"/>
+Anxiety<byte value="xd"/>
+Weakness of sight<byte value="xd"/>
+Bad breath<byte value="xd"/>
+Diarrhea</source>
+        <translation>Problemas nervosos<byte value="xd"/>
+Prostração<byte value="xd"/>
+Fraqueza<byte value="xd"/>
+Cansaço<byte value="xd"/>
+Depressão<byte value="xd"/>
+Gangrena<byte value="xd"/>
+Tumor maligno<byte value="xd"/>
+Ansiedade<byte value="xd"/>
+Vista fraca<byte value="xd"/>
+Mau hálito<byte value="xd"/>
+Diarreia</translation>
     </message>
 </context>
 <context>
@@ -1401,10 +1412,6 @@ Deseja substituir “%2”?</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>QV Zelvane brings astrology and homeopathy together for the treatment of ailments. It associates a homeopathic medicine with the sun sign under which a person was born, to help cure what that sign is prone to. Copyright Larkspire Softwares. All rights reserved.</source>
-        <translation>O QV Zelvane une astrologia e homeopatia para tratar males. Ele associa ao signo solar de cada pessoa um remédio homeopático que ajuda a curar os problemas a que o signo é propenso. Copyright Larkspire Softwares. Todos os direitos reservados.</translation>
-    </message>
-    <message>
         <source>Click here for more details</source>
         <translation>Mais detalhes aqui</translation>
     </message>
@@ -1415,6 +1422,10 @@ Deseja substituir “%2”?</translation>
     <message>
         <source>Visit us at %1</source>
         <translation>Visite-nos em %1</translation>
+    </message>
+    <message>
+        <source>QV Zelvane brings astrology and homeopathy together: it pairs the sun sign under which a person was born with the health tendencies astrology gives that sign, and with the tissue salt that tradition associates with them. Copyright Larkspire Softwares. All rights reserved.</source>
+        <translation>O QV Zelvane une astrologia e homeopatia: ele relaciona o signo solar sob o qual cada pessoa nasceu às tendências de saúde que a astrologia atribui a esse signo e ao sal de Schüssler que a tradição associa a elas. Copyright Larkspire Softwares. Todos os direitos reservados.</translation>
     </message>
 </context>
 <context>
@@ -1523,10 +1534,6 @@ Deseja substituir “%2”?</translation>
         <translation>&amp;Imprimir</translation>
     </message>
     <message>
-        <source>Zelvane brings astrology and homeopathy together for the treatment of ailments. Enter your date of birth below to learn which illnesses your sun sign may make you prone to, and the homeopathic medicine that can cure them.</source>
-        <translation>O Zelvane une astrologia e homeopatia no tratamento de males. Informe abaixo sua data de nascimento para descobrir a que doenças seu signo solar pode predispor você e qual remédio homeopático pode curá-las.</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
@@ -1618,6 +1625,10 @@ Deseja substituir “%2”?</translation>
         <source>&amp;About Software</source>
         <translation>&amp;Sobre o programa</translation>
     </message>
+    <message>
+        <source>Zelvane brings astrology and homeopathy together. Enter your date of birth below to learn which health tendencies astrology gives your sun sign, and the tissue salt that tradition associates with them.</source>
+        <translation>O Zelvane une astrologia e homeopatia. Escolha abaixo sua data de nascimento para descobrir que tendências de saúde a astrologia atribui ao seu signo solar e qual sal de Schüssler a tradição associa a elas.</translation>
+    </message>
 </context>
 <context>
     <name>frmSave</name>
@@ -1688,7 +1699,7 @@ Deseja substituir “%2”?</translation>
 <context>
     <name>modHelp</name>
     <message>
-        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
+        <source>There may be an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
         <translation>Pode haver uma atualização disponível para este programa.<byte value="xd"/>Deseja verificar se há atualizações?</translation>
     </message>
 </context>

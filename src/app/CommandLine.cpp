@@ -155,13 +155,23 @@ std::optional<QString> writeAll(FILE *stream, int descriptor, const QString &tex
     return cause ? QString::fromLocal8Bit(std::strerror(cause)) : QString();
 }
 
+// An error's parts joined as the language's typography has it ("zelvane: ...", and in French
+// with a no-break space before the colon).
+QString joined(const QString &first, const QString &second)
+{
+    //: Joins the parts of an error message: the program's name and the message ("zelvane: the
+    //: year must be..."), or what failed and why ("the reading could not be written to standard
+    //: output: it is closed"). French puts a no-break space before the colon.
+    return Texts::tr("%1: %2").arg(first, second);
+}
+
 // An error, as command-line programs write them: the program's name first (the name it was
 // started by, so escaped as well), one line. Whether it reached standard error.
 bool sayError(const QString &message)
 {
-    return !writeAll(stderr, STDERR_FILENO,
-                     TerminalText::Body(QCoreApplication::applicationName() + QStringLiteral(": ") +
-                                        message + u'\n'));
+    return !writeAll(
+        stderr, STDERR_FILENO,
+        TerminalText::Body(joined(QCoreApplication::applicationName(), message) + u'\n'));
 }
 
 // The computer's zone for the moments said; a TZ that names no zone is said once.
@@ -183,7 +193,7 @@ int print(const QString &text, const QString &what)
         writeAll(stdout, STDOUT_FILENO, ::isatty(STDOUT_FILENO) ? TerminalText::Body(text) : text);
     if (!failure)
         return 0;
-    sayError(failure->isEmpty() ? what : what + QStringLiteral(": ") + *failure);
+    sayError(failure->isEmpty() ? what : joined(what, *failure));
     return 1;
 }
 
@@ -222,7 +232,7 @@ int printSavedText(const QString &path)
     }
     QTextDocument document;
     ReadingDocument::FillText(document, Reading{details, read.savedRtf});
-    const int status = printText(document.toPlainText());
+    const int status = printText(ReadingDocument::PlainText(document));
     return status == 0 && !warned ? 1 : status;
 }
 
@@ -302,7 +312,7 @@ int printReading(const Decision &decision)
     // The preview's own document, as text.
     QTextDocument document;
     ReadingDocument::Fill(document, details);
-    return printText(document.toPlainText());
+    return printText(ReadingDocument::PlainText(document));
 }
 
 } // namespace

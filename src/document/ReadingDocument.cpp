@@ -161,4 +161,24 @@ RtfReader::Result FillText(QTextDocument &document, const Reading &reading)
     return read;
 }
 
+QString PlainText(const QTextDocument &document)
+{
+    // As toPlainText, but for the no-break spaces: the marks of frames and the paragraph and
+    // line separators end lines.
+    QString text = document.toRawText();
+    for (QChar &character : text) {
+        switch (character.unicode()) {
+        case 0xfdd0: // a frame begins
+        case 0xfdd1: // a frame ends
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+            character = u'\n';
+            break;
+        default:
+            break;
+        }
+    }
+    return text;
+}
+
 } // namespace ReadingDocument

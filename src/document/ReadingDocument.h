@@ -18,4 +18,8 @@ void Fill(QTextDocument &document, const modZelvane::BirthDetails &details);
 // A saved text that cannot be read gives way to the made one, and the result says why.
 RtfReader::Result FillText(QTextDocument &document, const Reading &reading);
 
+// The document's text, a paragraph a line, with its no-break spaces kept: the French typography
+// puts them before ":" and "!", where QTextDocument::toPlainText writes plain spaces.
+QString PlainText(const QTextDocument &document);
+
 } // namespace ReadingDocument

@@ -55,9 +55,10 @@ inline constexpr std::array<RemedyField, 3> kRemedyNames{{
     {ZELVANE_TR_NOOP("ReadingFields", "Common Name"), &RemedyProfile::CommonName},
 }};
 
-// The remedy's lists, each a caption over its lines.
+// The remedy's lists, each a caption over its lines. The symptoms are what tradition uses the
+// remedy for, and the caption says so: the reading promises no cure.
 inline constexpr RemedyField kSymptomsField{
-    ZELVANE_TR_NOOP("ReadingFields", "Remedy for following Symptoms:"), &RemedyProfile::Symptoms};
+    ZELVANE_TR_NOOP("ReadingFields", "Traditionally used for:"), &RemedyProfile::Symptoms};
 inline constexpr RemedyField kSideEffectsField{ZELVANE_TR_NOOP("ReadingFields", "Side Effects"),
                                                &RemedyProfile::SideEffects};
 

@@ -4,11 +4,13 @@
 namespace modZelvane {
 
 namespace {
-// The same note stands in every row.
+// The same note stands in every row. It says what homeopathy holds, not what the program
+// promises, and sends worsening or lasting symptoms to a doctor, as the reading's notice does.
 constexpr std::string_view kSideEffects = ZELVANE_TR_NOOP(
     "RemedyTable",
-    "Homeopathic medicines normally have no side effects. A temporary aggravation of the "
-    "symptoms, followed by their gradual reduction, is a good sign that the medicine is working.");
+    "Homeopathy holds that its remedies seldom have side effects, and regards a passing "
+    "aggravation of the symptoms as a sign that the remedy is acting. Symptoms that worsen or "
+    "last belong with a doctor.");
 } // namespace
 
 // One field after another, the symptoms below their context.
@@ -24,7 +26,7 @@ const std::array<RemedyProfile, kRowCount> RemedyTable{{
      ZELVANE_TR_NOOP("RemedyTable", "Lime Water, Phosphoric Acid"),
      ZELVANE_TR_NOOP("RemedyTable",
          "Carpal tunnel syndrome\r\nOsteoarthritis\r\nOsteoporosis\r\nBackache\r\nSleeplessness\r\n"
-         "Allergies\r\nAnemic children whoa re peevish and flabby\r\nHeadache"),
+         "Allergies\r\nAnemic children who are peevish and flabby\r\nHeadache"),
      kSideEffects},
     {"Natrum Sulphuricum", ZELVANE_TR_NOOP("RemedyTable", "Sulphate of Sodium-Glauber's Salt"),
      ZELVANE_TR_NOOP("RemedyTable", "Natrum Sulph"),
@@ -54,10 +56,10 @@ const std::array<RemedyProfile, kRowCount> RemedyTable{{
      ZELVANE_TR_NOOP("RemedyTable", "Flint"),
      ZELVANE_TR_NOOP("RemedyTable",
          "Weakness\r\nSweating\r\nSensitivity to cold\r\nNervousness\r\nRestless\r\nFidgety\r\n"
-         "Abcess\r\nConvulsions\r\nChronic headaches\r\nFistula"),
+         "Abscess\r\nConvulsions\r\nChronic headaches\r\nFistula"),
      kSideEffects},
     {"Calcarea Fluorata", ZELVANE_TR_NOOP("RemedyTable", "Fluoride of Lime"),
-     ZELVANE_TR_NOOP("RemedyTable", "Calcaria Flour"),
+     ZELVANE_TR_NOOP("RemedyTable", "Calcarea Fluor"),
      ZELVANE_TR_NOOP("RemedyTable",
          "Hard glands\r\nVaricose veins\r\nGoitre\r\nSyphilis\r\nCataract\r\nNecrosis\r\n"
          "Tuberculosis\r\nChronic lumbago"),
@@ -77,7 +79,7 @@ const std::array<RemedyProfile, kRowCount> RemedyTable{{
     {"Kali Phosphoricum", ZELVANE_TR_NOOP("RemedyTable", "Phosphate of Potassium"),
      ZELVANE_TR_NOOP("RemedyTable", "Kali Phos"),
      ZELVANE_TR_NOOP("RemedyTable",
-         "Nervous problems\r\nProstration\r\nWeakness\r\nFatigue\r\nDepression\r\nGangarene\r\n"
+         "Nervous problems\r\nProstration\r\nWeakness\r\nFatigue\r\nDepression\r\nGangrene\r\n"
          "Malignant tumor\r\nAnxiety\r\nWeakness of sight\r\nBad breath\r\nDiarrhea"),
      kSideEffects},
     {"Kali Sulphuricum", ZELVANE_TR_NOOP("RemedyTable", "Potassium Sulphate"),

@@ -62,9 +62,15 @@ QString BirthDateText(std::string_view birthMonth, int day, int year)
     const QString month =
         position ? Translations::textLocale().monthName(*position + 1, QLocale::LongFormat)
                  : QString::fromUtf8(birthMonth.data(), static_cast<qsizetype>(birthMonth.size()));
+    // French and Brazilian Portuguese write the first of a month as an ordinal.
+    const QString dayText =
+        day == 1
+            //: The first day of a month as a date writes it: "1er mai 1980" in French.
+            ? QCoreApplication::translate("BirthDate", "1", "the first day of a month")
+            : QString::number(day);
     //: A birth date: %1 is the month's name, %2 the day, %3 the year.
     return QCoreApplication::translate("BirthDate", "%1 %2, %3")
-        .arg(month, QString::number(day), QString::number(year));
+        .arg(month, dayText, QString::number(year));
 }
 
 } // namespace EngineText

@@ -35,6 +35,7 @@ QString ZoneTimeText(const QDateTime &moment, const QTimeZone &zone, const QStri
 // A birth date as the user reads it: "March 25, 1980" in English, "25. März 1980" in German.
 // The order comes from the translation, the month's name from the locale of its language
 // (Translations::textLocale); a month name that is not one of the list's is shown as it is.
+// The first of a month is written as the language writes it ("1er mai 1980").
 QString BirthDateText(std::string_view birthMonth, int day, int year);
 
 } // namespace EngineText

@@ -51,7 +51,7 @@ void CheckUpdateReminder(SettingsStore &settings)
 
     const Desktop::Answer answer = Desktop::current().showMessage(
         nullptr,
-        QCoreApplication::translate("modHelp", "There maybe an update to this software "
+        QCoreApplication::translate("modHelp", "There may be an update to this software "
                                                "available\rDo you want to check for "
                                                "an update?"),
         Desktop::Icon::Information, Desktop::Buttons::YesNo);

@@ -67,10 +67,11 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     Place(picIcon, 60, 60, 480, 480);
 
     Label1 = makeText(this, "Label1",
-                      tr("QV Zelvane brings astrology and homeopathy together for the "
-                         "treatment of ailments. It associates a homeopathic medicine with the "
-                         "sun sign under which a person was born, to help cure what that sign is "
-                         "prone to. Copyright Larkspire Softwares. All rights reserved."),
+                      tr("QV Zelvane brings astrology and homeopathy together: it pairs the sun "
+                         "sign under which a person was born with the health tendencies "
+                         "astrology gives that sign, and with the tissue salt that tradition "
+                         "associates with them. Copyright Larkspire Softwares. All rights "
+                         "reserved."),
                       Layout::Verdana(8.25));
     placeWrapped(Label1, 720, 390, 6195, 855);
 

@@ -126,10 +126,10 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 void frmMain::buildInputPage()
 {
     Label1[1] = Layout::MakeLabel(fraMain, "Label1(1)",
-                                  tr("Zelvane brings astrology and homeopathy together for the "
-                                     "treatment of ailments. Enter your date of birth below to "
-                                     "learn which illnesses your sun sign may make you prone "
-                                     "to, and the homeopathic medicine that can cure them."));
+                                  tr("Zelvane brings astrology and homeopathy together. Enter "
+                                     "your date of birth below to learn which health "
+                                     "tendencies astrology gives your sun sign, and the tissue "
+                                     "salt that tradition associates with them."));
     Label1[1]->setFont(Layout::Verdana(8.25, true));
     Label1[1]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1[1]->setWordWrap(true);

@@ -352,11 +352,12 @@ void TestCommandLine::printsAndEnds_data()
     const QString typed = writeFile(
         m_dir, QStringLiteral("typed.zod"),
         SavedWithTypedText(modZelvane::AcceptBirthDetails("Ann Lee", "March", "25", "1980"),
-                           QStringLiteral("For Ann, with love: Zoë")));
+                           QStringLiteral("For Ann, with love\u00a0: Zoë")));
+    // Its no-break space is kept.
     QTest::newRow("text of a saved reading")
         << QStringList{"--text", typed} << 0
         << QByteArrayList{"Zelvane reading for Ann Lee, born March 25, 1980\n", "Sun Sign: Aries\n",
-                          "\nFor Ann, with love: Zoë\n"}
+                          "\nFor Ann, with love\u00a0: Zoë\n"}
         << QByteArray();
     // A run written without text is no character of the plain text.
     const modZelvane::BirthDetails ann =

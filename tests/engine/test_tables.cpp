@@ -107,7 +107,7 @@ TEST(RemedyTableData, KeysSymptomsAndSideEffects)
         EXPECT_EQ(row.SideEffects, RemedyTable[0].SideEffects);
     }
     EXPECT_EQ(names.size(), RemedyTable.size());
-    expectNear(RemedyTable[0].SideEffects.size(), 175, "side effects");
+    expectNear(RemedyTable[0].SideEffects.size(), 198, "side effects");
 }
 
 // Every name the date rule can produce is in its table.

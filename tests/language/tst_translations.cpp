@@ -38,6 +38,8 @@ private slots:
     void languageVariablesFallBack();
     void readingInTheUsersLanguage_data();
     void readingInTheUsersLanguage();
+    void remedySpeaksOfTradition_data();
+    void remedySpeaksOfTradition();
     void cuspMomentInTheUsersLanguage_data();
     void cuspMomentInTheUsersLanguage();
     void readingFileStaysEnglish();
@@ -98,7 +100,7 @@ QString plainReading(modZelvane::BirthDetails details)
     Birth::Complete(details, QString(), QString());
     QTextDocument document;
     ReadingDocument::Fill(document, details);
-    return document.toPlainText();
+    return ReadingDocument::PlainText(document);
 }
 
 // The engine's texts with the context their callers translate them under.
@@ -306,8 +308,8 @@ void TestTranslations::readingInTheUsersLanguage_data()
                                    "Zelvane-Deutung für Bob %1, geboren am 19. April 1980",
                                    "Eigenschaften des Sternzeichens",
                                    "Sternzeichen: Widder",
-                                   "Geboren an der Grenze zwischen Widder und Stier: Um diesen Tag "
-                                   "wechselt das Zeichen.",
+                                   "Geboren am Übergang der Zeichen Widder und Stier: Um diesen "
+                                   "Tag herum wechselt das Zeichen.",
                                    "Element: Feuer",
                                    "Passende Zeichen: Löwe, Schütze",
                                    "Gesundheitliche Probleme",
@@ -328,16 +330,17 @@ void TestTranslations::readingInTheUsersLanguage_data()
                        "Síndrome del túnel carpiano",
                        "Artrosis",
                        "Efectos secundarios"};
-    // The plain text has ordinary spaces where the French document has no-break ones.
+    // French puts a no-break space before the colon.
     QTest::newRow("French") << QStringLiteral("fr-FR")
                             << QStringList{
-                                   "Lecture Zelvane pour Bob %1, date de naissance : 19 avril 1980",
-                                   "Signe solaire : Bélier",
-                                   "Naissance à la cuspide entre Bélier et Taureau : le signe "
-                                   "change aux alentours de ce jour.",
-                                   "Élément : Feu",
-                                   "Couleur porte-bonheur : Rouge",
-                                   "Nom français : Phosphate de calcium",
+                                   "Lecture Zelvane pour Bob %1, date de naissance\u00a0: "
+                                   "19 avril 1980",
+                                   "Signe solaire\u00a0: Bélier",
+                                   "Naissance sur la cuspide Bélier-Taureau\u00a0: le signe "
+                                   "change autour de cette date.",
+                                   "Élément\u00a0: Feu",
+                                   "Couleur porte-bonheur\u00a0: Rouge",
+                                   "Nom français\u00a0: Phosphate de calcium",
                                    "Syndrome du canal carpien"};
     QTest::newRow("Italian") << QStringLiteral("it-IT")
                              << QStringList{
@@ -358,6 +361,69 @@ void TestTranslations::readingInTheUsersLanguage_data()
                        "Cor da sorte: Vermelho",
                        "Nome em português: Fosfato de cálcio",
                        "Síndrome do túnel do carpo"};
+}
+
+// The remedy's complaints are what tradition uses it for, and its note sends worsening or
+// lasting symptoms to a doctor: in every language, nothing promises a cure.
+void TestTranslations::remedySpeaksOfTradition_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("English") << QStringLiteral("en-US") << QStringLiteral("Traditionally used for:")
+                             << QStringLiteral(
+                                    "Homeopathy holds that its remedies seldom have side effects, "
+                                    "and regards a passing aggravation of the symptoms as a sign "
+                                    "that the remedy is acting. Symptoms that worsen or last "
+                                    "belong with a doctor.");
+    QTest::newRow("German") << QStringLiteral("de-DE")
+                            << QStringLiteral("Traditionell angewendet bei:")
+                            << QStringLiteral(
+                                   "Nach homöopathischer Lehre haben die Mittel kaum "
+                                   "Nebenwirkungen; eine kurze Erstverschlimmerung gilt als "
+                                   "Zeichen ihrer Wirkung. Was sich verschlimmert oder anhält, "
+                                   "gehört in ärztliche Hände.");
+    QTest::newRow("Spanish") << QStringLiteral("es-ES") << QStringLiteral("Usos tradicionales:")
+                             << QStringLiteral(
+                                    "Según la homeopatía, sus remedios apenas tienen efectos "
+                                    "secundarios, y un empeoramiento pasajero indica que el "
+                                    "remedio actúa. Si los síntomas empeoran o persisten, "
+                                    "consulta a un médico.");
+    QTest::newRow("French") << QStringLiteral("fr-FR")
+                            << QStringLiteral("Usage traditionnel\u00a0:")
+                            << QStringLiteral(
+                                   "Selon l’homéopathie, ses remèdes ont peu d’effets "
+                                   "secondaires, et une aggravation passagère montre qu’ils "
+                                   "agissent. Si les symptômes s’aggravent ou durent, consultez "
+                                   "un médecin.");
+    QTest::newRow("Italian") << QStringLiteral("it-IT") << QStringLiteral("Usi tradizionali:")
+                             << QStringLiteral(
+                                    "Per l'omeopatia i suoi rimedi hanno pochi effetti "
+                                    "collaterali, e un aggravamento passeggero indica che il "
+                                    "rimedio agisce. Se i sintomi peggiorano o persistono, "
+                                    "rivolgiti al medico.");
+    QTest::newRow("Brazilian Portuguese")
+        << QStringLiteral("pt-BR") << QStringLiteral("Usos tradicionais:")
+        << QStringLiteral("Para a homeopatia, seus remédios quase não têm efeitos colaterais, e "
+                          "uma piora passageira indica que o remédio está agindo. Se os sintomas "
+                          "piorarem ou persistirem, procure um médico.");
+}
+
+void TestTranslations::remedySpeaksOfTradition()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, caption);
+    QFETCH(QString, note);
+    const Translations translations(QStringList{language});
+    // The caption stands over the remedy's complaints, the note under its own heading.
+    const QStringList reading =
+        plainReading(modZelvane::AcceptBirthDetails("Bob", "April", "19", "1980")).split(u'\n');
+    const qsizetype captionAt = reading.indexOf(caption);
+    QVERIFY2(captionAt >= 0, qPrintable(caption));
+    QCOMPARE(reading.value(captionAt + 1),
+             EngineText::RemedyText(modZelvane::RemedyTable[1].Symptoms).section(u'\r', 0, 0));
+    QCOMPARE(reading.indexOf(note),
+             reading.indexOf(EngineText::FieldText(modZelvane::kSideEffectsField.caption)) + 1);
 }
 
 // The moment of a sign's change in the language's words, with the zone's time as it was: 20
@@ -523,9 +589,39 @@ void TestTranslations::commandLineFollowsTheLocale_data()
     QTest::newRow("help, Brazilian Portuguese")
         << "pt_BR.UTF-8" << help << 0 << QByteArray("Exibe esta ajuda e encerra.\n")
         << QByteArray();
+    // With its no-break space before the colon.
     QTest::newRow("reading, French")
         << "fr_FR.UTF-8" << reading << 0
-        << QByteArray("Lecture Zelvane pour vous, date de naissance : 20 avril 1980\n")
+        << QByteArray("Lecture Zelvane pour vous, date de naissance\u00a0: 20 avril 1980\n")
+        << QByteArray();
+    // The first of a month as each language writes it.
+    const QStringList firstOfMay{"--reading", "1980-05-01"};
+    QTest::newRow("first of the month, C")
+        << "C" << firstOfMay << 0 << QByteArray("Zelvane reading for you, born May 1, 1980\n")
+        << QByteArray();
+    QTest::newRow("first of the month, French")
+        << "fr_FR.UTF-8" << firstOfMay << 0
+        << QByteArray("Lecture Zelvane pour vous, date de naissance\u00a0: 1er mai 1980\n")
+        << QByteArray();
+    QTest::newRow("first of the month, Brazilian Portuguese")
+        << "pt_BR.UTF-8" << firstOfMay << 0
+        << QByteArray("Leitura Zelvane para você, nascimento em 1º de maio de 1980\n")
+        << QByteArray();
+    QTest::newRow("first of the month, German")
+        << "de_DE.UTF-8" << firstOfMay << 0
+        << QByteArray("Zelvane-Deutung für Sie, geboren am 1. Mai 1980\n") << QByteArray();
+    // The moment of birth: no article before a date and time written as numbers.
+    const QStringList atHalfPastFour{"--reading", "1980-03-20", "--time",
+                                     "16:30",     "--zone",     "Europe/Rome"};
+    QTest::newRow("moment of birth, Italian")
+        << "it_IT.UTF-8" << atHalfPastFour << 0
+        << QByteArray("\nAl momento della nascita (1980-03-20 16:30 CET, cioè 1980-03-20 15:30 "
+                      "UTC) il Sole si trovava in Ariete")
+        << QByteArray();
+    QTest::newRow("moment of birth, Spanish")
+        << "es_ES.UTF-8" << atHalfPastFour << 0
+        << QByteArray("\nEn el momento del nacimiento (1980-03-20 16:30 CET, es decir, "
+                      "1980-03-20 15:30 UTC), el Sol estaba en Aries")
         << QByteArray();
     QTest::newRow("reading, Italian")
         << "it_IT.UTF-8" << reading << 0
@@ -536,7 +632,11 @@ void TestTranslations::commandLineFollowsTheLocale_data()
         << QByteArray();
     QTest::newRow("no such day, Italian")
         << "it_IT.UTF-8" << QStringList{"--reading", "1980-02-30", "--name", "Ann"} << 2
-        << QByteArray() << QByteArray("zelvane: Inserisci un giorno o un mese valido!\n");
+        << QByteArray() << QByteArray("zelvane: Indica un giorno o un mese valido!\n");
+    // Nothing is picked on the command line; the parts joined as French writes them.
+    QTest::newRow("no such day, French")
+        << "fr_FR.UTF-8" << QStringList{"--reading", "2001-02-29"} << 2 << QByteArray()
+        << QByteArray("zelvane\u00a0: Veuillez indiquer un jour ou un mois valide\u00a0!\n");
     QTest::newRow("usage, Brazilian Portuguese")
         << "pt_BR.UTF-8" << QStringList{"--name", "Ann"} << 2 << QByteArray()
         << QByteArray("zelvane: --name só pode ser usado com --reading.\n"
@@ -544,7 +644,7 @@ void TestTranslations::commandLineFollowsTheLocale_data()
     QTest::newRow("no such day, German")
         << "de_DE.UTF-8" << QStringList{"--reading", "1980-02-30", "--name", "Ann"} << 2
         << QByteArray()
-        << QByteArray("zelvane: Bitte geben Sie einen gültigen Tag oder Monat ein!\n");
+        << QByteArray("zelvane: Bitte geben Sie einen gültigen Tag oder Monat an!\n");
     QTest::newRow("date form, Spanish")
         << "es_ES.UTF-8" << QStringList{"--reading", "1980-4-20"} << 2 << QByteArray()
         << QByteArray("zelvane: la fecha de nacimiento debe tener la forma AAAA-MM-DD, del "

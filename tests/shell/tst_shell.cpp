@@ -172,7 +172,7 @@ void TestShell::updateReminder()
         return;
     }
     VERIFY_SHOWN_ONLY(*m_desktop,
-                      {.text = QStringLiteral("There maybe an update to this software available\r"
+                      {.text = QStringLiteral("There may be an update to this software available\r"
                                               "Do you want to check for an update?"),
                        .icon = Desktop::Icon::Information,
                        .buttons = Desktop::Buttons::YesNo,

@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMultiHash>
 #include <QPlainTextEdit>
@@ -153,38 +154,75 @@ QStringList overlappingControls(const QWidget *window)
     return overlapping;
 }
 
-// The Alt+letter keys a window's shown controls claim more than once: Qt would take such a key
-// to the next of them in turn, never straight to the one the user meant.
-QStringList clashingShortcuts(const QWidget *window)
-{
-    static const QRegularExpression mark(QStringLiteral("&([^&\\s])"));
-    QMultiHash<QString, QString> owners;
-    auto claim = [&](const QString &text, const QString &owner) {
+// The Alt+letter keys claimed more than once among one place's texts, each with its owner.
+class ShortcutClaims {
+public:
+    void claim(const QString &text, const QString &owner)
+    {
+        static const QRegularExpression mark(QStringLiteral("&([^&\\s])"));
         const QString plain = QString(text).replace(QStringLiteral("&&"), QString());
         const QRegularExpressionMatch match = mark.match(plain);
         if (match.hasMatch())
-            owners.insert(match.captured(1).toLower(), owner + QStringLiteral(" \"") + text + u'"');
-    };
+            m_owners.insert(match.captured(1).toLower(),
+                            owner + QStringLiteral(" \"") + text + u'"');
+    }
+    QStringList clashing() const
+    {
+        QStringList clashing;
+        for (const QString &key : m_owners.uniqueKeys()) {
+            if (m_owners.count(key) > 1)
+                clashing.append(u'&' + key + QStringLiteral(": ") +
+                                m_owners.values(key).join(u", "));
+        }
+        return clashing;
+    }
+
+private:
+    QMultiHash<QString, QString> m_owners;
+};
+
+// The letters an open menu's items claim more than once (a letter there picks the item, or
+// the next of two in turn), in it and in the menus it opens, filled as they are when shown.
+QStringList clashingMenuItems(QMenu *menu)
+{
+    emit menu->aboutToShow();
+    ShortcutClaims items;
+    QStringList clashing;
+    for (QAction *item : menu->actions()) {
+        if (item->isSeparator() || !item->isVisible())
+            continue;
+        items.claim(item->text(), QStringLiteral("%1 > %2").arg(menu->title(), item->objectName()));
+        if (item->menu())
+            clashing += clashingMenuItems(item->menu());
+    }
+    return clashing + items.clashing();
+}
+
+// The Alt+letter keys a window's shown controls claim more than once: Qt would take such a key
+// to the next of them in turn, never straight to the one the user meant. The same within each
+// of its menus.
+QStringList clashingShortcuts(const QWidget *window)
+{
+    ShortcutClaims controls;
+    QStringList clashing;
     for (const QWidget *widget : window->findChildren<QWidget *>()) {
         if (!widget->isVisibleTo(window))
             continue;
         if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
-            claim(button->text(), nameOf(widget));
+            controls.claim(button->text(), nameOf(widget));
         else if (const auto *label = qobject_cast<const QLabel *>(widget); label && label->buddy())
-            claim(label->text(), nameOf(widget));
+            controls.claim(label->text(), nameOf(widget));
         else if (const auto *frame = qobject_cast<const QGroupBox *>(widget))
-            claim(frame->title(), nameOf(widget));
+            controls.claim(frame->title(), nameOf(widget));
         else if (const auto *bar = qobject_cast<const QMenuBar *>(widget)) {
-            for (const QAction *menu : bar->actions())
-                claim(menu->text(), QStringLiteral("menu"));
+            for (QAction *menu : bar->actions()) {
+                controls.claim(menu->text(), QStringLiteral("menu"));
+                if (menu->menu())
+                    clashing += clashingMenuItems(menu->menu());
+            }
         }
     }
-    QStringList clashing;
-    for (const QString &key : owners.uniqueKeys()) {
-        if (owners.count(key) > 1)
-            clashing.append(u'&' + key + QStringLiteral(": ") + owners.values(key).join(u", "));
-    }
-    return clashing;
+    return clashing + controls.clashing();
 }
 
 QStringList languageList(const QString &language)

@@ -228,7 +228,7 @@ void TestPreview::holdsTheReading()
                                  "Latin Name: Natrum Sulphuricum",
                                  "English Name: Sulphate of Sodium-Glauber's Salt",
                                  "Common Name: Natrum Sulph",
-                                 "Remedy for following Symptoms:",
+                                 "Traditionally used for:",
                                  "Liver problems",
                                  "Chronic Gout",
                                  "Side Effects"})
