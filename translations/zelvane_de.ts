@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Birth</name>
+    <message>
+        <source>%1 on %2</source>
+        <extracomment>A time on a day: %1 the time (&quot;02:30&quot;), %2 the date (&quot;March 26, 2023&quot;).</extracomment>
+        <translation>%1 Uhr am %2</translation>
+    </message>
+    <message>
+        <source>Please enter the time of birth as hours and minutes, such as 14:30, or leave it empty if it is not known.</source>
+        <translation>Bitte geben Sie die Geburtszeit in Stunden und Minuten an, etwa 14:30, oder lassen Sie das Feld leer, wenn sie nicht bekannt ist.</translation>
+    </message>
+    <message>
+        <source>%1 is not a time zone this computer knows. Please choose the place of birth from the list.</source>
+        <translation>%1 ist keine Zeitzone, die dieser Computer kennt. Bitte wählen Sie den Geburtsort aus der Liste.</translation>
+    </message>
+    <message>
+        <source>%1 did not exist in %2: the clocks were put forward there from %3 to %4. Please check the time and place of birth.</source>
+        <extracomment>%1 the time on its day, %2 the place, %3 and %4 the clock before and after the jump.</extracomment>
+        <translation>%1 gab es in %2 nicht: Die Uhren wurden dort von %3 auf %4 vorgestellt. Bitte prüfen Sie Geburtszeit und Geburtsort.</translation>
+    </message>
+    <message>
+        <source>%1 came twice in %2, at UTC%3 and then at UTC%4, when the clocks were put back. Please give the time with its offset: %5 for the first, %6 for the second.</source>
+        <extracomment>%1 the time on its day, %2 the place, %3 and %4 the two offsets from UTC, %5 and %6 the time written with each.</extracomment>
+        <translation>%1 gab es in %2 zweimal, erst bei UTC%3, dann bei UTC%4, als die Uhren zurückgestellt wurden. Bitte geben Sie die Zeit mit ihrer Abweichung von UTC an: %5 für die erste, %6 für die zweite.</translation>
+    </message>
+    <message>
+        <source>At %1 the clocks in %2 were at UTC%3, not at UTC%4. Please check the time of birth.</source>
+        <extracomment>%1 the time on its day, %2 the place, %3 its offset then, %4 the offset given.</extracomment>
+        <translation>Um %1 gingen die Uhren in %2 nach UTC%3, nicht nach UTC%4. Bitte prüfen Sie die Geburtszeit.</translation>
+    </message>
+</context>
+<context>
     <name>BirthDate</name>
     <message>
         <source>%1 %2, %3</source>
@@ -13,6 +44,13 @@
         <comment>the first day of a month</comment>
         <extracomment>The first day of a month as a date writes it: &quot;1er mai 1980&quot; in French.</extracomment>
         <translation>1</translation>
+    </message>
+</context>
+<context>
+    <name>BirthZone</name>
+    <message>
+        <source>the time zone TZ names, %1, is not known here: times are in UTC</source>
+        <translation>die in TZ genannte Zeitzone %1 ist hier unbekannt: Zeiten werden in UTC angegeben</translation>
     </message>
 </context>
 <context>
@@ -114,16 +152,8 @@
         <translation>die Versionsangabe konnte nicht auf die Standardausgabe geschrieben werden</translation>
     </message>
     <message>
-        <source>With --reading: the hour of birth; the reading also says where the Sun stood then.</source>
-        <translation>Mit --reading: die Geburtszeit; die Deutung nennt dann auch, wo die Sonne stand.</translation>
-    </message>
-    <message>
         <source>HH:MM</source>
         <translation>HH:MM</translation>
-    </message>
-    <message>
-        <source>With --time: the time zone of the birth; the computer&apos;s by default.</source>
-        <translation>Mit --time: die Zeitzone der Geburt; ohne Angabe die des Computers.</translation>
     </message>
     <message>
         <source>AREA/CITY</source>
@@ -154,17 +184,8 @@
         <translation>unbekannte Zeitzone: %1</translation>
     </message>
     <message>
-        <source>At %1 (%2 UTC) the Sun stood in %3, at longitude %4°%5&apos;.</source>
-        <extracomment>%1 the moment of birth in its zone, %2 the same in UTC, %3 the sign, %4 and %5 the Sun&apos;s ecliptic longitude in degrees and minutes of arc.</extracomment>
-        <translation>Zum Zeitpunkt %1 (%2 UTC) stand die Sonne im Zeichen %3, bei einer ekliptikalen Länge von %4°%5&apos;.</translation>
-    </message>
-    <message>
         <source>--ingresses prints the Sun&apos;s moments of one year; it takes no reading, name, time or file.</source>
         <translation>--ingresses gibt aus, wann die Sonne in einem Jahr in die Zeichen eintritt; eine Deutung, ein Name, eine Zeit oder eine Datei ist dabei nicht möglich.</translation>
-    </message>
-    <message>
-        <source>--zone goes with --time.</source>
-        <translation>--zone ist nur zusammen mit --time möglich.</translation>
     </message>
     <message>
         <source>--time goes with --reading.</source>
@@ -174,6 +195,29 @@
         <source>%1: %2</source>
         <extracomment>Joins the parts of an error message: the program&apos;s name and the message (&quot;zelvane: the year must be...&quot;), or what failed and why (&quot;the reading could not be written to standard output: it is closed&quot;). French puts a no-break space before the colon.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>With --reading: the time of birth; the reading&apos;s sign is the Sun&apos;s then (without it, the Sun&apos;s at noon), and the reading says where the Sun stood. A time the clocks showed twice takes its offset: 02:30+02:00.</source>
+        <translation>Mit --reading: die Geburtszeit; das Sternzeichen ist das der Sonne zu dieser Zeit (ohne sie das der Sonne um 12 Uhr mittags), und die Deutung nennt den Stand der Sonne. Eine Zeit, die es zweimal gab, erhält ihre Abweichung von UTC: 02:30+02:00.</translation>
+    </message>
+    <message>
+        <source>With --reading: the time zone of the birth, as the time-zone database names it; the computer&apos;s by default.</source>
+        <translation>Mit --reading: die Zeitzone der Geburt, wie die Zeitzonen-Datenbank sie nennt; standardmäßig die des Computers.</translation>
+    </message>
+    <message>
+        <source>the time and place of birth saved in %1 could not be used (%2); the reading is for the day at noon</source>
+        <translation>Geburtszeit und Geburtsort in %1 konnten nicht verwendet werden (%2); die Deutung gilt für den Tag um 12 Uhr mittags</translation>
+    </message>
+    <message>
+        <source>--zone goes with --reading.</source>
+        <translation>--zone ist nur zusammen mit --reading möglich.</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceBox</name>
+    <message>
+        <source>This computer&apos;s time zone</source>
+        <translation>Zeitzone dieses Computers</translation>
     </message>
 </context>
 <context>
@@ -401,6 +445,14 @@
     <message>
         <source>it became shorter while it was being read</source>
         <translation>die Datei wurde beim Lesen kürzer</translation>
+    </message>
+    <message>
+        <source>its time of birth, %1, is not a time</source>
+        <translation>ihre Geburtszeit %1 ist keine Uhrzeit</translation>
+    </message>
+    <message>
+        <source>its place of birth, %1, is not a time zone this computer knows</source>
+        <translation>ihr Geburtsort %1 ist keine Zeitzone, die dieser Computer kennt</translation>
     </message>
 </context>
 <context>
@@ -1308,7 +1360,7 @@ Möchten Sie „%2“ ersetzen?</translation>
     <name>SunMoment</name>
     <message>
         <source>d MMMM</source>
-        <extracomment>The day of a sign&apos;s change in the cusp note&apos;s moment, as QDateTime formats it: &quot;20 March&quot;.</extracomment>
+        <extracomment>The day of a sign&apos;s change, as QDateTime formats it: &quot;20 March&quot;.</extracomment>
         <translation>d. MMMM</translation>
     </message>
     <message>
@@ -1317,14 +1369,64 @@ Möchten Sie „%2“ ersetzen?</translation>
         <translation>HH:mm</translation>
     </message>
     <message>
-        <source>In %1 the Sun entered %2 on %3 at %4 (%5 UTC): born before then, your Sun was in %6; born after, in %2.</source>
-        <extracomment>After the cusp note: %1 the year, %2 the later sign, %3 the day, %4 the local time with its zone, %5 the time in UTC, %6 the earlier sign.</extracomment>
-        <translation>Im Jahr %1 trat die Sonne am %3 um %4 (%5 UTC) in das Zeichen %2 ein: Wenn Sie vorher geboren sind, stand Ihre Sonne im Zeichen %6, wenn danach, im Zeichen %2.</translation>
+        <source>%1 h %2 min</source>
+        <extracomment>A duration in hours and minutes: &quot;1 h 50 min&quot;.</extracomment>
+        <translation>%1 Std. %2 Min.</translation>
     </message>
     <message>
-        <source>In %1 the Sun entered %2 on %3 at %4 UTC: born before then, your Sun was in %5; born after, in %2.</source>
-        <extracomment>After the cusp note, on a computer whose time is UTC: %1 the year, %2 the later sign, %3 the day, %4 the time in UTC, %5 the earlier sign.</extracomment>
-        <translation>Im Jahr %1 trat die Sonne am %3 um %4 UTC in das Zeichen %2 ein: Wenn Sie vorher geboren sind, stand Ihre Sonne im Zeichen %5, wenn danach, im Zeichen %2.</translation>
+        <source>%1 (%2 UTC)</source>
+        <extracomment>A moment in the birth&apos;s zone with the same in UTC: &quot;12:10 CET (11:10 UTC)&quot;.</extracomment>
+        <translation>%1 (%2 UTC)</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>A birth&apos;s date and time: &quot;March 20, 1980 at 14:00&quot;.</extracomment>
+        <translation>%1 um %2 Uhr</translation>
+    </message>
+    <message>
+        <source>%1 at %2, %3 time</source>
+        <extracomment>A birth&apos;s date, time and zone: &quot;March 20, 1980 at 14:00, Berlin time&quot;.</extracomment>
+        <translation>%1 um %2 Uhr, Ortszeit %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 time</source>
+        <extracomment>A birth&apos;s date and zone, the time not known: &quot;March 20, 1980, Berlin time&quot;.</extracomment>
+        <translation>%1, Ortszeit %2</translation>
+    </message>
+    <message>
+        <source>The Sun had entered %1 %2 before the birth, on %3 at %4.</source>
+        <extracomment>%1 the reading&apos;s sign, %2 how long before the birth, %3 the day, %4 the time.</extracomment>
+        <translation>Die Sonne war %2 vor der Geburt in das Zeichen %1 eingetreten, am %3 um %4.</translation>
+    </message>
+    <message>
+        <source>On this day the Sun entered %1 at %2. The reading takes the Sun at noon, in %1; born before %3, your Sun was still in %4. A time of birth settles it.</source>
+        <extracomment>%1 the reading&apos;s sign, %2 the time of the change, %3 that time alone, %4 the sign before.</extracomment>
+        <translation>An diesem Tag trat die Sonne um %2 in das Zeichen %1 ein. Die Deutung nimmt die Sonne um 12 Uhr mittags, im Zeichen %1; wenn Sie vor %3 geboren sind, stand Ihre Sonne noch im Zeichen %4. Die Geburtszeit entscheidet es.</translation>
+    </message>
+    <message>
+        <source>The Sun had already entered %1 the day before, on %2 at %3.</source>
+        <extracomment>%1 the reading&apos;s sign, %2 the day before the birth, %3 the time.</extracomment>
+        <translation>Die Sonne war schon am Vortag in das Zeichen %1 eingetreten, am %2 um %3.</translation>
+    </message>
+    <message>
+        <source>The Sun was still in %1: it entered %2 %3 after the birth, on %4 at %5.</source>
+        <extracomment>%1 the reading&apos;s sign, %2 the next sign, %3 how long after the birth, %4 the day, %5 the time.</extracomment>
+        <translation>Die Sonne stand noch im Zeichen %1: Sie trat %3 nach der Geburt in das Zeichen %2 ein, am %4 um %5.</translation>
+    </message>
+    <message>
+        <source>On this day the Sun entered %1 at %2. The reading takes the Sun at noon, still in %3; born after %4, your Sun was in %1. A time of birth settles it.</source>
+        <extracomment>%1 the next sign, %2 the time of the change, %3 the reading&apos;s sign, %4 that time alone.</extracomment>
+        <translation>An diesem Tag trat die Sonne um %2 in das Zeichen %1 ein. Die Deutung nimmt die Sonne um 12 Uhr mittags, noch im Zeichen %3; wenn Sie nach %4 geboren sind, stand Ihre Sonne im Zeichen %1. Die Geburtszeit entscheidet es.</translation>
+    </message>
+    <message>
+        <source>The Sun had not yet entered %1: it did so the day after, on %2 at %3.</source>
+        <extracomment>%1 the next sign, %2 the day after the birth, %3 the time.</extracomment>
+        <translation>Die Sonne war noch nicht in das Zeichen %1 eingetreten: Das geschah am Tag danach, am %2 um %3.</translation>
+    </message>
+    <message>
+        <source>At %1 the Sun stood in %2, at longitude %3°%4&apos;.</source>
+        <extracomment>%1 the moment of birth in its zone with the same in UTC, %2 the sign, %3 and %4 the Sun&apos;s ecliptic longitude in degrees and minutes of arc.</extracomment>
+        <translation>Zum Zeitpunkt %1 stand die Sonne im Zeichen %2, bei einer ekliptikalen Länge von %3°%4&apos;.</translation>
     </message>
 </context>
 <context>
@@ -1628,6 +1730,43 @@ Möchten Sie „%2“ ersetzen?</translation>
     <message>
         <source>Zelvane brings astrology and homeopathy together. Enter your date of birth below to learn which health tendencies astrology gives your sun sign, and the tissue salt that tradition associates with them.</source>
         <translation>Zelvane verbindet Astrologie und Homöopathie. Wählen Sie unten Ihr Geburtsdatum und erfahren Sie, welche gesundheitlichen Anfälligkeiten die Astrologie Ihrem Sternzeichen zuschreibt und welches Schüßler-Salz die Überlieferung damit verbindet.</translation>
+    </message>
+    <message>
+        <source>The time and place of birth saved in &quot;%1&quot; could not be used: %2. The reading is for the day of birth at noon, in this computer&apos;s time zone.</source>
+        <translation>Geburtszeit und Geburtsort aus „%1“ konnten nicht verwendet werden: %2. Die Deutung gilt für den Geburtstag um 12 Uhr mittags in der Zeitzone dieses Computers.</translation>
+    </message>
+    <message>
+        <source>Time of Birth</source>
+        <translation>Geburtszeit</translation>
+    </message>
+    <message>
+        <source>Place of Birth</source>
+        <translation>Geburtsort</translation>
+    </message>
+    <message>
+        <source>Time of birth</source>
+        <translation>Geburtszeit</translation>
+    </message>
+    <message>
+        <source>Hours and minutes on a 24-hour clock, such as 14:30; empty when not known</source>
+        <translation>Stunden und Minuten im 24-Stunden-Format, etwa 14:30; leer, wenn nicht bekannt</translation>
+    </message>
+    <message>
+        <source>hh:mm, if known</source>
+        <extracomment>Shown in the empty time field: the form of a time, and that it may stay empty.</extracomment>
+        <translation>hh:mm, falls bekannt</translation>
+    </message>
+    <message>
+        <source>Place of birth</source>
+        <translation>Geburtsort</translation>
+    </message>
+    <message>
+        <source>The time zone of the birth: type a city such as Paris or Tokyo, or keep this computer&apos;s</source>
+        <translation>Die Zeitzone der Geburt: Geben Sie eine Stadt wie Paris oder Tokio ein, oder behalten Sie die dieses Computers</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a place this computer knows a time zone for. Please choose the place of birth from the list, or keep this computer&apos;s time zone.</source>
+        <translation>Für „%1“ kennt dieser Computer keine Zeitzone. Bitte wählen Sie den Geburtsort aus der Liste, oder behalten Sie die Zeitzone dieses Computers.</translation>
     </message>
 </context>
 <context>

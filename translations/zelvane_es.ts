@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>Birth</name>
+    <message>
+        <source>%1 on %2</source>
+        <extracomment>A time on a day: %1 the time (&quot;02:30&quot;), %2 the date (&quot;March 26, 2023&quot;).</extracomment>
+        <translation>%1 del %2</translation>
+    </message>
+    <message>
+        <source>Please enter the time of birth as hours and minutes, such as 14:30, or leave it empty if it is not known.</source>
+        <translation>Escribe la hora de nacimiento en horas y minutos, por ejemplo 14:30, o deja el campo vacío si no la sabes.</translation>
+    </message>
+    <message>
+        <source>%1 is not a time zone this computer knows. Please choose the place of birth from the list.</source>
+        <translation>%1 no es una zona horaria que este equipo conozca. Elige el lugar de nacimiento de la lista.</translation>
+    </message>
+    <message>
+        <source>%1 did not exist in %2: the clocks were put forward there from %3 to %4. Please check the time and place of birth.</source>
+        <extracomment>%1 the time on its day, %2 the place, %3 and %4 the clock before and after the jump.</extracomment>
+        <translation>Las %1 no existieron en %2: allí se adelantaron los relojes de las %3 a las %4. Revisa la hora y el lugar de nacimiento.</translation>
+    </message>
+    <message>
+        <source>%1 came twice in %2, at UTC%3 and then at UTC%4, when the clocks were put back. Please give the time with its offset: %5 for the first, %6 for the second.</source>
+        <extracomment>%1 the time on its day, %2 the place, %3 and %4 the two offsets from UTC, %5 and %6 the time written with each.</extracomment>
+        <translation>Las %1 se dieron dos veces en %2, primero en UTC%3 y luego en UTC%4, al atrasarse los relojes. Escribe la hora con su desfase: %5 para la primera, %6 para la segunda.</translation>
+    </message>
+    <message>
+        <source>At %1 the clocks in %2 were at UTC%3, not at UTC%4. Please check the time of birth.</source>
+        <extracomment>%1 the time on its day, %2 the place, %3 its offset then, %4 the offset given.</extracomment>
+        <translation>A las %1, los relojes de %2 marcaban UTC%3, no UTC%4. Revisa la hora de nacimiento.</translation>
+    </message>
+</context>
+<context>
     <name>BirthDate</name>
     <message>
         <source>%1 %2, %3</source>
@@ -13,6 +44,13 @@
         <comment>the first day of a month</comment>
         <extracomment>The first day of a month as a date writes it: &quot;1er mai 1980&quot; in French.</extracomment>
         <translation>1</translation>
+    </message>
+</context>
+<context>
+    <name>BirthZone</name>
+    <message>
+        <source>the time zone TZ names, %1, is not known here: times are in UTC</source>
+        <translation>la zona horaria que indica TZ, %1, no se conoce aquí: las horas se dan en UTC</translation>
     </message>
 </context>
 <context>
@@ -114,16 +152,8 @@
         <translation>no se pudo escribir la versión en la salida estándar</translation>
     </message>
     <message>
-        <source>With --reading: the hour of birth; the reading also says where the Sun stood then.</source>
-        <translation>Con --reading: la hora de nacimiento; la lectura indica también dónde estaba el Sol en ese momento.</translation>
-    </message>
-    <message>
         <source>HH:MM</source>
         <translation>HH:MM</translation>
-    </message>
-    <message>
-        <source>With --time: the time zone of the birth; the computer&apos;s by default.</source>
-        <translation>Con --time: la zona horaria del nacimiento; por defecto, la del ordenador.</translation>
     </message>
     <message>
         <source>AREA/CITY</source>
@@ -154,17 +184,8 @@
         <translation>zona horaria desconocida: %1</translation>
     </message>
     <message>
-        <source>At %1 (%2 UTC) the Sun stood in %3, at longitude %4°%5&apos;.</source>
-        <extracomment>%1 the moment of birth in its zone, %2 the same in UTC, %3 the sign, %4 and %5 the Sun&apos;s ecliptic longitude in degrees and minutes of arc.</extracomment>
-        <translation>En el momento del nacimiento (%1, es decir, %2 UTC), el Sol estaba en %3, a %4°%5&apos; de longitud.</translation>
-    </message>
-    <message>
         <source>--ingresses prints the Sun&apos;s moments of one year; it takes no reading, name, time or file.</source>
         <translation>--ingresses muestra los momentos en que el Sol cambia de signo en un año; no admite lectura, nombre, hora ni archivo.</translation>
-    </message>
-    <message>
-        <source>--zone goes with --time.</source>
-        <translation>--zone solo se usa junto con --time.</translation>
     </message>
     <message>
         <source>--time goes with --reading.</source>
@@ -174,6 +195,29 @@
         <source>%1: %2</source>
         <extracomment>Joins the parts of an error message: the program&apos;s name and the message (&quot;zelvane: the year must be...&quot;), or what failed and why (&quot;the reading could not be written to standard output: it is closed&quot;). French puts a no-break space before the colon.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>With --reading: the time of birth; the reading&apos;s sign is the Sun&apos;s then (without it, the Sun&apos;s at noon), and the reading says where the Sun stood. A time the clocks showed twice takes its offset: 02:30+02:00.</source>
+        <translation>Con --reading: la hora de nacimiento; el signo de la lectura es el del Sol a esa hora (sin ella, el del Sol a mediodía), y la lectura dice dónde estaba el Sol. Una hora que se dio dos veces lleva su desfase: 02:30+02:00.</translation>
+    </message>
+    <message>
+        <source>With --reading: the time zone of the birth, as the time-zone database names it; the computer&apos;s by default.</source>
+        <translation>Con --reading: la zona horaria del nacimiento, con su nombre en la base de datos de zonas horarias; por omisión, la del equipo.</translation>
+    </message>
+    <message>
+        <source>the time and place of birth saved in %1 could not be used (%2); the reading is for the day at noon</source>
+        <translation>no se pudieron usar la hora y el lugar de nacimiento guardados en %1 (%2); la lectura es para el día a mediodía</translation>
+    </message>
+    <message>
+        <source>--zone goes with --reading.</source>
+        <translation>--zone solo se usa junto con --reading.</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceBox</name>
+    <message>
+        <source>This computer&apos;s time zone</source>
+        <translation>Zona horaria de este equipo</translation>
     </message>
 </context>
 <context>
@@ -401,6 +445,14 @@
     <message>
         <source>it became shorter while it was being read</source>
         <translation>se acortó mientras se leía</translation>
+    </message>
+    <message>
+        <source>its time of birth, %1, is not a time</source>
+        <translation>su hora de nacimiento, %1, no es una hora</translation>
+    </message>
+    <message>
+        <source>its place of birth, %1, is not a time zone this computer knows</source>
+        <translation>su lugar de nacimiento, %1, no es una zona horaria que este equipo conozca</translation>
     </message>
 </context>
 <context>
@@ -1308,7 +1360,7 @@ Do you want to replace &quot;%2&quot;?</source>
     <name>SunMoment</name>
     <message>
         <source>d MMMM</source>
-        <extracomment>The day of a sign&apos;s change in the cusp note&apos;s moment, as QDateTime formats it: &quot;20 March&quot;.</extracomment>
+        <extracomment>The day of a sign&apos;s change, as QDateTime formats it: &quot;20 March&quot;.</extracomment>
         <translation>d &apos;de&apos; MMMM</translation>
     </message>
     <message>
@@ -1317,14 +1369,64 @@ Do you want to replace &quot;%2&quot;?</source>
         <translation>HH:mm</translation>
     </message>
     <message>
-        <source>In %1 the Sun entered %2 on %3 at %4 (%5 UTC): born before then, your Sun was in %6; born after, in %2.</source>
-        <extracomment>After the cusp note: %1 the year, %2 the later sign, %3 the day, %4 the local time with its zone, %5 the time in UTC, %6 the earlier sign.</extracomment>
-        <translation>En %1 el Sol entró en %2 el %3 a las %4 (%5 UTC): si naciste antes, tu Sol estaba en %6; si naciste después, en %2.</translation>
+        <source>%1 h %2 min</source>
+        <extracomment>A duration in hours and minutes: &quot;1 h 50 min&quot;.</extracomment>
+        <translation>%1 h %2 min</translation>
     </message>
     <message>
-        <source>In %1 the Sun entered %2 on %3 at %4 UTC: born before then, your Sun was in %5; born after, in %2.</source>
-        <extracomment>After the cusp note, on a computer whose time is UTC: %1 the year, %2 the later sign, %3 the day, %4 the time in UTC, %5 the earlier sign.</extracomment>
-        <translation>En %1 el Sol entró en %2 el %3 a las %4 UTC: si naciste antes, tu Sol estaba en %5; si naciste después, en %2.</translation>
+        <source>%1 (%2 UTC)</source>
+        <extracomment>A moment in the birth&apos;s zone with the same in UTC: &quot;12:10 CET (11:10 UTC)&quot;.</extracomment>
+        <translation>%1 (%2 UTC)</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>A birth&apos;s date and time: &quot;March 20, 1980 at 14:00&quot;.</extracomment>
+        <translation>%1 a las %2</translation>
+    </message>
+    <message>
+        <source>%1 at %2, %3 time</source>
+        <extracomment>A birth&apos;s date, time and zone: &quot;March 20, 1980 at 14:00, Berlin time&quot;.</extracomment>
+        <translation>%1 a las %2, hora de %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 time</source>
+        <extracomment>A birth&apos;s date and zone, the time not known: &quot;March 20, 1980, Berlin time&quot;.</extracomment>
+        <translation>%1, hora de %2</translation>
+    </message>
+    <message>
+        <source>The Sun had entered %1 %2 before the birth, on %3 at %4.</source>
+        <extracomment>%1 the reading&apos;s sign, %2 how long before the birth, %3 the day, %4 the time.</extracomment>
+        <translation>El Sol había entrado en %1 %2 antes del nacimiento, el %3 a las %4.</translation>
+    </message>
+    <message>
+        <source>On this day the Sun entered %1 at %2. The reading takes the Sun at noon, in %1; born before %3, your Sun was still in %4. A time of birth settles it.</source>
+        <extracomment>%1 the reading&apos;s sign, %2 the time of the change, %3 that time alone, %4 the sign before.</extracomment>
+        <translation>Ese día el Sol entró en %1 a las %2. La lectura toma el Sol a mediodía, en %1; si naciste antes de las %3, tu Sol aún estaba en %4. La hora de nacimiento lo decide.</translation>
+    </message>
+    <message>
+        <source>The Sun had already entered %1 the day before, on %2 at %3.</source>
+        <extracomment>%1 the reading&apos;s sign, %2 the day before the birth, %3 the time.</extracomment>
+        <translation>El Sol ya había entrado en %1 el día anterior, el %2 a las %3.</translation>
+    </message>
+    <message>
+        <source>The Sun was still in %1: it entered %2 %3 after the birth, on %4 at %5.</source>
+        <extracomment>%1 the reading&apos;s sign, %2 the next sign, %3 how long after the birth, %4 the day, %5 the time.</extracomment>
+        <translation>El Sol aún estaba en %1: entró en %2 %3 después del nacimiento, el %4 a las %5.</translation>
+    </message>
+    <message>
+        <source>On this day the Sun entered %1 at %2. The reading takes the Sun at noon, still in %3; born after %4, your Sun was in %1. A time of birth settles it.</source>
+        <extracomment>%1 the next sign, %2 the time of the change, %3 the reading&apos;s sign, %4 that time alone.</extracomment>
+        <translation>Ese día el Sol entró en %1 a las %2. La lectura toma el Sol a mediodía, aún en %3; si naciste después de las %4, tu Sol estaba en %1. La hora de nacimiento lo decide.</translation>
+    </message>
+    <message>
+        <source>The Sun had not yet entered %1: it did so the day after, on %2 at %3.</source>
+        <extracomment>%1 the next sign, %2 the day after the birth, %3 the time.</extracomment>
+        <translation>El Sol aún no había entrado en %1: lo hizo al día siguiente, el %2 a las %3.</translation>
+    </message>
+    <message>
+        <source>At %1 the Sun stood in %2, at longitude %3°%4&apos;.</source>
+        <extracomment>%1 the moment of birth in its zone with the same in UTC, %2 the sign, %3 and %4 the Sun&apos;s ecliptic longitude in degrees and minutes of arc.</extracomment>
+        <translation>En el momento del nacimiento, %1, el Sol estaba en %2, a %3°%4&apos; de longitud.</translation>
     </message>
 </context>
 <context>
@@ -1628,6 +1730,43 @@ Do you want to replace &quot;%2&quot;?</source>
     <message>
         <source>Zelvane brings astrology and homeopathy together. Enter your date of birth below to learn which health tendencies astrology gives your sun sign, and the tissue salt that tradition associates with them.</source>
         <translation>Zelvane une astrología y homeopatía. Indica abajo tu fecha de nacimiento y descubre qué tendencias de salud atribuye la astrología a tu signo solar y qué sal de Schüssler asocia con ellas la tradición.</translation>
+    </message>
+    <message>
+        <source>The time and place of birth saved in &quot;%1&quot; could not be used: %2. The reading is for the day of birth at noon, in this computer&apos;s time zone.</source>
+        <translation>No se pudieron usar la hora y el lugar de nacimiento guardados en «%1»: %2. La lectura es para el día de nacimiento a mediodía, en la zona horaria de este equipo.</translation>
+    </message>
+    <message>
+        <source>Time of Birth</source>
+        <translation>Hora de nacimiento</translation>
+    </message>
+    <message>
+        <source>Place of Birth</source>
+        <translation>Lugar de nacimiento</translation>
+    </message>
+    <message>
+        <source>Time of birth</source>
+        <translation>Hora de nacimiento</translation>
+    </message>
+    <message>
+        <source>Hours and minutes on a 24-hour clock, such as 14:30; empty when not known</source>
+        <translation>Horas y minutos en formato de 24 horas, por ejemplo 14:30; vacío si no se sabe</translation>
+    </message>
+    <message>
+        <source>hh:mm, if known</source>
+        <extracomment>Shown in the empty time field: the form of a time, and that it may stay empty.</extracomment>
+        <translation>hh:mm, si la sabes</translation>
+    </message>
+    <message>
+        <source>Place of birth</source>
+        <translation>Lugar de nacimiento</translation>
+    </message>
+    <message>
+        <source>The time zone of the birth: type a city such as Paris or Tokyo, or keep this computer&apos;s</source>
+        <translation>La zona horaria del nacimiento: escribe una ciudad como París o Tokio, o deja la de este equipo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a place this computer knows a time zone for. Please choose the place of birth from the list, or keep this computer&apos;s time zone.</source>
+        <translation>Este equipo no conoce ninguna zona horaria para «%1». Elige el lugar de nacimiento de la lista o deja la zona horaria de este equipo.</translation>
     </message>
 </context>
 <context>

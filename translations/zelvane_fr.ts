@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Birth</name>
+    <message>
+        <source>%1 on %2</source>
+        <extracomment>A time on a day: %1 the time (&quot;02:30&quot;), %2 the date (&quot;March 26, 2023&quot;).</extracomment>
+        <translation>%1 le %2</translation>
+    </message>
+    <message>
+        <source>Please enter the time of birth as hours and minutes, such as 14:30, or leave it empty if it is not known.</source>
+        <translation>Veuillez indiquer l’heure de naissance en heures et minutes, par exemple 14:30, ou laisser le champ vide si vous ne la connaissez pas.</translation>
+    </message>
+    <message>
+        <source>%1 is not a time zone this computer knows. Please choose the place of birth from the list.</source>
+        <translation>%1 n’est pas un fuseau horaire connu de cet ordinateur. Veuillez choisir le lieu de naissance dans la liste.</translation>
+    </message>
+    <message>
+        <source>%1 did not exist in %2: the clocks were put forward there from %3 to %4. Please check the time and place of birth.</source>
+        <extracomment>%1 the time on its day, %2 the place, %3 and %4 the clock before and after the jump.</extracomment>
+        <translation>%1 n’a pas existé à %2&#xa0;: les horloges y ont été avancées de %3 à %4. Veuillez vérifier l’heure et le lieu de naissance.</translation>
+    </message>
+    <message>
+        <source>%1 came twice in %2, at UTC%3 and then at UTC%4, when the clocks were put back. Please give the time with its offset: %5 for the first, %6 for the second.</source>
+        <extracomment>%1 the time on its day, %2 the place, %3 and %4 the two offsets from UTC, %5 and %6 the time written with each.</extracomment>
+        <translation>%1 a eu lieu deux fois à %2, d’abord à UTC%3 puis à UTC%4, quand les horloges ont été reculées. Veuillez indiquer l’heure avec son décalage&#xa0;: %5 pour la première, %6 pour la seconde.</translation>
+    </message>
+    <message>
+        <source>At %1 the clocks in %2 were at UTC%3, not at UTC%4. Please check the time of birth.</source>
+        <extracomment>%1 the time on its day, %2 the place, %3 its offset then, %4 the offset given.</extracomment>
+        <translation>À %1, les horloges de %2 étaient à UTC%3, et non à UTC%4. Veuillez vérifier l’heure de naissance.</translation>
+    </message>
+</context>
+<context>
     <name>BirthDate</name>
     <message>
         <source>%1 %2, %3</source>
@@ -13,6 +44,13 @@
         <comment>the first day of a month</comment>
         <extracomment>The first day of a month as a date writes it: &quot;1er mai 1980&quot; in French.</extracomment>
         <translation>1er</translation>
+    </message>
+</context>
+<context>
+    <name>BirthZone</name>
+    <message>
+        <source>the time zone TZ names, %1, is not known here: times are in UTC</source>
+        <translation>le fuseau horaire indiqué par TZ, %1, est inconnu ici&#xa0;: les heures sont données en UTC</translation>
     </message>
 </context>
 <context>
@@ -54,16 +92,8 @@
         <translation>FICHIER</translation>
     </message>
     <message>
-        <source>With --reading: the hour of birth; the reading also says where the Sun stood then.</source>
-        <translation>Avec --reading&#xa0;: l’heure de naissance&#xa0;; la lecture indique aussi où se trouvait alors le Soleil.</translation>
-    </message>
-    <message>
         <source>HH:MM</source>
         <translation>HH:MM</translation>
-    </message>
-    <message>
-        <source>With --time: the time zone of the birth; the computer&apos;s by default.</source>
-        <translation>Avec --time&#xa0;: le fuseau horaire de la naissance&#xa0;; par défaut, celui de l’ordinateur.</translation>
     </message>
     <message>
         <source>AREA/CITY</source>
@@ -122,21 +152,12 @@
         <translation>fuseau horaire inconnu&#xa0;: %1</translation>
     </message>
     <message>
-        <source>At %1 (%2 UTC) the Sun stood in %3, at longitude %4°%5&apos;.</source>
-        <extracomment>%1 the moment of birth in its zone, %2 the same in UTC, %3 the sign, %4 and %5 the Sun&apos;s ecliptic longitude in degrees and minutes of arc.</extracomment>
-        <translation>Au moment de la naissance (%1, soit %2 UTC), le Soleil était en %3, à %4°%5&apos; de longitude.</translation>
-    </message>
-    <message>
         <source>the birth date must be YYYY-MM-DD, from %1-01-01 to %2-12-31: %3</source>
         <translation>la date de naissance doit être au format AAAA-MM-JJ, du %1-01-01 au %2-12-31&#xa0;: %3</translation>
     </message>
     <message>
         <source>--ingresses prints the Sun&apos;s moments of one year; it takes no reading, name, time or file.</source>
         <translation>--ingresses affiche les entrées du Soleil dans les signes pour une année&#xa0;; il n’accepte ni lecture, ni nom, ni heure, ni fichier.</translation>
-    </message>
-    <message>
-        <source>--zone goes with --time.</source>
-        <translation>--zone s’utilise avec --time.</translation>
     </message>
     <message>
         <source>--time goes with --reading.</source>
@@ -174,6 +195,29 @@
         <source>%1: %2</source>
         <extracomment>Joins the parts of an error message: the program&apos;s name and the message (&quot;zelvane: the year must be...&quot;), or what failed and why (&quot;the reading could not be written to standard output: it is closed&quot;). French puts a no-break space before the colon.</extracomment>
         <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>With --reading: the time of birth; the reading&apos;s sign is the Sun&apos;s then (without it, the Sun&apos;s at noon), and the reading says where the Sun stood. A time the clocks showed twice takes its offset: 02:30+02:00.</source>
+        <translation>Avec --reading&#xa0;: l’heure de naissance&#xa0;; le signe de la lecture est celui du Soleil à cette heure (sans elle, celui du Soleil à midi), et la lecture indique où se trouvait le Soleil. Une heure qui a eu lieu deux fois prend son décalage&#xa0;: 02:30+02:00.</translation>
+    </message>
+    <message>
+        <source>With --reading: the time zone of the birth, as the time-zone database names it; the computer&apos;s by default.</source>
+        <translation>Avec --reading&#xa0;: le fuseau horaire de la naissance, tel que le nomme la base de données des fuseaux horaires&#xa0;; par défaut, celui de l’ordinateur.</translation>
+    </message>
+    <message>
+        <source>the time and place of birth saved in %1 could not be used (%2); the reading is for the day at noon</source>
+        <translation>l’heure et le lieu de naissance enregistrés dans %1 n’ont pas pu être utilisés (%2)&#xa0;; la lecture vaut pour le jour à midi</translation>
+    </message>
+    <message>
+        <source>--zone goes with --reading.</source>
+        <translation>--zone s’utilise avec --reading.</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceBox</name>
+    <message>
+        <source>This computer&apos;s time zone</source>
+        <translation>Fuseau horaire de cet ordinateur</translation>
     </message>
 </context>
 <context>
@@ -401,6 +445,14 @@
     <message>
         <source>it became shorter while it was being read</source>
         <translation>sa taille a diminué pendant qu’on le lisait</translation>
+    </message>
+    <message>
+        <source>its time of birth, %1, is not a time</source>
+        <translation>son heure de naissance, %1, n’est pas une heure</translation>
+    </message>
+    <message>
+        <source>its place of birth, %1, is not a time zone this computer knows</source>
+        <translation>son lieu de naissance, %1, n’est pas un fuseau horaire connu de cet ordinateur</translation>
     </message>
 </context>
 <context>
@@ -1308,7 +1360,7 @@ Voulez-vous remplacer «&#xa0;%2&#xa0;»&#xa0;?</translation>
     <name>SunMoment</name>
     <message>
         <source>d MMMM</source>
-        <extracomment>The day of a sign&apos;s change in the cusp note&apos;s moment, as QDateTime formats it: &quot;20 March&quot;.</extracomment>
+        <extracomment>The day of a sign&apos;s change, as QDateTime formats it: &quot;20 March&quot;.</extracomment>
         <translation>d MMMM</translation>
     </message>
     <message>
@@ -1317,14 +1369,64 @@ Voulez-vous remplacer «&#xa0;%2&#xa0;»&#xa0;?</translation>
         <translation>HH:mm</translation>
     </message>
     <message>
-        <source>In %1 the Sun entered %2 on %3 at %4 (%5 UTC): born before then, your Sun was in %6; born after, in %2.</source>
-        <extracomment>After the cusp note: %1 the year, %2 the later sign, %3 the day, %4 the local time with its zone, %5 the time in UTC, %6 the earlier sign.</extracomment>
-        <translation>En %1, le Soleil est entré en %2 le %3 à %4 (%5 UTC)&#xa0;: si votre naissance a eu lieu avant, votre Soleil était en %6&#xa0;; après, en %2.</translation>
+        <source>%1 h %2 min</source>
+        <extracomment>A duration in hours and minutes: &quot;1 h 50 min&quot;.</extracomment>
+        <translation>%1 h %2 min</translation>
     </message>
     <message>
-        <source>In %1 the Sun entered %2 on %3 at %4 UTC: born before then, your Sun was in %5; born after, in %2.</source>
-        <extracomment>After the cusp note, on a computer whose time is UTC: %1 the year, %2 the later sign, %3 the day, %4 the time in UTC, %5 the earlier sign.</extracomment>
-        <translation>En %1, le Soleil est entré en %2 le %3 à %4 UTC&#xa0;: si votre naissance a eu lieu avant, votre Soleil était en %5&#xa0;; après, en %2.</translation>
+        <source>%1 (%2 UTC)</source>
+        <extracomment>A moment in the birth&apos;s zone with the same in UTC: &quot;12:10 CET (11:10 UTC)&quot;.</extracomment>
+        <translation>%1 (%2 UTC)</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>A birth&apos;s date and time: &quot;March 20, 1980 at 14:00&quot;.</extracomment>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>%1 at %2, %3 time</source>
+        <extracomment>A birth&apos;s date, time and zone: &quot;March 20, 1980 at 14:00, Berlin time&quot;.</extracomment>
+        <translation>%1 à %2, heure de %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 time</source>
+        <extracomment>A birth&apos;s date and zone, the time not known: &quot;March 20, 1980, Berlin time&quot;.</extracomment>
+        <translation>%1, heure de %2</translation>
+    </message>
+    <message>
+        <source>The Sun had entered %1 %2 before the birth, on %3 at %4.</source>
+        <extracomment>%1 the reading&apos;s sign, %2 how long before the birth, %3 the day, %4 the time.</extracomment>
+        <translation>Le Soleil était entré en %1 %2 avant la naissance, le %3 à %4.</translation>
+    </message>
+    <message>
+        <source>On this day the Sun entered %1 at %2. The reading takes the Sun at noon, in %1; born before %3, your Sun was still in %4. A time of birth settles it.</source>
+        <extracomment>%1 the reading&apos;s sign, %2 the time of the change, %3 that time alone, %4 the sign before.</extracomment>
+        <translation>Ce jour-là, le Soleil est entré en %1 à %2. La lecture prend le Soleil à midi, en %1&#xa0;; si votre naissance a eu lieu avant %3, votre Soleil était encore en %4. L’heure de naissance permet de trancher.</translation>
+    </message>
+    <message>
+        <source>The Sun had already entered %1 the day before, on %2 at %3.</source>
+        <extracomment>%1 the reading&apos;s sign, %2 the day before the birth, %3 the time.</extracomment>
+        <translation>Le Soleil était déjà entré en %1 la veille, le %2 à %3.</translation>
+    </message>
+    <message>
+        <source>The Sun was still in %1: it entered %2 %3 after the birth, on %4 at %5.</source>
+        <extracomment>%1 the reading&apos;s sign, %2 the next sign, %3 how long after the birth, %4 the day, %5 the time.</extracomment>
+        <translation>Le Soleil était encore en %1&#xa0;: il est entré en %2 %3 après la naissance, le %4 à %5.</translation>
+    </message>
+    <message>
+        <source>On this day the Sun entered %1 at %2. The reading takes the Sun at noon, still in %3; born after %4, your Sun was in %1. A time of birth settles it.</source>
+        <extracomment>%1 the next sign, %2 the time of the change, %3 the reading&apos;s sign, %4 that time alone.</extracomment>
+        <translation>Ce jour-là, le Soleil est entré en %1 à %2. La lecture prend le Soleil à midi, encore en %3&#xa0;; si votre naissance a eu lieu après %4, votre Soleil était en %1. L’heure de naissance permet de trancher.</translation>
+    </message>
+    <message>
+        <source>The Sun had not yet entered %1: it did so the day after, on %2 at %3.</source>
+        <extracomment>%1 the next sign, %2 the day after the birth, %3 the time.</extracomment>
+        <translation>Le Soleil n’était pas encore entré en %1&#xa0;: il l’a fait le lendemain, le %2 à %3.</translation>
+    </message>
+    <message>
+        <source>At %1 the Sun stood in %2, at longitude %3°%4&apos;.</source>
+        <extracomment>%1 the moment of birth in its zone with the same in UTC, %2 the sign, %3 and %4 the Sun&apos;s ecliptic longitude in degrees and minutes of arc.</extracomment>
+        <translation>Au moment de la naissance, %1, le Soleil était en %2, à %3°%4&apos; de longitude.</translation>
     </message>
 </context>
 <context>
@@ -1628,6 +1730,43 @@ Voulez-vous remplacer «&#xa0;%2&#xa0;»&#xa0;?</translation>
     <message>
         <source>Zelvane brings astrology and homeopathy together. Enter your date of birth below to learn which health tendencies astrology gives your sun sign, and the tissue salt that tradition associates with them.</source>
         <translation>Zelvane réunit l’astrologie et l’homéopathie. Indiquez votre date de naissance ci-dessous pour découvrir les tendances de santé que l’astrologie prête à votre signe solaire, et le sel de Schüssler que la tradition y associe.</translation>
+    </message>
+    <message>
+        <source>The time and place of birth saved in &quot;%1&quot; could not be used: %2. The reading is for the day of birth at noon, in this computer&apos;s time zone.</source>
+        <translation>L’heure et le lieu de naissance enregistrés dans «&#xa0;%1&#xa0;» n’ont pas pu être utilisés&#xa0;: %2. La lecture vaut pour le jour de naissance à midi, dans le fuseau horaire de cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Time of Birth</source>
+        <translation>Heure de naissance</translation>
+    </message>
+    <message>
+        <source>Place of Birth</source>
+        <translation>Lieu de naissance</translation>
+    </message>
+    <message>
+        <source>Time of birth</source>
+        <translation>Heure de naissance</translation>
+    </message>
+    <message>
+        <source>Hours and minutes on a 24-hour clock, such as 14:30; empty when not known</source>
+        <translation>Heures et minutes au format 24&#xa0;heures, par exemple 14:30&#xa0;; vide si elle n’est pas connue</translation>
+    </message>
+    <message>
+        <source>hh:mm, if known</source>
+        <extracomment>Shown in the empty time field: the form of a time, and that it may stay empty.</extracomment>
+        <translation>hh:mm, si connue</translation>
+    </message>
+    <message>
+        <source>Place of birth</source>
+        <translation>Lieu de naissance</translation>
+    </message>
+    <message>
+        <source>The time zone of the birth: type a city such as Paris or Tokyo, or keep this computer&apos;s</source>
+        <translation>Le fuseau horaire de la naissance&#xa0;: tapez une ville comme Paris ou Tokyo, ou gardez celui de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a place this computer knows a time zone for. Please choose the place of birth from the list, or keep this computer&apos;s time zone.</source>
+        <translation>Cet ordinateur ne connaît aucun fuseau horaire pour «&#xa0;%1&#xa0;». Veuillez choisir le lieu de naissance dans la liste, ou garder le fuseau horaire de cet ordinateur.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>Birth</name>
+    <message>
+        <source>%1 on %2</source>
+        <extracomment>A time on a day: %1 the time (&quot;02:30&quot;), %2 the date (&quot;March 26, 2023&quot;).</extracomment>
+        <translation>%1 del %2</translation>
+    </message>
+    <message>
+        <source>Please enter the time of birth as hours and minutes, such as 14:30, or leave it empty if it is not known.</source>
+        <translation>Indica l&apos;ora di nascita in ore e minuti, ad esempio 14:30, oppure lascia vuoto il campo se non la conosci.</translation>
+    </message>
+    <message>
+        <source>%1 is not a time zone this computer knows. Please choose the place of birth from the list.</source>
+        <translation>%1 non è un fuso orario noto a questo computer. Scegli il luogo di nascita dall&apos;elenco.</translation>
+    </message>
+    <message>
+        <source>%1 did not exist in %2: the clocks were put forward there from %3 to %4. Please check the time and place of birth.</source>
+        <extracomment>%1 the time on its day, %2 the place, %3 and %4 the clock before and after the jump.</extracomment>
+        <translation>Le %1 non sono esistite a %2: lì gli orologi sono stati portati avanti dalle %3 alle %4. Controlla l&apos;ora e il luogo di nascita.</translation>
+    </message>
+    <message>
+        <source>%1 came twice in %2, at UTC%3 and then at UTC%4, when the clocks were put back. Please give the time with its offset: %5 for the first, %6 for the second.</source>
+        <extracomment>%1 the time on its day, %2 the place, %3 and %4 the two offsets from UTC, %5 and %6 the time written with each.</extracomment>
+        <translation>Le %1 si sono ripetute due volte a %2, prima a UTC%3 e poi a UTC%4, quando gli orologi sono stati portati indietro. Indica l&apos;ora con il suo scarto: %5 per la prima, %6 per la seconda.</translation>
+    </message>
+    <message>
+        <source>At %1 the clocks in %2 were at UTC%3, not at UTC%4. Please check the time of birth.</source>
+        <extracomment>%1 the time on its day, %2 the place, %3 its offset then, %4 the offset given.</extracomment>
+        <translation>Alle %1 gli orologi di %2 erano su UTC%3, non su UTC%4. Controlla l&apos;ora di nascita.</translation>
+    </message>
+</context>
+<context>
     <name>BirthDate</name>
     <message>
         <source>%1 %2, %3</source>
@@ -13,6 +44,13 @@
         <comment>the first day of a month</comment>
         <extracomment>The first day of a month as a date writes it: &quot;1er mai 1980&quot; in French.</extracomment>
         <translation>1</translation>
+    </message>
+</context>
+<context>
+    <name>BirthZone</name>
+    <message>
+        <source>the time zone TZ names, %1, is not known here: times are in UTC</source>
+        <translation>il fuso orario indicato da TZ, %1, non è noto qui: gli orari sono in UTC</translation>
     </message>
 </context>
 <context>
@@ -54,16 +92,8 @@
         <translation>FILE</translation>
     </message>
     <message>
-        <source>With --reading: the hour of birth; the reading also says where the Sun stood then.</source>
-        <translation>Con --reading: l&apos;ora di nascita; la lettura indica anche dove si trovava il Sole in quel momento.</translation>
-    </message>
-    <message>
         <source>HH:MM</source>
         <translation>HH:MM</translation>
-    </message>
-    <message>
-        <source>With --time: the time zone of the birth; the computer&apos;s by default.</source>
-        <translation>Con --time: il fuso orario della nascita; se omesso, quello del computer.</translation>
     </message>
     <message>
         <source>AREA/CITY</source>
@@ -122,21 +152,12 @@
         <translation>fuso orario sconosciuto: %1</translation>
     </message>
     <message>
-        <source>At %1 (%2 UTC) the Sun stood in %3, at longitude %4°%5&apos;.</source>
-        <extracomment>%1 the moment of birth in its zone, %2 the same in UTC, %3 the sign, %4 and %5 the Sun&apos;s ecliptic longitude in degrees and minutes of arc.</extracomment>
-        <translation>Al momento della nascita (%1, cioè %2 UTC) il Sole si trovava in %3, a %4°%5&apos; di longitudine.</translation>
-    </message>
-    <message>
         <source>the birth date must be YYYY-MM-DD, from %1-01-01 to %2-12-31: %3</source>
         <translation>la data di nascita deve essere nel formato AAAA-MM-GG, dal %1-01-01 al %2-12-31: %3</translation>
     </message>
     <message>
         <source>--ingresses prints the Sun&apos;s moments of one year; it takes no reading, name, time or file.</source>
         <translation>--ingresses stampa i momenti del Sole di un anno; non accetta lettura, nome, ora o file.</translation>
-    </message>
-    <message>
-        <source>--zone goes with --time.</source>
-        <translation>--zone si usa solo insieme a --time.</translation>
     </message>
     <message>
         <source>--time goes with --reading.</source>
@@ -174,6 +195,29 @@
         <source>%1: %2</source>
         <extracomment>Joins the parts of an error message: the program&apos;s name and the message (&quot;zelvane: the year must be...&quot;), or what failed and why (&quot;the reading could not be written to standard output: it is closed&quot;). French puts a no-break space before the colon.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>With --reading: the time of birth; the reading&apos;s sign is the Sun&apos;s then (without it, the Sun&apos;s at noon), and the reading says where the Sun stood. A time the clocks showed twice takes its offset: 02:30+02:00.</source>
+        <translation>Con --reading: l&apos;ora di nascita; il segno della lettura è quello del Sole in quel momento (senza, quello del Sole a mezzogiorno), e la lettura dice dove si trovava il Sole. Un&apos;ora ripetuta due volte va data con il suo scarto: 02:30+02:00.</translation>
+    </message>
+    <message>
+        <source>With --reading: the time zone of the birth, as the time-zone database names it; the computer&apos;s by default.</source>
+        <translation>Con --reading: il fuso orario della nascita, come lo chiama il database dei fusi orari; in mancanza, quello del computer.</translation>
+    </message>
+    <message>
+        <source>the time and place of birth saved in %1 could not be used (%2); the reading is for the day at noon</source>
+        <translation>non è stato possibile usare l&apos;ora e il luogo di nascita salvati in %1 (%2); la lettura è per il giorno a mezzogiorno</translation>
+    </message>
+    <message>
+        <source>--zone goes with --reading.</source>
+        <translation>--zone si usa solo insieme a --reading.</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceBox</name>
+    <message>
+        <source>This computer&apos;s time zone</source>
+        <translation>Fuso orario di questo computer</translation>
     </message>
 </context>
 <context>
@@ -401,6 +445,14 @@
     <message>
         <source>it became shorter while it was being read</source>
         <translation>è diventato più corto mentre veniva letto</translation>
+    </message>
+    <message>
+        <source>its time of birth, %1, is not a time</source>
+        <translation>l&apos;ora di nascita, %1, non è un orario</translation>
+    </message>
+    <message>
+        <source>its place of birth, %1, is not a time zone this computer knows</source>
+        <translation>il luogo di nascita, %1, non è un fuso orario noto a questo computer</translation>
     </message>
 </context>
 <context>
@@ -1308,7 +1360,7 @@ Vuoi sostituire «%2»?</translation>
     <name>SunMoment</name>
     <message>
         <source>d MMMM</source>
-        <extracomment>The day of a sign&apos;s change in the cusp note&apos;s moment, as QDateTime formats it: &quot;20 March&quot;.</extracomment>
+        <extracomment>The day of a sign&apos;s change, as QDateTime formats it: &quot;20 March&quot;.</extracomment>
         <translation>d MMMM</translation>
     </message>
     <message>
@@ -1317,14 +1369,64 @@ Vuoi sostituire «%2»?</translation>
         <translation>HH:mm</translation>
     </message>
     <message>
-        <source>In %1 the Sun entered %2 on %3 at %4 (%5 UTC): born before then, your Sun was in %6; born after, in %2.</source>
-        <extracomment>After the cusp note: %1 the year, %2 the later sign, %3 the day, %4 the local time with its zone, %5 the time in UTC, %6 the earlier sign.</extracomment>
-        <translation>Nel %1 il Sole è entrato in %2 il %3 alle ore %4 (%5 UTC): se la tua nascita è avvenuta prima, il tuo Sole era in %6; se è avvenuta dopo, in %2.</translation>
+        <source>%1 h %2 min</source>
+        <extracomment>A duration in hours and minutes: &quot;1 h 50 min&quot;.</extracomment>
+        <translation>%1 h %2 min</translation>
     </message>
     <message>
-        <source>In %1 the Sun entered %2 on %3 at %4 UTC: born before then, your Sun was in %5; born after, in %2.</source>
-        <extracomment>After the cusp note, on a computer whose time is UTC: %1 the year, %2 the later sign, %3 the day, %4 the time in UTC, %5 the earlier sign.</extracomment>
-        <translation>Nel %1 il Sole è entrato in %2 il %3 alle ore %4 UTC: se la tua nascita è avvenuta prima, il tuo Sole era in %5; se è avvenuta dopo, in %2.</translation>
+        <source>%1 (%2 UTC)</source>
+        <extracomment>A moment in the birth&apos;s zone with the same in UTC: &quot;12:10 CET (11:10 UTC)&quot;.</extracomment>
+        <translation>%1 (%2 UTC)</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>A birth&apos;s date and time: &quot;March 20, 1980 at 14:00&quot;.</extracomment>
+        <translation>%1 alle %2</translation>
+    </message>
+    <message>
+        <source>%1 at %2, %3 time</source>
+        <extracomment>A birth&apos;s date, time and zone: &quot;March 20, 1980 at 14:00, Berlin time&quot;.</extracomment>
+        <translation>%1 alle %2, ora di %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 time</source>
+        <extracomment>A birth&apos;s date and zone, the time not known: &quot;March 20, 1980, Berlin time&quot;.</extracomment>
+        <translation>%1, ora di %2</translation>
+    </message>
+    <message>
+        <source>The Sun had entered %1 %2 before the birth, on %3 at %4.</source>
+        <extracomment>%1 the reading&apos;s sign, %2 how long before the birth, %3 the day, %4 the time.</extracomment>
+        <translation>Il Sole era entrato in %1 %2 prima della nascita, il %3 alle %4.</translation>
+    </message>
+    <message>
+        <source>On this day the Sun entered %1 at %2. The reading takes the Sun at noon, in %1; born before %3, your Sun was still in %4. A time of birth settles it.</source>
+        <extracomment>%1 the reading&apos;s sign, %2 the time of the change, %3 that time alone, %4 the sign before.</extracomment>
+        <translation>Quel giorno il Sole è entrato in %1 alle %2. La lettura considera il Sole a mezzogiorno, in %1; se la tua nascita è avvenuta prima delle %3, il tuo Sole era ancora in %4. L&apos;ora di nascita lo stabilisce.</translation>
+    </message>
+    <message>
+        <source>The Sun had already entered %1 the day before, on %2 at %3.</source>
+        <extracomment>%1 the reading&apos;s sign, %2 the day before the birth, %3 the time.</extracomment>
+        <translation>Il Sole era già entrato in %1 il giorno prima, il %2 alle %3.</translation>
+    </message>
+    <message>
+        <source>The Sun was still in %1: it entered %2 %3 after the birth, on %4 at %5.</source>
+        <extracomment>%1 the reading&apos;s sign, %2 the next sign, %3 how long after the birth, %4 the day, %5 the time.</extracomment>
+        <translation>Il Sole era ancora in %1: è entrato in %2 %3 dopo la nascita, il %4 alle %5.</translation>
+    </message>
+    <message>
+        <source>On this day the Sun entered %1 at %2. The reading takes the Sun at noon, still in %3; born after %4, your Sun was in %1. A time of birth settles it.</source>
+        <extracomment>%1 the next sign, %2 the time of the change, %3 the reading&apos;s sign, %4 that time alone.</extracomment>
+        <translation>Quel giorno il Sole è entrato in %1 alle %2. La lettura considera il Sole a mezzogiorno, ancora in %3; se la tua nascita è avvenuta dopo le %4, il tuo Sole era in %1. L&apos;ora di nascita lo stabilisce.</translation>
+    </message>
+    <message>
+        <source>The Sun had not yet entered %1: it did so the day after, on %2 at %3.</source>
+        <extracomment>%1 the next sign, %2 the day after the birth, %3 the time.</extracomment>
+        <translation>Il Sole non era ancora entrato in %1: lo ha fatto il giorno dopo, il %2 alle %3.</translation>
+    </message>
+    <message>
+        <source>At %1 the Sun stood in %2, at longitude %3°%4&apos;.</source>
+        <extracomment>%1 the moment of birth in its zone with the same in UTC, %2 the sign, %3 and %4 the Sun&apos;s ecliptic longitude in degrees and minutes of arc.</extracomment>
+        <translation>Al momento della nascita, %1, il Sole si trovava in %2, a %3°%4&apos; di longitudine.</translation>
     </message>
 </context>
 <context>
@@ -1628,6 +1730,43 @@ Vuoi sostituire «%2»?</translation>
     <message>
         <source>Zelvane brings astrology and homeopathy together. Enter your date of birth below to learn which health tendencies astrology gives your sun sign, and the tissue salt that tradition associates with them.</source>
         <translation>Zelvane unisce astrologia e omeopatia. Indica qui sotto la tua data di nascita per scoprire quali tendenze di salute l&apos;astrologia attribuisce al tuo segno solare e quale sale di Schüssler la tradizione vi associa.</translation>
+    </message>
+    <message>
+        <source>The time and place of birth saved in &quot;%1&quot; could not be used: %2. The reading is for the day of birth at noon, in this computer&apos;s time zone.</source>
+        <translation>Non è stato possibile usare l&apos;ora e il luogo di nascita salvati in «%1»: %2. La lettura è per il giorno di nascita a mezzogiorno, nel fuso orario di questo computer.</translation>
+    </message>
+    <message>
+        <source>Time of Birth</source>
+        <translation>Ora di nascita</translation>
+    </message>
+    <message>
+        <source>Place of Birth</source>
+        <translation>Luogo di nascita</translation>
+    </message>
+    <message>
+        <source>Time of birth</source>
+        <translation>Ora di nascita</translation>
+    </message>
+    <message>
+        <source>Hours and minutes on a 24-hour clock, such as 14:30; empty when not known</source>
+        <translation>Ore e minuti nel formato 24 ore, ad esempio 14:30; vuoto se non è nota</translation>
+    </message>
+    <message>
+        <source>hh:mm, if known</source>
+        <extracomment>Shown in the empty time field: the form of a time, and that it may stay empty.</extracomment>
+        <translation>hh:mm, se la sai</translation>
+    </message>
+    <message>
+        <source>Place of birth</source>
+        <translation>Luogo di nascita</translation>
+    </message>
+    <message>
+        <source>The time zone of the birth: type a city such as Paris or Tokyo, or keep this computer&apos;s</source>
+        <translation>Il fuso orario della nascita: scrivi una città come Parigi o Tokyo, oppure lascia quello di questo computer</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a place this computer knows a time zone for. Please choose the place of birth from the list, or keep this computer&apos;s time zone.</source>
+        <translation>Questo computer non conosce un fuso orario per «%1». Scegli il luogo di nascita dall&apos;elenco, oppure lascia il fuso orario di questo computer.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>Birth</name>
+    <message>
+        <source>%1 on %2</source>
+        <extracomment>A time on a day: %1 the time (&quot;02:30&quot;), %2 the date (&quot;March 26, 2023&quot;).</extracomment>
+        <translation>%1 do dia %2</translation>
+    </message>
+    <message>
+        <source>Please enter the time of birth as hours and minutes, such as 14:30, or leave it empty if it is not known.</source>
+        <translation>Informe a hora de nascimento em horas e minutos, por exemplo 14:30, ou deixe o campo vazio se não souber.</translation>
+    </message>
+    <message>
+        <source>%1 is not a time zone this computer knows. Please choose the place of birth from the list.</source>
+        <translation>%1 não é um fuso horário que este computador conheça. Escolha o local de nascimento na lista.</translation>
+    </message>
+    <message>
+        <source>%1 did not exist in %2: the clocks were put forward there from %3 to %4. Please check the time and place of birth.</source>
+        <extracomment>%1 the time on its day, %2 the place, %3 and %4 the clock before and after the jump.</extracomment>
+        <translation>O horário %1 não existiu em %2: ali os relógios foram adiantados de %3 para %4. Verifique a hora e o local de nascimento.</translation>
+    </message>
+    <message>
+        <source>%1 came twice in %2, at UTC%3 and then at UTC%4, when the clocks were put back. Please give the time with its offset: %5 for the first, %6 for the second.</source>
+        <extracomment>%1 the time on its day, %2 the place, %3 and %4 the two offsets from UTC, %5 and %6 the time written with each.</extracomment>
+        <translation>O horário %1 ocorreu duas vezes em %2, primeiro em UTC%3 e depois em UTC%4, quando os relógios foram atrasados. Informe a hora com seu deslocamento: %5 para a primeira, %6 para a segunda.</translation>
+    </message>
+    <message>
+        <source>At %1 the clocks in %2 were at UTC%3, not at UTC%4. Please check the time of birth.</source>
+        <extracomment>%1 the time on its day, %2 the place, %3 its offset then, %4 the offset given.</extracomment>
+        <translation>Às %1, os relógios de %2 estavam em UTC%3, não em UTC%4. Verifique a hora de nascimento.</translation>
+    </message>
+</context>
+<context>
     <name>BirthDate</name>
     <message>
         <source>%1 %2, %3</source>
@@ -13,6 +44,13 @@
         <comment>the first day of a month</comment>
         <extracomment>The first day of a month as a date writes it: &quot;1er mai 1980&quot; in French.</extracomment>
         <translation>1º</translation>
+    </message>
+</context>
+<context>
+    <name>BirthZone</name>
+    <message>
+        <source>the time zone TZ names, %1, is not known here: times are in UTC</source>
+        <translation>o fuso horário indicado por TZ, %1, não é conhecido aqui: os horários estão em UTC</translation>
     </message>
 </context>
 <context>
@@ -54,16 +92,8 @@
         <translation>ARQUIVO</translation>
     </message>
     <message>
-        <source>With --reading: the hour of birth; the reading also says where the Sun stood then.</source>
-        <translation>Com --reading: a hora do nascimento; a leitura também informa onde o Sol estava nesse momento.</translation>
-    </message>
-    <message>
         <source>HH:MM</source>
         <translation>HH:MM</translation>
-    </message>
-    <message>
-        <source>With --time: the time zone of the birth; the computer&apos;s by default.</source>
-        <translation>Com --time: o fuso horário do nascimento; por padrão, o do computador.</translation>
     </message>
     <message>
         <source>AREA/CITY</source>
@@ -122,21 +152,12 @@
         <translation>fuso horário desconhecido: %1</translation>
     </message>
     <message>
-        <source>At %1 (%2 UTC) the Sun stood in %3, at longitude %4°%5&apos;.</source>
-        <extracomment>%1 the moment of birth in its zone, %2 the same in UTC, %3 the sign, %4 and %5 the Sun&apos;s ecliptic longitude in degrees and minutes of arc.</extracomment>
-        <translation>Em %1 (%2 UTC), o Sol estava em %3, a %4°%5&apos; de longitude.</translation>
-    </message>
-    <message>
         <source>the birth date must be YYYY-MM-DD, from %1-01-01 to %2-12-31: %3</source>
         <translation>a data de nascimento deve estar no formato AAAA-MM-DD, de %1-01-01 a %2-12-31: %3</translation>
     </message>
     <message>
         <source>--ingresses prints the Sun&apos;s moments of one year; it takes no reading, name, time or file.</source>
         <translation>--ingresses exibe os momentos do Sol em um ano; não aceita leitura, nome, hora nem arquivo.</translation>
-    </message>
-    <message>
-        <source>--zone goes with --time.</source>
-        <translation>--zone só pode ser usado com --time.</translation>
     </message>
     <message>
         <source>--time goes with --reading.</source>
@@ -174,6 +195,29 @@
         <source>%1: %2</source>
         <extracomment>Joins the parts of an error message: the program&apos;s name and the message (&quot;zelvane: the year must be...&quot;), or what failed and why (&quot;the reading could not be written to standard output: it is closed&quot;). French puts a no-break space before the colon.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>With --reading: the time of birth; the reading&apos;s sign is the Sun&apos;s then (without it, the Sun&apos;s at noon), and the reading says where the Sun stood. A time the clocks showed twice takes its offset: 02:30+02:00.</source>
+        <translation>Com --reading: a hora de nascimento; o signo da leitura é o do Sol nesse momento (sem ela, o do Sol ao meio-dia), e a leitura diz onde o Sol estava. Um horário que ocorreu duas vezes leva seu deslocamento: 02:30+02:00.</translation>
+    </message>
+    <message>
+        <source>With --reading: the time zone of the birth, as the time-zone database names it; the computer&apos;s by default.</source>
+        <translation>Com --reading: o fuso horário do nascimento, como o banco de dados de fusos horários o chama; por padrão, o do computador.</translation>
+    </message>
+    <message>
+        <source>the time and place of birth saved in %1 could not be used (%2); the reading is for the day at noon</source>
+        <translation>não foi possível usar a hora e o local de nascimento salvos em %1 (%2); a leitura é para o dia ao meio-dia</translation>
+    </message>
+    <message>
+        <source>--zone goes with --reading.</source>
+        <translation>--zone só pode ser usado com --reading.</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceBox</name>
+    <message>
+        <source>This computer&apos;s time zone</source>
+        <translation>Fuso horário deste computador</translation>
     </message>
 </context>
 <context>
@@ -401,6 +445,14 @@
     <message>
         <source>it became shorter while it was being read</source>
         <translation>ficou menor enquanto era lido</translation>
+    </message>
+    <message>
+        <source>its time of birth, %1, is not a time</source>
+        <translation>a hora de nascimento, %1, não é um horário</translation>
+    </message>
+    <message>
+        <source>its place of birth, %1, is not a time zone this computer knows</source>
+        <translation>o local de nascimento, %1, não é um fuso horário que este computador conheça</translation>
     </message>
 </context>
 <context>
@@ -1308,7 +1360,7 @@ Deseja substituir “%2”?</translation>
     <name>SunMoment</name>
     <message>
         <source>d MMMM</source>
-        <extracomment>The day of a sign&apos;s change in the cusp note&apos;s moment, as QDateTime formats it: &quot;20 March&quot;.</extracomment>
+        <extracomment>The day of a sign&apos;s change, as QDateTime formats it: &quot;20 March&quot;.</extracomment>
         <translation>d &apos;de&apos; MMMM</translation>
     </message>
     <message>
@@ -1317,14 +1369,64 @@ Deseja substituir “%2”?</translation>
         <translation>HH:mm</translation>
     </message>
     <message>
-        <source>In %1 the Sun entered %2 on %3 at %4 (%5 UTC): born before then, your Sun was in %6; born after, in %2.</source>
-        <extracomment>After the cusp note: %1 the year, %2 the later sign, %3 the day, %4 the local time with its zone, %5 the time in UTC, %6 the earlier sign.</extracomment>
-        <translation>Em %1, o Sol entrou em %2 no dia %3, às %4 (%5 UTC): se você nasceu antes desse momento, seu Sol estava em %6; se nasceu depois, em %2.</translation>
+        <source>%1 h %2 min</source>
+        <extracomment>A duration in hours and minutes: &quot;1 h 50 min&quot;.</extracomment>
+        <translation>%1 h %2 min</translation>
     </message>
     <message>
-        <source>In %1 the Sun entered %2 on %3 at %4 UTC: born before then, your Sun was in %5; born after, in %2.</source>
-        <extracomment>After the cusp note, on a computer whose time is UTC: %1 the year, %2 the later sign, %3 the day, %4 the time in UTC, %5 the earlier sign.</extracomment>
-        <translation>Em %1, o Sol entrou em %2 no dia %3, às %4 UTC: se você nasceu antes desse momento, seu Sol estava em %5; se nasceu depois, em %2.</translation>
+        <source>%1 (%2 UTC)</source>
+        <extracomment>A moment in the birth&apos;s zone with the same in UTC: &quot;12:10 CET (11:10 UTC)&quot;.</extracomment>
+        <translation>%1 (%2 UTC)</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>A birth&apos;s date and time: &quot;March 20, 1980 at 14:00&quot;.</extracomment>
+        <translation>%1 às %2</translation>
+    </message>
+    <message>
+        <source>%1 at %2, %3 time</source>
+        <extracomment>A birth&apos;s date, time and zone: &quot;March 20, 1980 at 14:00, Berlin time&quot;.</extracomment>
+        <translation>%1 às %2, horário de %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 time</source>
+        <extracomment>A birth&apos;s date and zone, the time not known: &quot;March 20, 1980, Berlin time&quot;.</extracomment>
+        <translation>%1, horário de %2</translation>
+    </message>
+    <message>
+        <source>The Sun had entered %1 %2 before the birth, on %3 at %4.</source>
+        <extracomment>%1 the reading&apos;s sign, %2 how long before the birth, %3 the day, %4 the time.</extracomment>
+        <translation>O Sol havia entrado em %1 %2 antes do nascimento, no dia %3, às %4.</translation>
+    </message>
+    <message>
+        <source>On this day the Sun entered %1 at %2. The reading takes the Sun at noon, in %1; born before %3, your Sun was still in %4. A time of birth settles it.</source>
+        <extracomment>%1 the reading&apos;s sign, %2 the time of the change, %3 that time alone, %4 the sign before.</extracomment>
+        <translation>Nesse dia o Sol entrou em %1 às %2. A leitura considera o Sol ao meio-dia, em %1; se você nasceu antes das %3, seu Sol ainda estava em %4. A hora de nascimento decide.</translation>
+    </message>
+    <message>
+        <source>The Sun had already entered %1 the day before, on %2 at %3.</source>
+        <extracomment>%1 the reading&apos;s sign, %2 the day before the birth, %3 the time.</extracomment>
+        <translation>O Sol já havia entrado em %1 no dia anterior, em %2, às %3.</translation>
+    </message>
+    <message>
+        <source>The Sun was still in %1: it entered %2 %3 after the birth, on %4 at %5.</source>
+        <extracomment>%1 the reading&apos;s sign, %2 the next sign, %3 how long after the birth, %4 the day, %5 the time.</extracomment>
+        <translation>O Sol ainda estava em %1: entrou em %2 %3 depois do nascimento, no dia %4, às %5.</translation>
+    </message>
+    <message>
+        <source>On this day the Sun entered %1 at %2. The reading takes the Sun at noon, still in %3; born after %4, your Sun was in %1. A time of birth settles it.</source>
+        <extracomment>%1 the next sign, %2 the time of the change, %3 the reading&apos;s sign, %4 that time alone.</extracomment>
+        <translation>Nesse dia o Sol entrou em %1 às %2. A leitura considera o Sol ao meio-dia, ainda em %3; se você nasceu depois das %4, seu Sol estava em %1. A hora de nascimento decide.</translation>
+    </message>
+    <message>
+        <source>The Sun had not yet entered %1: it did so the day after, on %2 at %3.</source>
+        <extracomment>%1 the next sign, %2 the day after the birth, %3 the time.</extracomment>
+        <translation>O Sol ainda não havia entrado em %1: isso aconteceu no dia seguinte, em %2, às %3.</translation>
+    </message>
+    <message>
+        <source>At %1 the Sun stood in %2, at longitude %3°%4&apos;.</source>
+        <extracomment>%1 the moment of birth in its zone with the same in UTC, %2 the sign, %3 and %4 the Sun&apos;s ecliptic longitude in degrees and minutes of arc.</extracomment>
+        <translation>No momento do nascimento, %1, o Sol estava em %2, a %3°%4&apos; de longitude.</translation>
     </message>
 </context>
 <context>
@@ -1628,6 +1730,43 @@ Deseja substituir “%2”?</translation>
     <message>
         <source>Zelvane brings astrology and homeopathy together. Enter your date of birth below to learn which health tendencies astrology gives your sun sign, and the tissue salt that tradition associates with them.</source>
         <translation>O Zelvane une astrologia e homeopatia. Escolha abaixo sua data de nascimento para descobrir que tendências de saúde a astrologia atribui ao seu signo solar e qual sal de Schüssler a tradição associa a elas.</translation>
+    </message>
+    <message>
+        <source>The time and place of birth saved in &quot;%1&quot; could not be used: %2. The reading is for the day of birth at noon, in this computer&apos;s time zone.</source>
+        <translation>Não foi possível usar a hora e o local de nascimento salvos em “%1”: %2. A leitura é para o dia do nascimento ao meio-dia, no fuso horário deste computador.</translation>
+    </message>
+    <message>
+        <source>Time of Birth</source>
+        <translation>Hora de nascimento</translation>
+    </message>
+    <message>
+        <source>Place of Birth</source>
+        <translation>Local de nascimento</translation>
+    </message>
+    <message>
+        <source>Time of birth</source>
+        <translation>Hora de nascimento</translation>
+    </message>
+    <message>
+        <source>Hours and minutes on a 24-hour clock, such as 14:30; empty when not known</source>
+        <translation>Horas e minutos no formato de 24 horas, por exemplo 14:30; vazio se não for conhecida</translation>
+    </message>
+    <message>
+        <source>hh:mm, if known</source>
+        <extracomment>Shown in the empty time field: the form of a time, and that it may stay empty.</extracomment>
+        <translation>hh:mm, se souber</translation>
+    </message>
+    <message>
+        <source>Place of birth</source>
+        <translation>Local de nascimento</translation>
+    </message>
+    <message>
+        <source>The time zone of the birth: type a city such as Paris or Tokyo, or keep this computer&apos;s</source>
+        <translation>O fuso horário do nascimento: digite uma cidade como Paris ou Tóquio, ou mantenha o deste computador</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a place this computer knows a time zone for. Please choose the place of birth from the list, or keep this computer&apos;s time zone.</source>
+        <translation>Este computador não conhece um fuso horário para “%1”. Escolha o local de nascimento na lista ou mantenha o fuso horário deste computador.</translation>
     </message>
 </context>
 <context>

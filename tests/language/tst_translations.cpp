@@ -615,13 +615,13 @@ void TestTranslations::commandLineFollowsTheLocale_data()
                                      "16:30",     "--zone",     "Europe/Rome"};
     QTest::newRow("moment of birth, Italian")
         << "it_IT.UTF-8" << atHalfPastFour << 0
-        << QByteArray("\nAl momento della nascita (1980-03-20 16:30 CET, cioè 1980-03-20 15:30 "
-                      "UTC) il Sole si trovava in Ariete")
+        << QByteArray("\nAl momento della nascita, 1980-03-20 16:30 CET (1980-03-20 15:30 "
+                      "UTC), il Sole si trovava in Ariete")
         << QByteArray();
     QTest::newRow("moment of birth, Spanish")
         << "es_ES.UTF-8" << atHalfPastFour << 0
-        << QByteArray("\nEn el momento del nacimiento (1980-03-20 16:30 CET, es decir, "
-                      "1980-03-20 15:30 UTC), el Sol estaba en Aries")
+        << QByteArray("\nEn el momento del nacimiento, 1980-03-20 16:30 CET (1980-03-20 "
+                      "15:30 UTC), el Sol estaba en Aries")
         << QByteArray();
     QTest::newRow("reading, Italian")
         << "it_IT.UTF-8" << reading << 0
