@@ -1,6 +1,6 @@
 // The reading file's parser on any content: it ends, and the details of a file it accepts,
 // written again as the file's block of four lines (alone and after RTF), parse to the same
-// details.
+// details; after RTF, with the same time and place of birth.
 #include "Check.h"
 #include "engine/SunSign.h"
 #include "format/ReadingFile.h"
@@ -12,22 +12,27 @@ namespace {
 
 QString shown(const ReadingFile::Entry &entry)
 {
-    return QStringLiteral("name \"%1\" (%2 characters), month %3, day %4, year %5")
+    return QStringLiteral("name \"%1\" (%2 characters), month %3, day %4, year %5, time %6, "
+                          "zone %7")
         .arg(entry.name)
         .arg(entry.name.size())
         .arg(entry.monthPosition)
         .arg(entry.dayPosition)
-        .arg(entry.yearPosition);
+        .arg(entry.yearPosition)
+        .arg(entry.time, entry.zone);
 }
 
-void checkSameEntry(const QByteArray &content, const ReadingFile::Entry &expected)
+// withMoment: the content can hold the time and place (it has RTF).
+void checkSameEntry(const QByteArray &content, const ReadingFile::Entry &expected, bool withMoment)
 {
     const ReadingFile::ReadResult again = ReadingFile::Parse(content);
     FUZZ_CHECK(again.entry, again.error + u'\n' + shown(expected));
     FUZZ_CHECK(again.entry->name == expected.name &&
                    again.entry->monthPosition == expected.monthPosition &&
                    again.entry->dayPosition == expected.dayPosition &&
-                   again.entry->yearPosition == expected.yearPosition,
+                   again.entry->yearPosition == expected.yearPosition &&
+                   (!withMoment ||
+                    (again.entry->time == expected.time && again.entry->zone == expected.zone)),
                shown(*again.entry) + QStringLiteral("\ninstead of\n") + shown(expected));
 }
 
@@ -52,7 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     details.intBirthDay = static_cast<std::int16_t>(entry.dayPosition + 1);
     details.intBirthYear =
         static_cast<std::int16_t>(modZelvane::kFirstListYear + entry.yearPosition);
-    checkSameEntry(ReadingFile::BirthDetailsBlock(details), entry);
-    checkSameEntry(ReadingFile::Content("{\\rtf1 text\\par}", details), entry);
+    details.strBirthTime = entry.time.toStdString();
+    details.strBirthZone = entry.zone.toStdString();
+    checkSameEntry(ReadingFile::BirthDetailsBlock(details), entry, false);
+    checkSameEntry(ReadingFile::Content("{\\rtf1 text\\par}", details), entry, true);
     return 0;
 }

@@ -18,8 +18,8 @@ modZelvane::BirthDetails details(int year, int month, int day, const char *time 
                                  const char *zone = "")
 {
     modZelvane::BirthDetails made = modZelvane::AcceptBirthDetails(
-        "Ann", modZelvane::kMonthNames[static_cast<std::size_t>(month - 1)],
-        std::to_string(day), std::to_string(year));
+        "Ann", modZelvane::kMonthNames[static_cast<std::size_t>(month - 1)], std::to_string(day),
+        std::to_string(year));
     made.strBirthTime = time;
     made.strBirthZone = zone;
     return made;
@@ -171,9 +171,9 @@ void TestBirth::clockTimes_data()
     const auto utc = [](int y, int m, int d, int h, int min) {
         return QDateTime(QDate(y, m, d), QTime(h, min), QTimeZone::utc());
     };
-    QTest::newRow("Berlin, winter") << QByteArray("Europe/Berlin") << QDate(1980, 3, 20)
-                                    << QTime(14, 0) << int(Kind::Once) << 3600 << 3600
-                                    << utc(1980, 3, 20, 13, 0);
+    QTest::newRow("Berlin, winter")
+        << QByteArray("Europe/Berlin") << QDate(1980, 3, 20) << QTime(14, 0) << int(Kind::Once)
+        << 3600 << 3600 << utc(1980, 3, 20, 13, 0);
     QTest::newRow("Berlin, the hour skipped")
         << QByteArray("Europe/Berlin") << QDate(2023, 3, 26) << QTime(2, 30) << int(Kind::Skipped)
         << 3600 << 7200 << utc(2023, 3, 26, 1, 0);
@@ -223,18 +223,30 @@ void TestBirth::times_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("kept"); // empty: not a time
-    QTest::newRow("hours and minutes") << "14:30" << "14:30";
-    QTest::newRow("one digit for the hour") << "9:05" << "09:05";
-    QTest::newRow("blanks around") << " 23:59 " << "23:59";
-    QTest::newRow("with its offset") << "02:30+02:00" << "02:30+02:00";
-    QTest::newRow("a negative offset") << "02:30-03:30" << "02:30-03:30";
-    QTest::newRow("midnight") << "00:00" << "00:00";
-    QTest::newRow("hour 24") << "24:00" << "";
-    QTest::newRow("minute 60") << "12:60" << "";
-    QTest::newRow("no colon") << "1430" << "";
-    QTest::newRow("seconds") << "14:30:10" << "";
-    QTest::newRow("a word") << "noon" << "";
-    QTest::newRow("an offset of 15 hours") << "02:30+15:00" << "";
+    QTest::newRow("hours and minutes") << "14:30"
+                                       << "14:30";
+    QTest::newRow("one digit for the hour") << "9:05"
+                                            << "09:05";
+    QTest::newRow("blanks around") << " 23:59 "
+                                   << "23:59";
+    QTest::newRow("with its offset") << "02:30+02:00"
+                                     << "02:30+02:00";
+    QTest::newRow("a negative offset") << "02:30-03:30"
+                                       << "02:30-03:30";
+    QTest::newRow("midnight") << "00:00"
+                              << "00:00";
+    QTest::newRow("hour 24") << "24:00"
+                             << "";
+    QTest::newRow("minute 60") << "12:60"
+                               << "";
+    QTest::newRow("no colon") << "1430"
+                              << "";
+    QTest::newRow("seconds") << "14:30:10"
+                             << "";
+    QTest::newRow("a word") << "noon"
+                            << "";
+    QTest::newRow("an offset of 15 hours") << "02:30+15:00"
+                                           << "";
 }
 
 void TestBirth::times()
@@ -257,25 +269,42 @@ void TestBirth::sunSign_data()
     // The Sun entered Aries on 20 March 1980 at 11:09:40 UTC (12:09:40 in Berlin), Taurus on
     // 19 April at 22:22:xx UTC: the cut-off days said Pisces for the whole 20 March and Aries
     // for 20 April.
-    QTest::newRow("noon before the change") << QDate(1980, 3, 20) << "" << "Europe/Berlin"
-                                            << "Pisces" << "Ferrum Phosphoricum";
-    QTest::newRow("a time after it") << QDate(1980, 3, 20) << "14:00" << "Europe/Berlin"
-                                     << "Aries" << "Calcarea Phosphorica";
-    QTest::newRow("a time just before") << QDate(1980, 3, 20) << "12:09" << "Europe/Berlin"
-                                        << "Pisces" << "Ferrum Phosphoricum";
-    QTest::newRow("a time just after") << QDate(1980, 3, 20) << "12:11" << "Europe/Berlin"
-                                       << "Aries" << "Calcarea Phosphorica";
-    QTest::newRow("the same time in Tokyo, nine hours earlier")
-        << QDate(1980, 3, 20) << "14:00" << "Asia/Tokyo" << "Pisces" << "Ferrum Phosphoricum";
-    QTest::newRow("noon after a change in the night")
-        << QDate(1980, 4, 20) << "" << "Europe/Berlin" << "Taurus" << "Natrum Phosphoricum";
-    QTest::newRow("noon in New York, still the evening before's sign")
-        << QDate(1990, 12, 21) << "" << "America/New_York" << "Sagittarius" << "Silicea";
-    QTest::newRow("a day away from any change")
-        << QDate(1980, 3, 25) << "" << "Europe/Berlin" << "Aries" << "Calcarea Phosphorica";
-    QTest::newRow("the second 02:30 of a night")
-        << QDate(2023, 10, 29) << "02:30+01:00" << "Europe/Berlin" << "Scorpio"
-        << "Calcarea Sulphurica";
+    QTest::newRow("noon before the change") << QDate(1980, 3, 20) << ""
+                                            << "Europe/Berlin"
+                                            << "Pisces"
+                                            << "Ferrum Phosphoricum";
+    QTest::newRow("a time after it") << QDate(1980, 3, 20) << "14:00"
+                                     << "Europe/Berlin"
+                                     << "Aries"
+                                     << "Calcarea Phosphorica";
+    QTest::newRow("a time just before") << QDate(1980, 3, 20) << "12:09"
+                                        << "Europe/Berlin"
+                                        << "Pisces"
+                                        << "Ferrum Phosphoricum";
+    QTest::newRow("a time just after") << QDate(1980, 3, 20) << "12:11"
+                                       << "Europe/Berlin"
+                                       << "Aries"
+                                       << "Calcarea Phosphorica";
+    QTest::newRow("the same time in Tokyo, nine hours earlier") << QDate(1980, 3, 20) << "14:00"
+                                                                << "Asia/Tokyo"
+                                                                << "Pisces"
+                                                                << "Ferrum Phosphoricum";
+    QTest::newRow("noon after a change in the night") << QDate(1980, 4, 20) << ""
+                                                      << "Europe/Berlin"
+                                                      << "Taurus"
+                                                      << "Natrum Phosphoricum";
+    QTest::newRow("noon in New York, still the evening before's sign") << QDate(1990, 12, 21) << ""
+                                                                       << "America/New_York"
+                                                                       << "Sagittarius"
+                                                                       << "Silicea";
+    QTest::newRow("a day away from any change") << QDate(1980, 3, 25) << ""
+                                                << "Europe/Berlin"
+                                                << "Aries"
+                                                << "Calcarea Phosphorica";
+    QTest::newRow("the second 02:30 of a night") << QDate(2023, 10, 29) << "02:30+01:00"
+                                                 << "Europe/Berlin"
+                                                 << "Scorpio"
+                                                 << "Calcarea Sulphurica";
 }
 
 void TestBirth::sunSign()
@@ -300,27 +329,33 @@ void TestBirth::refusals_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("message");
     using R = Birth::Refusal::Kind;
-    QTest::newRow("not a time") << QDate(1980, 3, 20) << "2pm" << "" << int(R::BadTime)
+    QTest::newRow("not a time") << QDate(1980, 3, 20) << "2pm"
+                                << "" << int(R::BadTime)
                                 << "Please enter the time of birth as hours and minutes, such as "
                                    "14:30, or leave it empty if it is not known.";
-    QTest::newRow("not a zone") << QDate(1980, 3, 20) << "" << "JST" << int(R::UnknownZone)
+    QTest::newRow("not a zone") << QDate(1980, 3, 20) << ""
+                                << "JST" << int(R::UnknownZone)
                                 << "JST is not a time zone this computer knows. Please choose "
                                    "the place of birth from the list.";
     QTest::newRow("a time skipped")
-        << QDate(2023, 3, 26) << "02:30" << "Europe/Berlin" << int(R::Skipped)
+        << QDate(2023, 3, 26) << "02:30"
+        << "Europe/Berlin" << int(R::Skipped)
         << "02:30 on March 26, 2023 did not exist in Berlin: the clocks were put forward there "
            "from 02:00 to 03:00. Please check the time and place of birth.";
     QTest::newRow("a time twice")
-        << QDate(2023, 10, 29) << "02:30" << "Europe/Berlin" << int(R::Twice)
+        << QDate(2023, 10, 29) << "02:30"
+        << "Europe/Berlin" << int(R::Twice)
         << "02:30 on October 29, 2023 came twice in Berlin, at UTC+02:00 and then at UTC+01:00, "
            "when the clocks were put back. Please give the time with its offset: 02:30+02:00 "
            "for the first, 02:30+01:00 for the second.";
     QTest::newRow("an offset not in use")
-        << QDate(1980, 3, 20) << "14:00+02:00" << "Europe/Berlin" << int(R::WrongOffset)
+        << QDate(1980, 3, 20) << "14:00+02:00"
+        << "Europe/Berlin" << int(R::WrongOffset)
         << "At 14:00 on March 20, 1980 the clocks in Berlin were at UTC+01:00, not at "
            "UTC+02:00. Please check the time of birth.";
     QTest::newRow("a day the zone skipped")
-        << QDate(2011, 12, 30) << "" << "Pacific/Apia" << int(R::Skipped)
+        << QDate(2011, 12, 30) << ""
+        << "Pacific/Apia" << int(R::Skipped)
         << "12:00 on December 30, 2011 did not exist in Apia: the clocks were put forward there "
            "from 00:00 to 00:00 on December 31, 2011. Please check the time and place of birth.";
 }
@@ -352,14 +387,12 @@ void TestBirth::signAroundEveryChange()
         const auto changes = Astronomy::IngressesOf(year);
         QVERIFY(changes);
         for (const Astronomy::Ingress &change : *changes) {
-            const QDate day =
-                QDateTime::fromSecsSinceEpoch(change.unixSeconds, berlin).date();
+            const QDate day = QDateTime::fromSecsSinceEpoch(change.unixSeconds, berlin).date();
             const qint64 noon = QDateTime(day, QTime(12, 0), berlin).toSecsSinceEpoch();
             // Within a minute of the change either side may be taken.
             if (std::abs(noon - change.unixSeconds) < 60)
                 continue;
-            const int expected =
-                noon >= change.unixSeconds ? change.sign : (change.sign + 11) % 12;
+            const int expected = noon >= change.unixSeconds ? change.sign : (change.sign + 11) % 12;
             const BirthMoment::Sky sky = BirthMoment::SkyAt(noon);
             QVERIFY2(sky.sign == expected && BirthMoment::SunSignAt(noon) == expected,
                      qPrintable(day.toString(Qt::ISODate)));
@@ -378,53 +411,62 @@ void TestBirth::notes_data()
     const QString cusp =
         QStringLiteral("Born on the cusp of Pisces and Aries: signs change around this day.");
     QTest::newRow("no time, the change after noon")
-        << QDate(1980, 3, 20) << "" << "Europe/Berlin"
+        << QDate(1980, 3, 20) << ""
+        << "Europe/Berlin"
         << QStringList{cusp, "On this day the Sun entered Aries at 12:10 CET (11:10 UTC). The "
                              "reading takes the Sun at noon, still in Pisces; born after 12:10 "
                              "CET, your Sun was in Aries. A time of birth settles it."};
     QTest::newRow("no time, the change before noon")
-        << QDate(1980, 4, 20) << "" << "Europe/Berlin"
+        << QDate(1980, 4, 20) << ""
+        << "Europe/Berlin"
         << QStringList{"Born on the cusp of Aries and Taurus: signs change around this day.",
                        "On this day the Sun entered Taurus at 00:23 CEST (22:23 UTC). The "
                        "reading takes the Sun at noon, in Taurus; born before 00:23 CEST, your "
                        "Sun was still in Aries. A time of birth settles it."};
     QTest::newRow("the day after the change")
-        << QDate(1980, 3, 21) << "" << "Europe/Berlin"
+        << QDate(1980, 3, 21) << ""
+        << "Europe/Berlin"
         << QStringList{cusp, "The Sun had already entered Aries the day before, on 20 March at "
                              "12:10 CET (11:10 UTC)."};
     QTest::newRow("the day before the change")
-        << QDate(1980, 3, 19) << "" << "Europe/Berlin"
+        << QDate(1980, 3, 19) << ""
+        << "Europe/Berlin"
         << QStringList{cusp, "The Sun had not yet entered Aries: it did so the day after, on 20 "
                              "March at 12:10 CET (11:10 UTC)."};
     QTest::newRow("a time after the change")
-        << QDate(1980, 3, 20) << "14:00" << "Europe/Berlin"
+        << QDate(1980, 3, 20) << "14:00"
+        << "Europe/Berlin"
         << QStringList{cusp,
                        "The Sun had entered Aries 1 h 50 min before the birth, on 20 March at "
                        "12:10 CET (11:10 UTC).",
                        "At 1980-03-20 14:00 CET (1980-03-20 13:00 UTC) the Sun stood in Aries, "
                        "at longitude 0°04'."};
     QTest::newRow("a time before the change")
-        << QDate(1980, 3, 20) << "09:00" << "Europe/Berlin"
+        << QDate(1980, 3, 20) << "09:00"
+        << "Europe/Berlin"
         << QStringList{cusp,
                        "The Sun was still in Pisces: it entered Aries 3 h 10 min after the "
                        "birth, on 20 March at 12:10 CET (11:10 UTC).",
                        "At 1980-03-20 09:00 CET (1980-03-20 08:00 UTC) the Sun stood in Pisces, "
                        "at longitude 359°52'."};
     QTest::newRow("Tokyo's clock, the day of the change")
-        << QDate(2000, 3, 20) << "16:30" << "Asia/Tokyo"
+        << QDate(2000, 3, 20) << "16:30"
+        << "Asia/Tokyo"
         << QStringList{cusp,
                        "The Sun was still in Pisces: it entered Aries 0 h 5 min after the "
                        "birth, on 20 March at 16:35 JST (07:35 UTC).",
                        "At 2000-03-20 16:30 JST (2000-03-20 07:30 UTC) the Sun stood in "
                        "Pisces, at longitude 359°59'."};
     QTest::newRow("UTC said once")
-        << QDate(2000, 3, 21) << "" << "UTC"
+        << QDate(2000, 3, 21) << ""
+        << "UTC"
         << QStringList{cusp, "The Sun had already entered Aries the day before, on 20 March at "
                              "07:35 UTC."};
-    QTest::newRow("a day away from any change")
-        << QDate(1980, 3, 25) << "" << "Europe/Berlin" << QStringList();
+    QTest::newRow("a day away from any change") << QDate(1980, 3, 25) << ""
+                                                << "Europe/Berlin" << QStringList();
     QTest::newRow("a time, away from any change")
-        << QDate(1980, 3, 25) << "12:00" << "UTC"
+        << QDate(1980, 3, 25) << "12:00"
+        << "UTC"
         << QStringList{"At 1980-03-25 12:00 UTC the Sun stood in Aries, at longitude 4°59'."};
 }
 
@@ -444,13 +486,18 @@ void TestBirth::bornText_data()
     QTest::addColumn<QString>("time");
     QTest::addColumn<QString>("zone");
     QTest::addColumn<QString>("born");
-    QTest::newRow("the day alone") << "" << "" << "March 20, 1980";
-    QTest::newRow("a time and a place")
-        << "14:00" << "Europe/Berlin" << "March 20, 1980 at 14:00, Berlin time";
-    QTest::newRow("a place without a time")
-        << "" << "America/New_York" << "March 20, 1980, New York time";
-    QTest::newRow("a time with its offset")
-        << "02:30+01:00" << "Europe/Berlin" << "March 20, 1980 at 02:30 (UTC+01:00), Berlin time";
+    QTest::newRow("the day alone") << ""
+                                   << ""
+                                   << "March 20, 1980";
+    QTest::newRow("a time and a place") << "14:00"
+                                        << "Europe/Berlin"
+                                        << "March 20, 1980 at 14:00, Berlin time";
+    QTest::newRow("a place without a time") << ""
+                                            << "America/New_York"
+                                            << "March 20, 1980, New York time";
+    QTest::newRow("a time with its offset") << "02:30+01:00"
+                                            << "Europe/Berlin"
+                                            << "March 20, 1980 at 02:30 (UTC+01:00), Berlin time";
 }
 
 void TestBirth::bornText()
