@@ -26,7 +26,7 @@ PlaceBox::PlaceBox(QWidget *parent) : QComboBox(parent)
     completer()->setCompletionMode(QCompleter::PopupCompletion);
 }
 
-QString PlaceBox::EntryText(const QString &name)
+QString PlaceBox::entryText(const QString &name)
 {
     const QString place = BirthZone::PlaceOf(name.toLatin1());
     return place == name ? name : place + QStringLiteral(" (") + name + u')';
@@ -47,7 +47,7 @@ void PlaceBox::listPlaces()
     std::vector<std::pair<QString, QString>> places;
     places.reserve(static_cast<std::size_t>(names.size()));
     for (const QString &name : names)
-        places.emplace_back(EntryText(name), name);
+        places.emplace_back(entryText(name), name);
     std::sort(places.begin(), places.end(), [](const auto &a, const auto &b) {
         return QString::localeAwareCompare(a.first, b.first) < 0;
     });

@@ -21,7 +21,7 @@ public:
     void setZoneName(const QString &name);
 
     // The entry a zone's name is listed as: "New York (America/New_York)".
-    static QString EntryText(const QString &name);
+    static QString entryText(const QString &name);
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
