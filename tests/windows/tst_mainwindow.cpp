@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -151,6 +152,11 @@ void TestMainWindow::opensWithListsPreset()
     cboPlace->setFocus();
     QVERIFY(cboPlace->count() > 300);
     QCOMPARE(cboPlace->currentText(), QStringLiteral("This computer's time zone (UTC)"));
+    // Typing any part of a place finds it.
+    cboPlace->lineEdit()->selectAll();
+    QTest::keyClicks(cboPlace->lineEdit(), QStringLiteral("kolk"));
+    QCOMPARE(cboPlace->completer()->completionCount(), 1);
+    QCOMPARE(cboPlace->completer()->currentCompletion(), QStringLiteral("Kolkata (Asia/Kolkata)"));
 }
 
 void TestMainWindow::timeAndPlaceOfBirth_data()
