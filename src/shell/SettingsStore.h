@@ -35,6 +35,8 @@ class SettingsStore : public QObject {
 public:
     // A busy settings lock is tried again after this long.
     static constexpr int kRetryMs = 5000;
+    // At the end, a busy lock is tried again for this long before what is pending is dropped.
+    static constexpr int kExitWaitMs = 3000;
     // Changes of one key not yet written, past which they are kept as the value they made.
     static constexpr int kMaxPendingChanges = 32;
 
@@ -44,7 +46,7 @@ public:
 
     // The store in this file, read at once.
     explicit SettingsStore(const QString &filePath, QObject *parent = nullptr);
-    // Writes what is still pending, if that can be done without waiting.
+    // Writes what is still pending; a busy lock is tried again for up to kExitWaitMs.
     ~SettingsStore() override;
 
     // Where Qt keeps the application's user settings (native format, user scope, the
