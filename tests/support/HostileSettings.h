@@ -10,13 +10,14 @@
 
 #include "TestFiles.h"
 
-// One value of lists nested in lists, ~450 kB, as Qt writes a QVariantList: each level is
-// type 9 (a list), not null, one item. Loading it recurses once per level.
+// One value of lists nested in lists, ~450 kB, as Qt writes a QVariantList (its oldest stream
+// version): each level is type 9 (a list) of one item. Qt's loading recurses once per level and
+// runs out of stack (SIGSEGV with Qt 6.4).
 inline QByteArray NestedListsSettings()
 {
     QByteArray value;
-    for (int level = 0; level < 24'000; ++level)
-        value += R"(\0\0\0\t\0\0\0\0\x1)";
+    for (int level = 0; level < 26'500; ++level)
+        value += R"(\0\0\0\t\0\0\0\x1)";
     return "[General]\nkept=1\n\n[View]\nZoom=120\nnested=@Variant(" + value + ")\n";
 }
 
