@@ -95,10 +95,9 @@ std::optional<Unescaped> unescaped(QByteArrayView value)
             if (++i == value.size())
                 return std::nullopt; // a line carried on to the next: never written
             const char code = value[i++];
-            static constexpr char kCodes[][2] = {{'a', '\a'}, {'b', '\b'},  {'f', '\f'},
-                                                 {'n', '\n'}, {'r', '\r'},  {'t', '\t'},
-                                                 {'v', '\v'}, {'"', '"'},   {'?', '?'},
-                                                 {'\'', '\''}, {'\\', '\\'}};
+            static constexpr char kCodes[][2] = {
+                {'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'},  {'r', '\r'}, {'t', '\t'},
+                {'v', '\v'}, {'"', '"'},  {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
             bool known = false;
             for (const auto &pair : kCodes) {
                 if (code == pair[0]) {
