@@ -130,9 +130,9 @@ std::optional<Unescaped> unescaped(QByteArrayView value)
             if (!quoted)
                 chopBlanks();
             result.isList = true;
-            if (result.items.size() == kMaxListItems)
-                return std::nullopt;
             result.items.append(text);
+            if (result.items.size() == kMaxListItems) // and one more to come
+                return std::nullopt;
             text.clear();
             quoted = false;
             ++i;
