@@ -1,12 +1,11 @@
 #include "shell/SettingsStore.h"
 
-#include <QFileInfo>
-#include <QLockFile>
-#include <QSettings>
-
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSettings>
 #include <QThread>
 
 #include <algorithm>

@@ -7,8 +7,11 @@
 // one for half a minute; a lock that is a FIFO blocks the wait itself); and the write's rename
 // replaces whatever the name leads to, a device included. So the store reads and replaces the
 // file itself (SettingsFile: a regular file of a sane size only) and takes Qt's lock only
-// without waiting. The values live in memory; a change is written once the current event has
-// been handled, and a write that cannot be made now is tried again a little later.
+// without waiting, after removing a lock none of Qt's copies could have left (over 4 KiB, which
+// Qt would read whole; or without a holder and older than Qt takes to write one). The values
+// live in memory; a change is written once the current event has been handled, and a write
+// that cannot be made now is tried again a little later (at the program's end, for a few
+// seconds at most, so that nothing the user changed is dropped).
 //
 // A write reads the file again under the lock and applies this copy's changes to what it finds,
 // so the keys another copy wrote meanwhile are kept, and a change that edits a value (the recent
