@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -21,15 +20,15 @@ inline QByteArray NestedListsSettings()
     return "[General]\nkept=1\n\n[View]\nZoom=120\nnested=@Variant(" + value + ")\n";
 }
 
-// Seven picture values as Qt writes them (@Variant, a PNG each, about 130 kB of noise): Qt
-// decodes every one as it reads the file.
+// Seven picture values as Qt writes them (@Variant, a PNG each): small in the file, 16 MB each
+// once decoded, which Qt does for every one as it reads the file. The file stays within 1 MiB,
+// so only what it holds makes it damaged.
 inline QByteArray ImageSettings()
 {
-    QImage noise(300, 300, QImage::Format_RGB32);
-    QRandomGenerator random(7);
-    for (int y = 0; y < noise.height(); ++y) {
-        for (int x = 0; x < noise.width(); ++x)
-            noise.setPixel(x, y, random.generate() | 0xFF000000);
+    QImage picture(2048, 2048, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x / 8, y / 8, 128));
     }
     QTemporaryDir dir;
     const QString path = dir.filePath("pictures.conf");
@@ -37,7 +36,7 @@ inline QByteArray ImageSettings()
         QSettings writer(path, QSettings::NativeFormat);
         writer.setValue("View/Zoom", 120);
         for (int i = 0; i < 7; ++i)
-            writer.setValue(QStringLiteral("Pictures/%1").arg(i), noise);
+            writer.setValue(QStringLiteral("Pictures/%1").arg(i), picture);
     }
     return FileContent(path);
 }
