@@ -303,11 +303,28 @@ QString SuggestedName(const modZelvane::BirthDetails &details, const QString &su
         if (QStringView(u"/\\:*?\"<>|").contains(ch) || ch.category() == QChar::Other_Control)
             ch = u'_';
     }
-    name.truncate(100);
+    name.truncate(name.size() > 100 && name.at(99).isHighSurrogate() ? 99 : 100);
     while (name.startsWith(u'.'))
         name.remove(0, 1);
     // The sign as the user names it: the name is only proposed in a dialog.
     const QString sign = EngineText::SignText(details.strSunSign);
+    // A file name has at most 255 bytes (UTF-8 on this system): a long name, of three bytes a
+    // character in many scripts, gives way.
+    const QString tail =
+        (sign.isEmpty() ? QString() : QStringLiteral(" - ") + sign) + u'.' + suffix;
+    qsizetype room = 255 - tail.toUtf8().size();
+    qsizetype kept = 0;
+    while (kept < name.size()) {
+        const qsizetype units = name.at(kept).isHighSurrogate() && kept + 1 < name.size() ? 2 : 1;
+        const qsizetype bytes = name.sliced(kept, units).toUtf8().size();
+        if (bytes > room)
+            break;
+        room -= bytes;
+        kept += units;
+    }
+    name.truncate(kept);
+    while (name.endsWith(u' '))
+        name.chop(1);
     QString stem = name.isEmpty()   ? sign
                    : sign.isEmpty() ? name
                                     : name + QStringLiteral(" - ") + sign;

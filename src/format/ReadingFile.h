@@ -20,7 +20,8 @@ QByteArray BirthDetailsBlock(const modZelvane::BirthDetails &details);
 
 // The name the save dialog proposes for a reading: "NAME - SIGN.zod" (or another suffix), with
 // characters that cannot stand in a file name replaced; "SIGN.zod" without a name,
-// "Reading.zod" without both.
+// "Reading.zod" without both. The name is cut (at a character) so that the whole fits the
+// 255 bytes a file name may have; " - SIGN.zod" stays.
 QString SuggestedName(const modZelvane::BirthDetails &details,
                       const QString &suffix = QStringLiteral("zod"));
 QByteArray Content(const QByteArray &rtf, const modZelvane::BirthDetails &details);

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -49,15 +50,22 @@ private:
     int m_descriptor;
 };
 
-// Makes a new file of this mode beside `name` in the folder, under a free name ("NAME.XXXXXX",
-// as QTemporaryFile names one): its descriptor, or -1 with errno set.
-int createBeside(int folder, const QByteArray &name, QByteArray &temporary, mode_t mode)
+SystemCalls &calls()
+{
+    static SystemCalls inUse = DefaultSystemCalls();
+    return inUse;
+}
+
+// Makes a new file of this mode in the folder, under a short free name (".zelvane-XXXXXXXX"), so
+// that a name as long as the system allows has its temporary file beside it too: its
+// descriptor, or -1 with errno set.
+int createBeside(int folder, QByteArray &temporary, mode_t mode)
 {
     static constexpr char kLetters[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     for (int tries = 0; tries < 100; ++tries) {
-        temporary = name + '.';
-        for (int i = 0; i < 6; ++i)
+        temporary = ".zelvane-";
+        for (int i = 0; i < 8; ++i)
             temporary += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
         const int descriptor =
             ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
@@ -82,11 +90,28 @@ bool writeAll(int descriptor, const QByteArray &content)
     return true;
 }
 
-// Puts the new file in the name's place. Whatever is there is swapped out in the same step and
-// deleted only when it is a regular file; anything else goes back. With no file there, the new
-// one never goes over one that comes meanwhile. Nothing when done; otherwise why not, and the
-// new file is gone.
-std::optional<QString> putInPlace(int folder, const QByteArray &temporary, const QByteArray &name)
+// Whether the name in the folder is the file of this identity: nothing else, nothing at all.
+bool isFile(int folder, const char *name, const struct stat &file)
+{
+    struct stat now {};
+    return ::fstatat(folder, name, &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == file.st_dev &&
+           now.st_ino == file.st_ino;
+}
+
+// A file system that has no such rename (EINVAL from most, EOPNOTSUPP or ENOSYS from some FUSE
+// ones).
+bool flagsNotOffered(int error)
+{
+    return error == EINVAL || error == EOPNOTSUPP || error == ENOSYS;
+}
+
+// Puts the new file (`fresh`, under the temporary name) in the name's place. Whatever is there
+// is swapped out in the same step and deleted only when it is a regular file; anything else
+// goes back. With no file there, the new one never goes over one that comes meanwhile. Where
+// the file system cannot swap, the last look decides and a plain rename replaces the file.
+// Nothing when done; otherwise why not, and the new file is gone.
+std::optional<QString> putInPlace(int folder, const QByteArray &temporary, const QByteArray &name,
+                                  const struct stat &fresh)
 {
     const char *from = temporary.constData();
     const char *to = name.constData();
@@ -95,35 +120,56 @@ std::optional<QString> putInPlace(int folder, const QByteArray &temporary, const
         return reason;
     };
     for (int tries = 0; tries < 10; ++tries) {
-        if (::renameat2(folder, from, folder, to, RENAME_EXCHANGE) == 0) {
+        if (calls().renameAt2(folder, from, folder, to, RENAME_EXCHANGE) == 0) {
             struct stat old {};
-            if (::fstatat(folder, from, &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode)) {
+            // A file system that takes the swap for a plain rename (some FUSE ones ignore the
+            // flags) has put the new file in place and dropped the old one: that is a save.
+            if (::fstatat(folder, from, &old, AT_SYMLINK_NOFOLLOW) != 0)
+                return isFile(folder, to, fresh) ? std::nullopt
+                                                 : std::optional<QString>(changedMeanwhile());
+            if (isFile(folder, from, fresh)) {
+                errno = EINVAL; // it answered but swapped nothing: as one that cannot swap
+            } else if (S_ISREG(old.st_mode)) {
                 ::unlinkat(folder, from, 0);
                 return std::nullopt;
+            } else {
+                if (calls().renameAt2(folder, from, folder, to, RENAME_EXCHANGE) != 0)
+                    return systemReason(errno); // what came is kept, under the new file's name
+                return failed(changedMeanwhile());
             }
-            if (::renameat2(folder, from, folder, to, RENAME_EXCHANGE) != 0)
-                return systemReason(errno); // what came is kept, under the new file's name
-            return failed(changedMeanwhile());
         }
         if (errno == ENOENT) { // nothing there
-            if (::renameat2(folder, from, folder, to, RENAME_NOREPLACE) == 0)
+            if (calls().renameAt2(folder, from, folder, to, RENAME_NOREPLACE) == 0)
                 return std::nullopt;
             if (errno == EEXIST) // something came meanwhile: swapped as above
                 continue;
         }
-        if (errno != EINVAL)
+        if (!flagsNotOffered(errno))
             return failed(systemReason(errno));
         // A file system that cannot swap: the last look decides.
         struct stat now {};
         if (::fstatat(folder, to, &now, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(now.st_mode))
             return failed(changedMeanwhile());
-        if (::renameat(folder, from, folder, to) == 0)
-            return std::nullopt;
-        return failed(systemReason(errno));
+        if (::renameat(folder, from, folder, to) != 0)
+            return failed(systemReason(errno));
+        return std::nullopt;
     }
     return failed(changedMeanwhile());
 }
 } // namespace
+
+SystemCalls DefaultSystemCalls()
+{
+    return {::fchmod,
+            [](int fromFolder, const char *from, int toFolder, const char *to, unsigned flags) {
+                return ::renameat2(fromFolder, from, toFolder, to, flags);
+            }};
+}
+
+SystemCalls ReplaceSystemCalls(const SystemCalls &replacement)
+{
+    return std::exchange(calls(), replacement);
+}
 
 std::optional<QString> Write(const QString &path, const QByteArray &content)
 {
@@ -151,16 +197,21 @@ std::optional<QString> Write(const QString &path, const QByteArray &content)
     // Until it takes the old file's place, only its owner may read the new one; then it has the
     // old one's permissions.
     QByteArray temporary;
-    const Descriptor file(createBeside(folder.get(), name, temporary, replaces ? 0600 : 0666));
+    const Descriptor file(createBeside(folder.get(), temporary, replaces ? 0600 : 0666));
     if (file.get() < 0)
         return systemReason(errno);
-    if (!writeAll(file.get(), content) ||
-        (replaces && ::fchmod(file.get(), old.st_mode & 0777) != 0) || ::fsync(file.get()) != 0) {
+    // Permissions are kept where the file system has them: FAT has none to set (EPERM, or
+    // ENOSYS through FUSE), and the new file then has what the file system gives every file.
+    if (replaces)
+        calls().changeMode(file.get(), old.st_mode & 0777);
+    struct stat fresh {};
+    if (!writeAll(file.get(), content) || ::fsync(file.get()) != 0 ||
+        ::fstat(file.get(), &fresh) != 0) {
         const int error = errno;
         ::unlinkat(folder.get(), temporary.constData(), 0);
         return systemReason(error);
     }
-    return putInPlace(folder.get(), temporary, name);
+    return putInPlace(folder.get(), temporary, name, fresh);
 }
 
 } // namespace WholeFile

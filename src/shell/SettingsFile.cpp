@@ -1,9 +1,9 @@
 #include "shell/SettingsFile.h"
 
+#include "shell/SettingsText.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QMutex>
-#include <QSet>
 #include <QSettings>
 #include <QTemporaryFile>
 
@@ -40,39 +40,6 @@ std::optional<QByteArray> readUpTo(int descriptor, qsizetype limit)
             bytes.append(piece, got);
     }
     return bytes;
-}
-
-// True from the second time it is asked about a name in this process.
-bool askedBefore(const QString &path)
-{
-    static QMutex mutex;
-    static QSet<QString> asked;
-    const QMutexLocker lock(&mutex);
-    if (asked.contains(path))
-        return true;
-    asked.insert(path);
-    return false;
-}
-
-QVariantMap parse(const QByteArray &bytes, const QString &path)
-{
-    if (bytes.isEmpty())
-        return {};
-    // Qt keeps every settings file it has read, by name, for the whole process and reads it
-    // again only when its size or time differs, so another copy's write of the same size within
-    // the same clock tick would go unseen. The first reading (at start-up) is Qt's own; a later
-    // one reads a private copy, by a new name each time.
-    std::optional<QTemporaryFile> copy;
-    if (askedBefore(path)) {
-        copy.emplace();
-        if (!copy->open() || copy->write(bytes) != bytes.size() || !copy->flush())
-            copy.reset();
-    }
-    const QSettings settings(copy ? copy->fileName() : path, QSettings::NativeFormat);
-    QVariantMap values;
-    for (const QString &key : settings.allKeys())
-        values.insert(key, settings.value(key));
-    return values;
 }
 
 } // namespace
@@ -119,7 +86,10 @@ std::optional<Contents> Read(const QString &path)
     ::close(descriptor);
     if (!bytes || bytes->size() > kMaxBytes)
         return std::nullopt;
-    return Contents{parse(*bytes, path), stampOf(info)};
+    std::optional<QVariantMap> values = SettingsText::Parse(*bytes);
+    if (!values)
+        return std::nullopt;
+    return Contents{std::move(*values), stampOf(info)};
 }
 
 bool MakeFolder(const QString &folder)

@@ -1,8 +1,9 @@
 // The settings file itself, read and replaced whole (the settings store decides when, under Qt's
 // lock). Only a regular file of a sane size is read, through the descriptor its kind and size
 // were checked on: a FIFO would block the reading, a device could do anything when opened, and
-// a file of a hundred megabytes would take seconds and hundreds of megabytes to parse. The values
-// keep Qt's native format (QSettings), so files written by earlier versions read as before.
+// a file of a hundred megabytes would take seconds and hundreds of megabytes to parse. Qt writes
+// the values (QSettings, native format), so files written by earlier versions read as before;
+// the program reads them itself (SettingsText), as the plain types it writes.
 #pragma once
 
 #include <QString>
@@ -41,7 +42,7 @@ struct Contents {
 };
 
 // The file's values (none when it is missing), or nothing when it is no settings file that may
-// be read: no regular file, unreadable, or over kMaxBytes.
+// be read: no regular file, unreadable, over kMaxBytes, or damaged (SettingsText::Parse).
 std::optional<Contents> Read(const QString &path);
 
 // Makes the folder and any missing folder above it, each for this user alone (0700), as the

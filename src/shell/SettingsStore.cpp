@@ -1,10 +1,59 @@
 #include "shell/SettingsStore.h"
 
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
+#include <QThread>
 
 #include <algorithm>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Qt's lock holds its holder's process id, name and host, a few dozen bytes written as the lock
+// is made. QLockFile reads all of a lock to judge it (gigabytes, at every write, for a huge
+// one), and takes one it cannot read a holder from (empty, garbage) for held until it is half a
+// minute old. So a lock that is none of Qt's is judged here first: over kMaxLockBytes it goes
+// at once; without a process id it goes once it is older than kUnwrittenLockMs, far longer
+// than Qt takes between making a lock and writing it. Only the very file judged is removed.
+constexpr qint64 kMaxLockBytes = 4096;
+constexpr qint64 kUnwrittenLockMs = 2000;
+
+void removeLockNobodyHolds(const QString &lockPath)
+{
+    const QByteArray native = QFile::encodeName(lockPath);
+    const int descriptor =
+        ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    struct stat info {};
+    bool nobodys = false;
+    if (::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode)) {
+        char start[32] = {};
+        const ssize_t got =
+            info.st_size > kMaxLockBytes ? 0 : ::read(descriptor, start, sizeof start - 1);
+        qint64 holder = 0;
+        for (ssize_t i = 0; i < got && start[i] >= '0' && start[i] <= '9' && holder < 1'000'000'000;
+             ++i)
+            holder = holder * 10 + (start[i] - '0');
+        const qint64 ageMs = QDateTime::currentMSecsSinceEpoch() -
+                             (qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000);
+        nobodys = info.st_size > kMaxLockBytes || (holder == 0 && qAbs(ageMs) > kUnwrittenLockMs);
+    }
+    ::close(descriptor);
+    struct stat now {};
+    if (nobodys && ::lstat(native.constData(), &now) == 0 && now.st_dev == info.st_dev &&
+        now.st_ino == info.st_ino)
+        ::unlink(native.constData());
+}
+
+} // namespace
 
 SettingsStore::SettingsStore(const QString &filePath, QObject *parent)
     : QObject(parent), m_path(QFileInfo(filePath).absoluteFilePath())
@@ -21,7 +70,11 @@ SettingsStore::SettingsStore(const QString &filePath, QObject *parent)
 
 SettingsStore::~SettingsStore()
 {
-    write();
+    // A change is not dropped at the end because another copy was writing at that moment, or
+    // a lock was made moments ago and is not written yet: tried again for a little while.
+    const QDeadlineTimer deadline(kExitWaitMs);
+    while (!write() && m_writeTimer.isActive() && !deadline.hasExpired())
+        QThread::msleep(100);
 }
 
 QString SettingsStore::userFile(const QString &applicationName)
@@ -110,6 +163,8 @@ SettingsStore::Outcome SettingsStore::tryWrite()
     if (SettingsFile::KindOf(lockPath) == SettingsFile::Kind::Other ||
         SettingsFile::KindOf(lockPath + QStringLiteral(".rmlock")) == SettingsFile::Kind::Other)
         return Outcome::Refused;
+    removeLockNobodyHolds(lockPath);
+    removeLockNobodyHolds(lockPath + QStringLiteral(".rmlock"));
     // Taken without waiting (a stale one, its holder gone or older than Qt's half minute, is
     // removed as Qt would) and held while the file is read again and replaced, so no other
     // copy, nor a QSettings of any program, writes in between.

@@ -7,8 +7,11 @@
 // one for half a minute; a lock that is a FIFO blocks the wait itself); and the write's rename
 // replaces whatever the name leads to, a device included. So the store reads and replaces the
 // file itself (SettingsFile: a regular file of a sane size only) and takes Qt's lock only
-// without waiting. The values live in memory; a change is written once the current event has
-// been handled, and a write that cannot be made now is tried again a little later.
+// without waiting, after removing a lock none of Qt's copies could have left (over 4 KiB, which
+// Qt would read whole; or without a holder and older than Qt takes to write one). The values
+// live in memory; a change is written once the current event has been handled, and a write
+// that cannot be made now is tried again a little later (at the program's end, for a few
+// seconds at most, so that nothing the user changed is dropped).
 //
 // A write reads the file again under the lock and applies this copy's changes to what it finds,
 // so the keys another copy wrote meanwhile are kept, and a change that edits a value (the recent
@@ -35,6 +38,8 @@ class SettingsStore : public QObject {
 public:
     // A busy settings lock is tried again after this long.
     static constexpr int kRetryMs = 5000;
+    // At the end, a busy lock is tried again for this long before what is pending is dropped.
+    static constexpr int kExitWaitMs = 3000;
     // Changes of one key not yet written, past which they are kept as the value they made.
     static constexpr int kMaxPendingChanges = 32;
 
@@ -44,7 +49,7 @@ public:
 
     // The store in this file, read at once.
     explicit SettingsStore(const QString &filePath, QObject *parent = nullptr);
-    // Writes what is still pending, if that can be done without waiting.
+    // Writes what is still pending; a busy lock is tried again for up to kExitWaitMs.
     ~SettingsStore() override;
 
     // Where Qt keeps the application's user settings (native format, user scope, the

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,6 +42,12 @@ private slots:
     void failedWriteKeepsOlderFile();
     void writeReplacesOlderFile();
     void pipeSwappedInIsNeverReplaced();
+    void savesOnFileSystemsOfTheirOwn_data();
+    void savesOnFileSystemsOfTheirOwn();
+    void longestNamesAreSaved_data();
+    void longestNamesAreSaved();
+    void suggestedNameFitsAFileName_data();
+    void suggestedNameFitsAFileName();
     void controlCharactersCannotBreakTheDetailsBlock();
     void writtenFileReadsBack_data();
     void writtenFileReadsBack();
@@ -583,6 +590,168 @@ void TestReadingFile::pipeSwappedInIsNeverReplaced()
     answers -= {QStringLiteral("written"), QStringLiteral("it changed while it was being saved"),
                 "it is a link to \"" + canonical + "/pipe\", a named pipe, not a regular file"};
     QVERIFY2(answers.isEmpty(), qPrintable(answers.values().join(u'|')));
+}
+
+namespace {
+// File systems as their FUSE drivers or kernels answer the calls that differ.
+enum class FileSystem {
+    NoChmod,
+    ChmodRefused,
+    SwapRefused,
+    SwapNotSupported,
+    FlagsIgnored,
+    RenameFails
+};
+FileSystem g_fileSystem = FileSystem::NoChmod;
+
+int fakeChangeMode(int descriptor, mode_t mode)
+{
+    switch (g_fileSystem) {
+    case FileSystem::NoChmod:
+        errno = ENOSYS; // fusefat
+        return -1;
+    case FileSystem::ChmodRefused:
+        errno = EPERM; // vfat, for a user who does not own the file
+        return -1;
+    default:
+        return ::fchmod(descriptor, mode);
+    }
+}
+
+int fakeRenameAt2(int fromFolder, const char *from, int toFolder, const char *to, unsigned flags)
+{
+    switch (g_fileSystem) {
+    case FileSystem::SwapRefused:
+    case FileSystem::SwapNotSupported:
+        if (flags != 0) {
+            errno = g_fileSystem == FileSystem::SwapRefused ? EINVAL : EOPNOTSUPP;
+            return -1;
+        }
+        return ::renameat(fromFolder, from, toFolder, to);
+    case FileSystem::FlagsIgnored:
+        return ::renameat(fromFolder, from, toFolder, to);
+    case FileSystem::RenameFails:
+        errno = EIO;
+        return -1;
+    default:
+        return ::renameat2(fromFolder, from, toFolder, to, flags);
+    }
+}
+} // namespace
+Q_DECLARE_METATYPE(FileSystem)
+
+// File systems that keep no permissions, cannot swap two files, or take the swap for a plain
+// rename: every save over an older file and every new one is made, and told as made; a rename
+// that fails says why and leaves the older file and nothing else.
+void TestReadingFile::savesOnFileSystemsOfTheirOwn_data()
+{
+    QTest::addColumn<FileSystem>("fileSystem");
+    QTest::addColumn<int>("error"); // 0: saved
+    const std::pair<const char *, FileSystem> systems[] = {
+        {"no chmod", FileSystem::NoChmod},
+        {"chmod refused", FileSystem::ChmodRefused},
+        {"swap refused", FileSystem::SwapRefused},
+        {"swap not supported", FileSystem::SwapNotSupported},
+        {"rename flags ignored", FileSystem::FlagsIgnored}};
+    for (const auto &[name, system] : systems)
+        QTest::newRow(name) << system << 0;
+    QTest::newRow("rename fails") << FileSystem::RenameFails << EIO;
+}
+
+void TestReadingFile::savesOnFileSystemsOfTheirOwn()
+{
+    QFETCH(FileSystem, fileSystem);
+    QFETCH(int, error);
+    g_fileSystem = fileSystem;
+    const WholeFile::SystemCalls before =
+        WholeFile::ReplaceSystemCalls({fakeChangeMode, fakeRenameAt2});
+    const auto restore = qScopeGuard([&] { WholeFile::ReplaceSystemCalls(before); });
+    QTemporaryDir folder;
+    const QString path = folder.filePath("reading.zod");
+    const QByteArray older("older reading");
+    for (const bool replaces : {false, true}) {
+        for (int save = 1; save <= 2; ++save) { // the second was refused on FAT sticks
+            if (replaces && save == 1)
+                WriteTestFile(path, older);
+            const QByteArray saved = content() + QByteArray::number(save);
+            const std::optional<QString> failure = WholeFile::Write(path, saved);
+            const QByteArray expected = error ? (replaces ? older : QByteArray()) : saved;
+            QCOMPARE(failure.value_or(QString()),
+                     error ? QString::fromLocal8Bit(std::strerror(error)) : QString());
+            QCOMPARE(FileContent(path), expected);
+            QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                     expected.isEmpty() ? QStringList() : QStringList{"reading.zod"});
+        }
+        QFile::remove(path);
+    }
+}
+
+// A name as long as the system allows (255 bytes) is saved, new or over an older file: the
+// temporary file beside it has a short name of its own.
+void TestReadingFile::longestNamesAreSaved_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("older");
+    const QByteArray latin = QByteArray(250, 'a') + ".zod";
+    // 83 three-byte characters and ".zod": 253 bytes.
+    const QByteArray cjk = QString(83, QChar(0x4E2D)).toUtf8() + ".zod";
+    for (const bool older : {false, true}) {
+        QTest::addRow("254 bytes, %s", older ? "over an older file" : "new") << latin << older;
+        QTest::addRow("255 bytes, %s", older ? "over an older file" : "new")
+            << QByteArray(251, 'b') + ".zod" << older;
+        QTest::addRow("253 bytes of Chinese, %s", older ? "over an older file" : "new")
+            << cjk << older;
+    }
+}
+
+void TestReadingFile::longestNamesAreSaved()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(bool, older);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QString::fromUtf8(name));
+    if (older)
+        WriteTestFile(path, "older reading");
+    const std::optional<QString> failure = WholeFile::Write(path, content());
+    QVERIFY2(!failure, qPrintable(failure.value_or(QString())));
+    QCOMPARE(FileContent(path), content());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QString::fromUtf8(name)});
+}
+
+// The proposed name fits in a file name's 255 bytes whatever the person's name: a long one is
+// cut at a character, and " - SIGN.zod" stays; the proposal can be saved as it is.
+void TestReadingFile::suggestedNameFitsAFileName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kept"); // the name as the proposal keeps it
+    // " - Sagittarius.zod" leaves 237 bytes.
+    const QString chinese(100, QChar(0x4E2D));
+    QString emoji;
+    for (int i = 0; i < 100; ++i)
+        emoji += QStringLiteral("\U0001F600");
+    QTest::newRow("short") << "Ann Lee"
+                           << "Ann Lee";
+    QTest::newRow("100 Latin letters") << QString(100, u'a') << QString(100, u'a');
+    QTest::newRow("100 Chinese characters") << chinese << chinese.first(79);
+    // The hundredth unit is the first half of a pair: the pair goes whole.
+    QTest::newRow("a letter and 100 emoji") << "a" + emoji << "a" + emoji.first(2 * 49);
+    QTest::newRow("cut after a space")
+        << QString(78, QChar(0x4E2D)) + " " + chinese << QString(78, QChar(0x4E2D));
+}
+
+void TestReadingFile::suggestedNameFitsAFileName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kept);
+    modZelvane::BirthDetails details = AcceptedDetails("Ann", "December", 1, 1980);
+    details.strUserName = name.toStdString();
+    const QString proposal = ReadingFile::SuggestedName(details);
+    QVERIFY(proposal.toUtf8().size() <= 255);
+    QCOMPARE(proposal, kept + " - Sagittarius.zod");
+    QTemporaryDir folder;
+    const std::optional<QString> failure = WholeFile::Write(folder.filePath(proposal), content());
+    QVERIFY2(!failure, qPrintable(failure.value_or(QString())));
 }
 
 // A pasted name may carry characters that scramble into CR or LF; the accepted name does not.

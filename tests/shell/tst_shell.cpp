@@ -1,25 +1,30 @@
 #include "FakeDesktop.h"
 #include "FileKinds.h"
+#include "HostileSettings.h"
 #include "TestFiles.h"
 #include "format/Scrambler.h"
+#include "platform/NativePath.h"
 #include "shell/HandOver.h"
 #include "shell/Promotion.h"
 #include "shell/QtDesktop.h"
 #include "shell/ReadOnlyFile.h"
 #include "shell/RecentReadings.h"
 #include "shell/SettingsStore.h"
+#include "shell/SettingsText.h"
 #include "shell/UpdateReminder.h"
 #include "shell/modHelp.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -64,6 +69,13 @@ private slots:
     void settingsStoreNeverWaitsForALock();
     void settingsFileSizeLimit_data();
     void settingsFileSizeLimit();
+    void settingsOfOtherKindsAreDamage_data();
+    void settingsOfOtherKindsAreDamage();
+    void settingsReadAsQtReadsThem_data();
+    void settingsReadAsQtReadsThem();
+    void recentNameKeepsItsBytes();
+    void settingsLockOfNobody_data();
+    void settingsLockOfNobody();
     void recentListsOfTwoCopiesMerge_data();
     void recentListsOfTwoCopiesMerge();
 
@@ -304,6 +316,176 @@ void TestShell::settingsFileSizeLimit()
         QCOMPARE(QFileInfo(file).size(), size);
         QCOMPARE(QCryptographicHash::hash(FileContent(file), QCryptographicHash::Md5), before);
     }
+}
+
+// The program reads its settings as the plain types it writes. A file holding a value of any
+// other type (Qt would build it: nested lists recurse until the stack is gone, pictures are
+// decoded) or lines no writer makes is damaged: read as empty at once, and never written over.
+void TestShell::settingsOfOtherKindsAreDamage_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("lists nested in lists") << NestedListsSettings() << false;
+    QTest::newRow("pictures") << ImageSettings() << false;
+    QTest::newRow("a point") << QByteArray("[View]\nZoom=120\nat=@Point(1 2)\n") << false;
+    QTest::newRow("a value escaped into a type")
+        << QByteArray("[View]\nZoom=\\x40Variant(\\0\\0\\0\\x2\\0\\0\\0\\0\\x1)\n") << false;
+    QTest::newRow("a type inside a list")
+        << QByteArray("[Recent]\nReadings=/a.zod, @DateTime(\\0\\0\\0\\x10)\n") << false;
+    QTest::newRow("a line that is no setting")
+        << QByteArray("[View]\nZoom=120\nrubbish line\n") << false;
+    QTest::newRow("binary bytes") << QByteArray("[View]\nZoom=120\x01\x02\n", 17) << false;
+    QTest::newRow("a section never closed") << QByteArray("[View\nZoom=120\n") << false;
+    QTest::newRow("a quote never closed") << QByteArray("[View]\nZoom=\"120\n") << false;
+    QTest::newRow("a list of 2,000 items")
+        << "[Recent]\nReadings=" + QByteArray("/a.zod, ").repeated(2000) + "/b.zod\n"
+        << false;
+    QTest::newRow("plain, with a comment and a byte order mark")
+        << QByteArray("\xEF\xBB\xBF; mine\n[View]\r\nZoom = 120 ; zoom\n\n[Recent]\n"
+                      "Readings=/a.zod, \"/b, c.zod\"\n")
+        << true;
+}
+
+void TestShell::settingsOfOtherKindsAreDamage()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, usable);
+    QTemporaryDir dir;
+    const QString file = WriteTestFile(dir.filePath(QStringLiteral("zelvane.conf")), content);
+
+    QElapsedTimer took;
+    took.start();
+    SettingsStore store(file);
+    QVERIFY2(took.elapsed() < 500, qPrintable(QString::number(took.elapsed())));
+    QCOMPARE(store.isUsable(), usable);
+    QCOMPARE(store.value(QStringLiteral("View/Zoom")).toString(),
+             usable ? QStringLiteral("120") : QString());
+    if (usable) {
+        QCOMPARE(RecentReadings::Load(store), (QStringList{"/a.zod", "/b, c.zod"}));
+    }
+    store.setValue(QStringLiteral("View/Zoom"), 150);
+    QCOMPARE(store.write(), usable);
+    if (!usable)
+        QCOMPARE(FileContent(file), content);
+}
+
+// What the program writes (Qt's writer) it reads back as Qt's reader would: text with every
+// character Qt escapes or quotes, lists of none, one and many items, a name's bytes, odd keys.
+void TestShell::settingsReadAsQtReadsThem_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("value");
+    const QString special =
+        QStringLiteral("  a \"quoted\", b=c; d\\e\t\r\n\a\x1b\u00e9\U0001F600 ");
+    QTest::newRow("plain text") << "View/Zoom" << QVariant(120);
+    QTest::newRow("special text") << "Settings/Text" << QVariant(special);
+    QTest::newRow("text of a NUL and digits")
+        << "Settings/Nul" << QVariant(QString(QChar(0)) + QStringLiteral("12ab"));
+    QTest::newRow("text starting with @") << "a" << QVariant(QStringLiteral("@Variant(x)"));
+    QTest::newRow("empty text") << "Settings/Empty" << QVariant(QString());
+    QTest::newRow("list of none") << "Recent/Readings" << QVariant(QStringList{});
+    QTest::newRow("list of one") << "Recent/Readings" << QVariant(QStringList{"/a, b.zod"});
+    QTest::newRow("list of many") << "Recent/Readings"
+                                  << QVariant(QStringList{"/a.zod", special, "@b", "", " "});
+    QTest::newRow("bytes") << "Recent/Readings"
+                           << QVariant(QByteArray("/Ren\xe9"
+                                                  "e\x01"
+                                                  "1.zod\0\xff",
+                                                  15));
+    QTest::newRow("list of text and bytes")
+        << "Recent/Readings"
+        << QVariant(QVariantList{QStringLiteral("/a.zod"), QByteArray("/b\xe9.zod")});
+    QTest::newRow("odd key") << u"Se ction/\u00e9=\"[]%;k\u4e2d"_qs << QVariant(special);
+    QTest::newRow("key in General") << "General/x" << QVariant(QStringLiteral("y"));
+}
+
+void TestShell::settingsReadAsQtReadsThem()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, value);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("zelvane.conf"));
+    QVERIFY(SettingsFile::Write(file, {{key, value}, {QStringLiteral("Recent/Other"), 1}}));
+
+    const QSettings qt(file, QSettings::NativeFormat);
+    const std::optional<QVariantMap> read = SettingsText::Parse(FileContent(file));
+    QVERIFY(read);
+    QStringList keys = qt.allKeys();
+    keys.sort();
+    QCOMPARE(read->keys(), keys);
+    for (const QString &each : qt.allKeys())
+        QCOMPARE(read->value(each), qt.value(each));
+}
+
+// A name in the recent list keeps its bytes, also when they stand in the file as they are
+// (not UTF-8, as another program or an editor may leave them): it comes back as the same
+// bytes and is written back so.
+void TestShell::recentNameKeepsItsBytes()
+{
+    QTemporaryDir dir;
+    const QString file = WriteTestFile(dir.filePath(QStringLiteral("zelvane.conf")),
+                                       "[Recent]\nReadings=/home/ann/Ren\xe9"
+                                       "e.zod, /home/ann/b.zod\n");
+    const QByteArray latin1("/home/ann/Ren\xe9"
+                            "e.zod");
+    {
+        SettingsStore store(file);
+        const QStringList list = RecentReadings::Load(store);
+        QCOMPARE(list.size(), 2);
+        QCOMPARE(NativePath::ToNative(list.at(0)), latin1);
+        RecentReadings::Add(store, QStringLiteral("/home/ann/c.zod"));
+        QVERIFY(store.write());
+    }
+    const QStringList list = RecentReadings::Load(SettingsStore(file));
+    QCOMPARE(list.size(), 3);
+    QCOMPARE(NativePath::ToNative(list.at(1)), latin1);
+}
+
+// A lock none of Qt's copies made holds no write up for long: one too big to be Qt's (read
+// whole, it cost gigabytes at every write) goes at once, an empty or unreadable one once it is
+// older than a copy takes to write its own; and a change made just before the store goes (the
+// program's end) is written, not dropped, while such a lock is young.
+void TestShell::settingsLockOfNobody_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("ageSeconds");
+    QTest::addColumn<bool>("atOnce");
+    QTest::newRow("3 GiB, fresh") << qint64(3) * 1024 * 1024 * 1024 << QByteArray() << 0 << true;
+    QTest::newRow("garbage, 3 s old")
+        << qint64(-1) << QByteArray("\x01\xff garbage\n") << 3 << true;
+    QTest::newRow("empty, 3 s old") << qint64(0) << QByteArray() << 3 << true;
+    QTest::newRow("empty, fresh") << qint64(0) << QByteArray() << 0 << false;
+}
+
+void TestShell::settingsLockOfNobody()
+{
+    QFETCH(qint64, size);
+    QFETCH(QByteArray, content);
+    QFETCH(int, ageSeconds);
+    QFETCH(bool, atOnce);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("zelvane.conf"));
+    const QString lock = WriteTestFile(file + QStringLiteral(".lock"), content);
+    if (size >= 0)
+        QVERIFY(QFile::resize(lock, size));
+    QFile stamp(lock);
+    QVERIFY(stamp.open(QIODevice::ReadWrite));
+    QVERIFY(stamp.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
+                              QFileDevice::FileModificationTime));
+    stamp.close();
+
+    QElapsedTimer took;
+    took.start();
+    {
+        SettingsStore store(file);
+        store.setValue(QStringLiteral("View/Zoom"), 150);
+        QCOMPARE(store.write(), atOnce);
+        QVERIFY2(took.elapsed() < 500, qPrintable(QString::number(took.elapsed())));
+    }
+    QVERIFY2(took.elapsed() < SettingsStore::kExitWaitMs,
+             qPrintable(QString::number(took.elapsed())));
+    QCOMPARE(SettingsStore(file).value(QStringLiteral("View/Zoom")).toString(), "150");
 }
 
 // Two copies of the program share the user's settings (another display, another login), each

@@ -11,6 +11,7 @@
 #include "format/ReadingFile.h"
 #include "format/RtfWriter.h"
 #include "format/Scrambler.h"
+#include "platform/WholeFile.h"
 #include "windows/LinkLabel.h"
 #include "windows/LongWordWrap.h"
 #include "windows/PreviewLinks.h"
@@ -37,6 +38,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <malloc.h>
 #include <memory>
 
@@ -851,9 +854,16 @@ void TestPreview::failedSaveKeepsOlderFile()
     QFETCH(QString, suffix);
     m_reading = capricornReading();
     frmSave preview(m_reading);
-    // A name at the length limit: the file is there, but no temporary name beside it can be
-    // made, so the new content never gets written, for root as for anyone.
-    const QString path = m_dir.filePath(QString(255 - suffix.size(), u'x') + suffix);
+    // A file system whose every rename fails (an I/O error): the new content never takes the
+    // older file's place, for root as for anyone.
+    WholeFile::SystemCalls failing = WholeFile::DefaultSystemCalls();
+    failing.renameAt2 = [](int, const char *, int, const char *, unsigned) {
+        errno = EIO;
+        return -1;
+    };
+    const WholeFile::SystemCalls before = WholeFile::ReplaceSystemCalls(failing);
+    const auto restore = qScopeGuard([&] { WholeFile::ReplaceSystemCalls(before); });
+    const QString path = m_dir.filePath("older" + suffix);
     const QByteArray older = "an older file that must stay as it is";
     WriteTestFile(path, older);
     m_desktop->saveChoices.enqueue(Desktop::SaveChoice{path, type});
@@ -862,6 +872,8 @@ void TestPreview::failedSaveKeepsOlderFile()
     QCOMPARE(m_desktop->messages.size(), 2);
     QCOMPARE(m_desktop->messages.constLast().icon, Desktop::Icon::Error);
     QVERIFY(m_desktop->messages.constLast().text.contains(path));
+    QVERIFY(
+        m_desktop->messages.constLast().text.contains(QString::fromLocal8Bit(std::strerror(EIO))));
     QCOMPARE(FileContent(path), older);
 }
 

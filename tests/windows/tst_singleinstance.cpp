@@ -1,4 +1,5 @@
 #include "BirthDetailsBuilders.h"
+#include "HostileSettings.h"
 #include "TestFiles.h"
 #include "format/ReadingFile.h"
 #include "shell/RecentReadings.h"
@@ -488,6 +489,8 @@ enum class SettingsFault {
     None,
     NoConfigFolder,
     FileOverSize,
+    FileNestedLists,
+    FilePictures,
     FileIsFifo,
     FileIsFolder,
     FileUnreadable,
@@ -540,6 +543,8 @@ void TestSingleInstance::settingsHoldNothingUp_data()
     QTest::newRow("no fault") << SettingsFault::None << true;
     QTest::newRow("home without ~/.config") << SettingsFault::NoConfigFolder << true;
     QTest::newRow("file of 100 MB") << SettingsFault::FileOverSize << false;
+    QTest::newRow("file of nested lists") << SettingsFault::FileNestedLists << false;
+    QTest::newRow("file of pictures") << SettingsFault::FilePictures << false;
     QTest::newRow("file is a FIFO") << SettingsFault::FileIsFifo << false;
     QTest::newRow("file is a folder") << SettingsFault::FileIsFolder << false;
     QTest::newRow("file unreadable") << SettingsFault::FileUnreadable << false;
@@ -547,8 +552,9 @@ void TestSingleInstance::settingsHoldNothingUp_data()
     QTest::newRow("file links to a file") << SettingsFault::LinkToFile << true;
     QTest::newRow("lock is a folder") << SettingsFault::LockIsFolder << false;
     QTest::newRow("lock is a FIFO") << SettingsFault::LockIsFifo << false;
-    QTest::newRow("lock empty, fresh") << SettingsFault::LockEmptyFresh << false;
-    QTest::newRow("lock garbage, fresh") << SettingsFault::LockGarbageFresh << false;
+    // Written once the lock is older than a copy takes to write its own.
+    QTest::newRow("lock empty, fresh") << SettingsFault::LockEmptyFresh << true;
+    QTest::newRow("lock garbage, fresh") << SettingsFault::LockGarbageFresh << true;
     QTest::newRow("lock of another host, fresh") << SettingsFault::LockOfAnotherHostFresh << false;
     QTest::newRow("lock of a live process") << SettingsFault::LockOfLiveProcess << false;
     QTest::newRow("read-only folder, old lock")
@@ -572,6 +578,12 @@ void TestSingleInstance::settingsHoldNothingUp()
     case SettingsFault::FileOverSize:
         writeFile(file, "[General]\nkept=1\n", 0);
         QVERIFY(QFile::resize(file, 100'000'000));
+        break;
+    case SettingsFault::FileNestedLists:
+        writeFile(file, NestedListsSettings(), 0);
+        break;
+    case SettingsFault::FilePictures:
+        writeFile(file, ImageSettings(), 0);
         break;
     case SettingsFault::FileIsFifo:
         QCOMPARE(::mkfifo(fileName.constData(), 0600), 0);
@@ -627,8 +639,14 @@ void TestSingleInstance::settingsHoldNothingUp()
 
     for (int run = 1; run <= 2; ++run) {
         QProcess copy;
+        QElapsedTimer started;
+        started.start();
         start(copy, lockFolder());
         QCOMPARE(outcome(copy), Start::Runs);
+        // Qt's reading of these values crashed the start or took seconds; the program starts
+        // as quickly as with no settings (the bound leaves room for a loaded machine).
+        if (fault == SettingsFault::FileNestedLists || fault == SettingsFault::FilePictures)
+            QVERIFY2(started.elapsed() < 3000, qPrintable(QString::number(started.elapsed())));
         QElapsedTimer shown;
         shown.start();
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket()), 1000);
@@ -640,8 +658,9 @@ void TestSingleInstance::settingsHoldNothingUp()
                                 .arg(shown.elapsed())));
         if (stored) { // the reminder's date and the reading opened
             const QString holder = fault == SettingsFault::LinkToFile ? target : file;
-            QTRY_VERIFY(describe(holder).contains("[Settings]") &&
-                        describe(holder).contains("handed.zod"));
+            QTRY_VERIFY_WITH_TIMEOUT(describe(holder).contains("[Settings]") &&
+                                         describe(holder).contains("handed.zod"),
+                                     SettingsStore::kRetryMs + 5000);
         }
         copy.kill();
         copy.waitForFinished();
