@@ -311,11 +311,12 @@ void TestPreview::layoutAndOffers()
     QCOMPARE(m_desktop->openedAddresses,
              (QStringList{"https://help.larkspiresoftwares.com/fully-branded.html",
                           "https://larkspiresoftwares.com"}));
+    // The buttons in Tab's order as they stand, from left to right.
     preview.RTB->setFocus();
     QTest::keyClick(preview.RTB, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), preview.cmdPrint);
-    QTest::keyClick(preview.cmdPrint, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), preview.cmdSave);
+    QTest::keyClick(preview.cmdSave, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), preview.cmdPrint);
 }
 
 // The Print command shows one preview window again and again; each opening is as new,
@@ -626,6 +627,15 @@ void TestPreview::printerStateIsSaid_data()
                  .message = QStringLiteral("Paused")}
         << QStringLiteral("The printer \"Office\" is paused. The reading waits there until the "
                           "printer is resumed.")
+        << Desktop::Icon::Information;
+    QTest::newRow("paused, with its reason")
+        << Queue{.name = office,
+                 .found = true,
+                 .stopped = true,
+                 .reasons = {paused},
+                 .message = QStringLiteral("Paper jam in tray 2")}
+        << QStringLiteral("The printer \"Office\" is paused (Paper jam in tray 2). The reading "
+                          "waits there until the printer is resumed.")
         << Desktop::Icon::Information;
     QTest::newRow("not found") << Queue{.name = office}
                                << QStringLiteral("The printer \"Office\" could not be found, so "
