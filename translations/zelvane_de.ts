@@ -187,6 +187,10 @@
         <source>The printer &quot;%1&quot; is paused. The reading waits there until the printer is resumed.</source>
         <translation>Der Drucker „%1“ ist pausiert. Die Deutung wartet dort, bis der Drucker fortgesetzt wird.</translation>
     </message>
+    <message>
+        <source>The printer &quot;%1&quot; is paused (%2). The reading waits there until the printer is resumed.</source>
+        <translation>Der Drucker „%1“ ist pausiert (%2). Die Deutung wartet dort, bis der Drucker fortgesetzt wird.</translation>
+    </message>
 </context>
 <context>
     <name>Promotion</name>
@@ -1617,6 +1621,10 @@ Möchten Sie „%2“ ersetzen?</translation>
     <message>
         <source>&amp;Reset Zoom</source>
         <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>The reading of %1: sun sign %2, remedy %3.</source>
+        <translation>Die Deutung für %1: Sternzeichen %2, Mittel %3.</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,10 @@
         <source>The printer &quot;%1&quot; is paused. The reading waits there until the printer is resumed.</source>
         <translation>La impresora «%1» está en pausa. La lectura quedará en espera hasta que se reanude la impresora.</translation>
     </message>
+    <message>
+        <source>The printer &quot;%1&quot; is paused (%2). The reading waits there until the printer is resumed.</source>
+        <translation>La impresora «%1» está en pausa (%2). La lectura quedará en espera hasta que se reanude la impresora.</translation>
+    </message>
 </context>
 <context>
     <name>Promotion</name>
@@ -1617,6 +1621,10 @@ Do you want to replace &quot;%2&quot;?</source>
     <message>
         <source>&amp;Reset Zoom</source>
         <translation>Tamaño &amp;normal</translation>
+    </message>
+    <message>
+        <source>The reading of %1: sun sign %2, remedy %3.</source>
+        <translation>La lectura de %1: signo solar %2, remedio %3.</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,10 @@
         <source>The printer &quot;%1&quot; is paused. The reading waits there until the printer is resumed.</source>
         <translation>La stampante «%1» è in pausa. La lettura resta in attesa finché la stampante non riprende a stampare.</translation>
     </message>
+    <message>
+        <source>The printer &quot;%1&quot; is paused (%2). The reading waits there until the printer is resumed.</source>
+        <translation>La stampante «%1» è in pausa (%2). La lettura resta in attesa finché la stampante non riprende a stampare.</translation>
+    </message>
 </context>
 <context>
     <name>Promotion</name>
@@ -1617,6 +1621,10 @@ Vuoi sostituire «%2»?</translation>
     <message>
         <source>&amp;About Software</source>
         <translation>&amp;Informazioni sul programma</translation>
+    </message>
+    <message>
+        <source>The reading of %1: sun sign %2, remedy %3.</source>
+        <translation>La lettura di %1: segno solare %2, rimedio %3.</translation>
     </message>
 </context>
 <context>

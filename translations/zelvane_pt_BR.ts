@@ -187,6 +187,10 @@
         <source>The printer &quot;%1&quot; is paused. The reading waits there until the printer is resumed.</source>
         <translation>A impressora “%1” está em pausa. A leitura vai aguardar na fila até a impressão ser retomada.</translation>
     </message>
+    <message>
+        <source>The printer &quot;%1&quot; is paused (%2). The reading waits there until the printer is resumed.</source>
+        <translation>A impressora “%1” está em pausa (%2). A leitura vai aguardar na fila até a impressão ser retomada.</translation>
+    </message>
 </context>
 <context>
     <name>Promotion</name>
@@ -1617,6 +1621,10 @@ Deseja substituir “%2”?</translation>
     <message>
         <source>&amp;About Software</source>
         <translation>&amp;Sobre o programa</translation>
+    </message>
+    <message>
+        <source>The reading of %1: sun sign %2, remedy %3.</source>
+        <translation>A leitura de %1: signo solar %2, remédio %3.</translation>
     </message>
 </context>
 <context>
