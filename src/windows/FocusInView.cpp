@@ -74,8 +74,7 @@ QWidget *FocusInView::firstControl() const
         return focused;
     for (QWidget *next = window->nextInFocusChain(); next && next != window;
          next = next->nextInFocusChain()) {
-        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(window) &&
-            next->isEnabled())
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(window) && next->isEnabled())
             return next;
     }
     return nullptr;

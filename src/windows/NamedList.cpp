@@ -7,7 +7,6 @@
 
 namespace {
 constexpr char kCaptionProperty[] = "zelvaneListCaption";
-constexpr char kSaidProperty[] = "zelvaneListSaid";
 
 // The list's caption as its name and its entry as its value, and as its text: readers on Linux
 // read a list's value from its text (Qt tells them no chosen entry of the list), and speak the
@@ -73,7 +72,9 @@ public:
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
-    // The text: the entry chosen, read only, nothing selected.
+    // The text: the entry chosen, read only, and selected whole, as in a list whose entry can be
+    // typed: readers speak a new entry that comes in selected, as it does when the arrow keys
+    // choose it.
     QString text(int start, int end) const override
     {
         return list()->currentText().mid(start, end - start);
@@ -81,8 +82,12 @@ public:
     int characterCount() const override { return int(list()->currentText().size()); }
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    int selectionCount() const override { return 0; }
-    void selection(int, int *start, int *end) const override { *start = *end = 0; }
+    int selectionCount() const override { return list()->currentText().isEmpty() ? 0 : 1; }
+    void selection(int index, int *start, int *end) const override
+    {
+        *start = 0;
+        *end = index == 0 ? characterCount() : 0;
+    }
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
@@ -119,12 +124,10 @@ void SetCaption(QComboBox *list, const QString &caption)
     Q_UNUSED(kFactoryInstalled);
     list->setProperty(kCaptionProperty, true);
     list->setAccessibleName(caption);
-    // The entry's text changed: readers speak the new one.
-    QObject::connect(list, &QComboBox::currentTextChanged, list, [list](const QString &) {
-        // What readers were told before goes, the new text comes.
-        QAccessibleTextUpdateEvent event(list, 0, list->property(kSaidProperty).toString(),
-                                         list->currentText());
-        list->setProperty(kSaidProperty, list->currentText());
+    // The entry's text changed: readers speak the new one. Told as text that came in, not as
+    // one text exchanged for another: readers say "selection deleted" for the old one first.
+    QObject::connect(list, &QComboBox::currentTextChanged, list, [list](const QString &text) {
+        QAccessibleTextInsertEvent event(list, 0, text);
         QAccessible::updateAccessibility(&event);
     });
 }

@@ -628,8 +628,9 @@ void TestMainWindow::keysSwitchTheReadingsTabs()
 void TestMainWindow::namesForScreenReaders()
 {
     frmMain &w = *m_window;
-    // Each list is named by its caption, its value the entry chosen, which is also its text
-    // (where readers on Linux look for a list's value); nothing says the caption twice.
+    // Each list is named by its caption, its value the entry chosen, which is also its text,
+    // selected (where readers on Linux look for a list's value, and a new one to speak);
+    // nothing says the caption twice.
     for (const auto &[control, name, entry] :
          {std::tuple{"cboMonth", "Birth month", 2}, std::tuple{"cboDate", "Birth day", 19},
           std::tuple{"cboYear", "Birth year", 80}}) {
@@ -644,6 +645,10 @@ void TestMainWindow::namesForScreenReaders()
         QVERIFY(told->textInterface());
         QCOMPARE(told->textInterface()->text(0, told->textInterface()->characterCount()),
                  list->itemText(entry));
+        int start = -1;
+        int end = -1;
+        told->textInterface()->selection(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, int(list->itemText(entry).size())));
         QVERIFY(told->actionInterface()->actionNames().contains(
             QAccessibleActionInterface::showMenuAction()));
         QCOMPARE(told->childCount(), 1); // the list of entries
