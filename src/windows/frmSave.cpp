@@ -229,9 +229,14 @@ void frmSave::cmdPrint_Click()
     const std::unique_ptr<QPrinter> printer = desktop.newPrinter();
     // The job's name in the print queue, and the title of a PDF printed to a file.
     const QString name = QString::fromStdString(m_reading.details.strUserName);
-    printer->setDocName(name.isEmpty() ? tr("Zelvane reading")
-                                       : tr("Zelvane reading - %1").arg(name));
-    if (!desktop.askPrint(this, *printer))
+    const QString docName =
+        name.isEmpty() ? tr("Zelvane reading") : tr("Zelvane reading - %1").arg(name);
+    printer->setDocName(docName);
+    // Print to File proposes "Zelvane reading - NAME.pdf" where the save dialog starts.
+    const QString pdfPath =
+        QDir(m_saveFolder.isEmpty() ? QDir::homePath() : m_saveFolder)
+            .filePath(ReadingFile::FileNameOf(docName) + QStringLiteral(".pdf"));
+    if (!desktop.askPrint(this, *printer, pdfPath))
         return;
     RTB->document()->print(printer.get());
     if (printer->printerState() == QPrinter::Error) {

@@ -511,13 +511,18 @@ void TestPreview::printDialogShowsDefaultPrinterAndJobName_data()
     QTest::addColumn<QString>("name"); // empty for no reading
     QTest::addColumn<bool>("print");
     QTest::addColumn<QString>("jobName");
+    QTest::addColumn<QString>("pdfName"); // what Print to File proposes, in the home folder
     QTest::newRow("printed") << QStringLiteral("Carla Jörg") << true
-                             << QStringLiteral("Zelvane reading - Carla Jörg");
+                             << QStringLiteral("Zelvane reading - Carla Jörg")
+                             << QStringLiteral("Zelvane reading - Carla Jörg.pdf");
     QTest::newRow("name as typed") << QStringLiteral("Zoë <b>O'Neil</b> %1") << true
-                                   << QStringLiteral("Zelvane reading - Zoë <b>O'Neil</b> %1");
+                                   << QStringLiteral("Zelvane reading - Zoë <b>O'Neil</b> %1")
+                                   << QStringLiteral("Zelvane reading - Zoë _b_O'Neil__b_ %1.pdf");
     QTest::newRow("cancelled") << QStringLiteral("Carla Jörg") << false
-                               << QStringLiteral("Zelvane reading - Carla Jörg");
-    QTest::newRow("no reading") << QString() << true << QStringLiteral("Zelvane reading");
+                               << QStringLiteral("Zelvane reading - Carla Jörg")
+                               << QStringLiteral("Zelvane reading - Carla Jörg.pdf");
+    QTest::newRow("no reading") << QString() << true << QStringLiteral("Zelvane reading")
+                                << QStringLiteral("Zelvane reading.pdf");
 }
 
 void TestPreview::printDialogShowsDefaultPrinterAndJobName()
@@ -525,6 +530,7 @@ void TestPreview::printDialogShowsDefaultPrinterAndJobName()
     QFETCH(QString, name);
     QFETCH(bool, print);
     QFETCH(QString, jobName);
+    QFETCH(QString, pdfName);
     if (!name.isEmpty())
         m_reading = Reading{AcceptedDetails(name.toStdString(), "December", 25, 1990), {}};
     frmSave preview(m_reading);
@@ -538,6 +544,7 @@ void TestPreview::printDialogShowsDefaultPrinterAndJobName()
     QCOMPARE(m_desktop->printDialogs.size(), 1);
     const ShownPrinter &shown = m_desktop->printDialogs.constFirst();
     QCOMPARE(shown.docName, jobName);
+    QCOMPARE(shown.pdfPath, QDir::home().filePath(pdfName));
     QCOMPARE(shown.outputFileName, pdf); // the desktop's own choice of printer, kept
     QCOMPARE(shown.printRange, QPrinter::AllPages);
     QCOMPARE(shown.copies, 1);
