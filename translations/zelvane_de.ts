@@ -242,6 +242,10 @@
         <source>The printer &quot;%1&quot; is paused. The reading waits there until the printer is resumed.</source>
         <translation>Der Drucker „%1“ ist pausiert. Die Deutung wartet dort, bis der Drucker fortgesetzt wird.</translation>
     </message>
+    <message>
+        <source>The printer &quot;%1&quot; is paused (%2). The reading waits there until the printer is resumed.</source>
+        <translation>Der Drucker „%1“ ist pausiert (%2). Die Deutung wartet dort, bis der Drucker fortgesetzt wird.</translation>
+    </message>
 </context>
 <context>
     <name>Promotion</name>
@@ -1767,6 +1771,10 @@ Möchten Sie „%2“ ersetzen?</translation>
     <message>
         <source>&quot;%1&quot; is not a place this computer knows a time zone for. Please choose the place of birth from the list, or keep this computer&apos;s time zone.</source>
         <translation>Für „%1“ kennt dieser Computer keine Zeitzone. Bitte wählen Sie den Geburtsort aus der Liste, oder behalten Sie die Zeitzone dieses Computers.</translation>
+    </message>
+    <message>
+        <source>The reading of %1: sun sign %2, remedy %3.</source>
+        <translation>Die Deutung für %1: Sternzeichen %2, Mittel %3.</translation>
     </message>
 </context>
 <context>

@@ -242,6 +242,10 @@
         <source>The printer &quot;%1&quot; is paused. The reading waits there until the printer is resumed.</source>
         <translation>La impresora «%1» está en pausa. La lectura quedará en espera hasta que se reanude la impresora.</translation>
     </message>
+    <message>
+        <source>The printer &quot;%1&quot; is paused (%2). The reading waits there until the printer is resumed.</source>
+        <translation>La impresora «%1» está en pausa (%2). La lectura quedará en espera hasta que se reanude la impresora.</translation>
+    </message>
 </context>
 <context>
     <name>Promotion</name>
@@ -1767,6 +1771,10 @@ Do you want to replace &quot;%2&quot;?</source>
     <message>
         <source>&quot;%1&quot; is not a place this computer knows a time zone for. Please choose the place of birth from the list, or keep this computer&apos;s time zone.</source>
         <translation>Este equipo no conoce ninguna zona horaria para «%1». Elige el lugar de nacimiento de la lista o deja la zona horaria de este equipo.</translation>
+    </message>
+    <message>
+        <source>The reading of %1: sun sign %2, remedy %3.</source>
+        <translation>La lectura de %1: signo solar %2, remedio %3.</translation>
     </message>
 </context>
 <context>

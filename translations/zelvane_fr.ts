@@ -242,6 +242,10 @@
         <source>The printer &quot;%1&quot; is paused. The reading waits there until the printer is resumed.</source>
         <translation>L’imprimante «&#xa0;%1&#xa0;» est en pause. La lecture y reste en attente jusqu’à la reprise de l’impression.</translation>
     </message>
+    <message>
+        <source>The printer &quot;%1&quot; is paused (%2). The reading waits there until the printer is resumed.</source>
+        <translation>L’imprimante «&#xa0;%1&#xa0;» est en pause (%2). La lecture y reste en attente jusqu’à la reprise de l’impression.</translation>
+    </message>
 </context>
 <context>
     <name>Promotion</name>
@@ -1767,6 +1771,10 @@ Voulez-vous remplacer «&#xa0;%2&#xa0;»&#xa0;?</translation>
     <message>
         <source>&quot;%1&quot; is not a place this computer knows a time zone for. Please choose the place of birth from the list, or keep this computer&apos;s time zone.</source>
         <translation>Cet ordinateur ne connaît aucun fuseau horaire pour «&#xa0;%1&#xa0;». Veuillez choisir le lieu de naissance dans la liste, ou garder le fuseau horaire de cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>The reading of %1: sun sign %2, remedy %3.</source>
+        <translation>La lecture de %1&#xa0;: signe solaire %2, remède %3.</translation>
     </message>
 </context>
 <context>

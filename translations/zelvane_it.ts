@@ -242,6 +242,10 @@
         <source>The printer &quot;%1&quot; is paused. The reading waits there until the printer is resumed.</source>
         <translation>La stampante «%1» è in pausa. La lettura resta in attesa finché la stampante non riprende a stampare.</translation>
     </message>
+    <message>
+        <source>The printer &quot;%1&quot; is paused (%2). The reading waits there until the printer is resumed.</source>
+        <translation>La stampante «%1» è in pausa (%2). La lettura resta in attesa finché la stampante non riprende a stampare.</translation>
+    </message>
 </context>
 <context>
     <name>Promotion</name>
@@ -1767,6 +1771,10 @@ Vuoi sostituire «%2»?</translation>
     <message>
         <source>&quot;%1&quot; is not a place this computer knows a time zone for. Please choose the place of birth from the list, or keep this computer&apos;s time zone.</source>
         <translation>Questo computer non conosce un fuso orario per «%1». Scegli il luogo di nascita dall&apos;elenco, oppure lascia il fuso orario di questo computer.</translation>
+    </message>
+    <message>
+        <source>The reading of %1: sun sign %2, remedy %3.</source>
+        <translation>La lettura di %1: segno solare %2, rimedio %3.</translation>
     </message>
 </context>
 <context>

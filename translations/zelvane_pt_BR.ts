@@ -242,6 +242,10 @@
         <source>The printer &quot;%1&quot; is paused. The reading waits there until the printer is resumed.</source>
         <translation>A impressora “%1” está em pausa. A leitura vai aguardar na fila até a impressão ser retomada.</translation>
     </message>
+    <message>
+        <source>The printer &quot;%1&quot; is paused (%2). The reading waits there until the printer is resumed.</source>
+        <translation>A impressora “%1” está em pausa (%2). A leitura vai aguardar na fila até a impressão ser retomada.</translation>
+    </message>
 </context>
 <context>
     <name>Promotion</name>
@@ -1767,6 +1771,10 @@ Deseja substituir “%2”?</translation>
     <message>
         <source>&quot;%1&quot; is not a place this computer knows a time zone for. Please choose the place of birth from the list, or keep this computer&apos;s time zone.</source>
         <translation>Este computador não conhece um fuso horário para “%1”. Escolha o local de nascimento na lista ou mantenha o fuso horário deste computador.</translation>
+    </message>
+    <message>
+        <source>The reading of %1: sun sign %2, remedy %3.</source>
+        <translation>A leitura de %1: signo solar %2, remédio %3.</translation>
     </message>
 </context>
 <context>

@@ -294,11 +294,9 @@ QByteArray BirthDetailsBlock(const modZelvane::BirthDetails &details)
     return block;
 }
 
-QString SuggestedName(const modZelvane::BirthDetails &details, const QString &suffix)
+QString FileNameOf(const QString &text)
 {
-    // Separators and the characters other systems refuse; a name of dots alone would name a
-    // folder.
-    QString name = QString::fromStdString(details.strUserName).simplified();
+    QString name = text.simplified();
     for (QChar &ch : name) {
         if (QStringView(u"/\\:*?\"<>|").contains(ch) || ch.category() == QChar::Other_Control)
             ch = u'_';
@@ -306,6 +304,12 @@ QString SuggestedName(const modZelvane::BirthDetails &details, const QString &su
     name.truncate(name.size() > 100 && name.at(99).isHighSurrogate() ? 99 : 100);
     while (name.startsWith(u'.'))
         name.remove(0, 1);
+    return name;
+}
+
+QString SuggestedName(const modZelvane::BirthDetails &details, const QString &suffix)
+{
+    const QString name = FileNameOf(QString::fromStdString(details.strUserName));
     // The sign as the user names it: the name is only proposed in a dialog.
     const QString sign = EngineText::SignText(details.strSunSign);
     // A file name has at most 255 bytes (UTF-8 on this system): a long name, of three bytes a

@@ -18,6 +18,11 @@ namespace ReadingFile {
 
 QByteArray BirthDetailsBlock(const modZelvane::BirthDetails &details);
 
+// A text made fit to stand as a file's name: separators and the characters other systems
+// refuse replaced by "_", at most 100 characters, no dot first (a name of dots would name a
+// folder).
+QString FileNameOf(const QString &text);
+
 // The name the save dialog proposes for a reading: "NAME - SIGN.zod" (or another suffix), with
 // characters that cannot stand in a file name replaced; "SIGN.zod" without a name,
 // "Reading.zod" without both. The name is cut (at a character) so that the whole fits the

@@ -85,8 +85,9 @@ public:
     // first one installed, else a PDF file (what Qt's dialog offers as "Print to File").
     virtual std::unique_ptr<QPrinter> newPrinter() = 0;
     // The desktop's print dialog for this printer: printer, copies and pages chosen into it.
-    // Whether to print.
-    virtual bool askPrint(QWidget *parent, QPrinter &printer) = 0;
+    // Printing to a file proposes `pdfPath` (folder and name), on every platform. Whether to
+    // print.
+    virtual bool askPrint(QWidget *parent, QPrinter &printer, const QString &pdfPath) = 0;
     // What the print system says of the queue the printer handed its job to; nothing for a
     // printer that writes a file.
     virtual std::optional<PrinterQueue> printerQueue(const QPrinter &printer) = 0;

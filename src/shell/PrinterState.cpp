@@ -13,6 +13,8 @@ namespace PrinterState {
 
 namespace {
 constexpr std::chrono::milliseconds kAnswerTime{2000};
+// The state message CUPS gives a queue paused without a reason.
+constexpr char kPausedMessage[] = "Paused";
 
 // The state message, which cupsGetNamedDest does not ask for: what `cupsreject -r` and
 // `cupsdisable -r` were given, or what the driver said. Empty when the queue does not say.
@@ -107,6 +109,16 @@ std::optional<Notice> NoticeFor(const Desktop::PrinterQueue &queue)
                           "the printer is started again.")
                           .arg(queue.name, reason),
                       Desktop::Icon::Warning};
+    // Paused with a reason given (`cupsdisable -r`): the reason is told. Without one CUPS says
+    // only "Paused", which the notice says already.
+    if (!queue.message.isEmpty() &&
+        queue.message.compare(QLatin1String(kPausedMessage), Qt::CaseInsensitive) != 0)
+        return Notice{QCoreApplication::translate(
+                          "PrinterState",
+                          "The printer \"%1\" is paused (%2). The reading waits there until the "
+                          "printer is resumed.")
+                          .arg(queue.name, queue.message),
+                      Desktop::Icon::Information};
     return Notice{QCoreApplication::translate(
                       "PrinterState",
                       "The printer \"%1\" is paused. The reading waits there until the printer "

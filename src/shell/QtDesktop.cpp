@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -231,9 +232,16 @@ std::unique_ptr<QPrinter> QtDesktop::newPrinter()
     return std::make_unique<QPrinter>(QPrinter::HighResolution);
 }
 
-bool QtDesktop::askPrint(QWidget *parent, QPrinter &printer)
+bool QtDesktop::askPrint(QWidget *parent, QPrinter &printer, const QString &pdfPath)
 {
     QPrintDialog dialog(&printer, parent);
+    // Qt's dialog proposes a whole file name only under X11; elsewhere (Wayland) its file field
+    // holds the folder alone, which Print refuses as a folder. The field is its line edit
+    // "filename"; a printer already writing a file keeps that file.
+    if (!pdfPath.isEmpty() && printer.outputFileName().isEmpty()) {
+        if (auto *file = dialog.findChild<QLineEdit *>(QStringLiteral("filename")))
+            file->setText(QDir::toNativeSeparators(pdfPath));
+    }
     // The whole reading or some of its pages, never a selection: the preview prints it whole.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
                       QAbstractPrintDialog::PrintCollateCopies |

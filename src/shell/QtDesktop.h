@@ -15,7 +15,7 @@ public:
     std::optional<SaveChoice> askSavePath(QWidget *parent, const SaveDialog &dialog) override;
     std::optional<QString> askOpenPath(QWidget *parent, const OpenDialog &dialog) override;
     std::unique_ptr<QPrinter> newPrinter() override;
-    bool askPrint(QWidget *parent, QPrinter &printer) override;
+    bool askPrint(QWidget *parent, QPrinter &printer, const QString &pdfPath) override;
     std::optional<PrinterQueue> printerQueue(const QPrinter &printer) override;
     QDate today() override;
     void seedRandom() override;

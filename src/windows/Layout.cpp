@@ -1,6 +1,7 @@
 #include "windows/Layout.h"
 
 #include "windows/FocusFrame.h"
+#include "windows/FocusInView.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -179,6 +180,7 @@ void FitToScreen(QWidget *window, QSize client)
          next = next->nextInFocusChain()) {
         tabOrder.append(next);
     }
+    QWidget *focused = window->focusWidget(); // moving the controls would lose it too
     auto *inside = new QWidget;
     inside->setObjectName(QStringLiteral("client"));
     inside->setFixedSize(client);
@@ -194,6 +196,7 @@ void FitToScreen(QWidget *window, QSize client)
     scroll->setObjectName(QStringLiteral("clientScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(inside);
+    FocusInView::attach(scroll);
     const QSize shown = ScrolledSize(window, client, room);
     scroll->setGeometry(QRect(QPoint(), shown));
     window->setFixedSize(shown);
@@ -201,6 +204,8 @@ void FitToScreen(QWidget *window, QSize client)
         if (tabOrder.at(i - 1)->window() == window && tabOrder.at(i)->window() == window)
             QWidget::setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
     }
+    if (focused)
+        focused->setFocus();
 }
 
 namespace {

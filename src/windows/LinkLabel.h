@@ -1,5 +1,6 @@
 // A label that acts as a web link: pointing-hand cursor, and a click signal on release of the
-// left button over it.
+// left button over it. It is a link for the keyboard and screen readers as well: Tab stops on
+// it, Enter or Space opens it, and it is told as a link with a press action.
 #pragma once
 
 #include <QLabel>
@@ -14,12 +15,16 @@ public:
     static LinkLabel *promotion(QWidget *parent, const char *name, const QString &caption,
                                 const QColor &colour);
 
+    // Opens the link, as a click does.
+    void activate();
+
 signals:
     void clicked();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     bool m_pressed = false;

@@ -18,12 +18,21 @@ PromotionStrip::PromotionStrip(QWidget *parent, const Look &look) : QFrame(paren
                       look.offers.height());
         Layout::Paint(label, look.ground, look.link); // opaque: only the one in front is seen
     }
-    lblFullBrand->raise();
+    bringOfferToFront(true);
     connect(lblCobrand, &LinkLabel::clicked, this, [] { modHelp::OpenCoBrandInfo(); });
     connect(lblFullBrand, &LinkLabel::clicked, this, [] { modHelp::OpenFullBrandInfo(); });
 }
 
 void PromotionStrip::bringOfferToFront(bool fullBrand)
 {
+    // The offer behind is hidden, not only covered: Tab and screen readers pass it by.
     (fullBrand ? lblFullBrand : lblCobrand)->raise();
+    lblFullBrand->setVisible(fullBrand);
+    lblCobrand->setVisible(!fullBrand);
+}
+
+void PromotionStrip::followInTabOrder(QWidget *previous)
+{
+    setTabOrder(previous, lblCobrand);
+    setTabOrder(lblCobrand, lblFullBrand);
 }

@@ -1,6 +1,7 @@
 // The promotion strip along the foot of the main window and of the preview, "fraFullBrand": a
 // box holding the two offers, the co-brand and the fully-branded one, one over the other, so
-// that only the one in front is seen and clicked. Each opens its page through the seam.
+// that only the one in front is seen, clicked, reached with Tab and told to screen readers.
+// Each opens its page through the seam.
 #pragma once
 
 #include <QColor>
@@ -25,6 +26,8 @@ public:
 
     // The promotion rotation's choice; until it is made, the fully-branded offer is in front.
     void bringOfferToFront(bool fullBrand);
+    // Puts the offers next in the window's Tab order after `previous`.
+    void followInTabOrder(QWidget *previous);
 
 private:
     LinkLabel *lblCobrand;

@@ -48,7 +48,9 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
     Layout::PrepareWindow(this);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    // A dialog of fixed size: a title and a close button, nothing to maximise or minimise.
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
     Layout::Paint(this, Qt::white, Qt::black);
 
@@ -100,6 +102,10 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     Line2->setFrameShape(QFrame::HLine);
     Line2->setFrameShadow(QFrame::Sunken);
     Line2->setGeometry(Layout::Px(-30), Layout::Px(2550) - 1, Layout::Px(7080 + 30), 2);
+
+    // Tab goes as the eye reads: the two links, then OK, which has the focus first.
+    setTabOrder(lblHomePage, lblCoBrand);
+    setTabOrder(lblCoBrand, cmdOK);
 
     Layout::FitToScreen(this, QSize(Layout::Px(kClientWidth), Layout::Px(kClientHeight)));
     Layout::CenterOnScreen(this);

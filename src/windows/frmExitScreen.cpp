@@ -93,9 +93,10 @@ frmExitScreen::frmExitScreen(QWidget *parent) : QWidget(parent)
     buildReferralForm();
     buildDownloadFrame();
 
-    // Tab goes as the eye reads the screen: the form, line by line, then Visit and Exit.
+    // Tab goes as the eye reads the screen: the form, line by line, then Visit and Exit, then
+    // the link at the foot of the column beside them.
     QWidget *const order[] = {txtName,   txtEmail, txtFriendName, txtFriendEmail,
-                              cmdSubmit, Check1,   cmdClose};
+                              cmdSubmit, Check1,   cmdClose,      lblGoToHome};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     // Enter on a focused button presses it, as in a dialog.
@@ -291,6 +292,16 @@ bool frmExitScreen::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void frmExitScreen::keyPressEvent(QKeyEvent *event)
+{
+    // Escape ends the program as Exit does, as a dialog's Escape answers it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cmdClose->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void frmExitScreen::closeEvent(QCloseEvent *event)

@@ -7,9 +7,11 @@
 #include "shell/Promotion.h"
 #include "shell/RecentReadings.h"
 #include "shell/modHelp.h"
+#include "windows/FocusInView.h"
 #include "windows/HealthPage.h"
 #include "windows/Layout.h"
 #include "windows/LinkLabel.h"
+#include "windows/NamedList.h"
 #include "windows/PlaceBox.h"
 #include "windows/PromotionStrip.h"
 #include "windows/ReadingDrop.h"
@@ -25,6 +27,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -111,6 +114,8 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 
     buildInputPage();
     buildMenus();
+    // Tab goes as the eye reads: the board link, the input, the offer at the foot.
+    fraFullBrand->followInTabOrder(cmdProceed);
 
     // A reading file dropped on the window opens.
     connect(ReadingDrop::attach(this), &ReadingDrop::readingDropped, this,
@@ -121,6 +126,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     Layout::CenterOnScreen(this);
 
     Form_Load();
+    txtName->setFocus(); // typing goes into the name, though the link comes first for Tab
 }
 
 void frmMain::buildInputPage()
@@ -160,13 +166,12 @@ void frmMain::buildInputPage()
     Label1[0]->setBuddy(txtName);
 
     const QFont listFont = Layout::Verdana(9);
-    auto makeList = [&](const char *name, const QString &description) {
+    auto makeList = [&](const char *name, const QString &caption) {
         auto *list = new QComboBox(fraMain);
         list->setObjectName(QLatin1String(name));
         list->setEditable(false); // pick only
         list->setFont(listFont);
-        list->setAccessibleName(description);
-        list->setAccessibleDescription(description);
+        NamedList::SetCaption(list, caption);
         return list;
     };
     cboMonth = makeList("cboMonth", tr("Birth month"));
@@ -211,16 +216,6 @@ void frmMain::buildInputPage()
     setTabOrder(cboYear, txtTime);
     setTabOrder(txtTime, cboPlace);
     setTabOrder(cboPlace, cmdProceed);
-
-    // Screen readers on Linux name a list by the labels tied to it, not by its accessible
-    // name: each list has a label of its own, not shown, since the one caption "Birth Day"
-    // stands for all three.
-    for (QComboBox *list : {cboMonth, cboDate, cboYear}) {
-        auto *label = Layout::MakeLabel(fraMain, "", list->accessibleName());
-        label->setObjectName(list->objectName() + QStringLiteral("Label"));
-        label->setBuddy(list);
-        label->hide();
-    }
 }
 
 void frmMain::fitInputTexts()
@@ -262,9 +257,10 @@ void frmMain::fitToScreen()
     scroll->setObjectName(QStringLiteral("clientScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(m_client);
+    FocusInView::attach(scroll);
     setCentralWidget(scroll);
     // On a window already shown, the layout would show it only when events are next handled;
-    // on one not yet shown it shows with the window (hiding it here would keep it hidden).
+    // one not shown yet shows it with itself (hidden here, it would stay hidden).
     if (isVisible())
         scroll->show();
     setFixedSize(Layout::ScrolledSize(this, whole, room));
@@ -310,16 +306,26 @@ void frmMain::buildResultPage()
     TS->setDrawBase(false);
     Place(TS, 0, 0, 8000, 375);
     connect(TS, &QTabBar::currentChanged, this, &frmMain::TS_Click);
+    connect(TS, &QTabBar::currentChanged, this, [this] { TS->setAccessibleTabName(0, QString()); });
 
     m_tabPages = new QStackedWidget(fraResult);
     m_tabPages->setObjectName(QStringLiteral("tabPages"));
     Place(m_tabPages, 0, 360, 8000, 4455);
+
+    // Made before Back, which comes after the trait boxes when Tab moves the focus, as seen.
+    m_signPage = new SignPage(m_tabPages);
+    m_healthPage = new HealthPage(m_tabPages);
+    m_remedyPage = new RemedyPage(m_tabPages);
+    m_tabPages->addWidget(m_signPage);
+    m_tabPages->addWidget(m_healthPage);
+    m_tabPages->addWidget(m_remedyPage);
 
     auto *cmdBack = new QPushButton(tr("&Back"), fraResult);
     cmdBack->setObjectName(QStringLiteral("cmdBack"));
     Place(cmdBack, 6900, 4860, 1005, 345);
     cmdBack->setAutoDefault(true); // Enter on it goes back, as on a dialog's button
     connect(cmdBack, &QPushButton::clicked, this, &frmMain::cmdBack_Click);
+    fraFullBrand->followInTabOrder(cmdBack);
 
     // The rows of the first sub-page leave no line free under the sign: the cusp note stands in
     // the strip below the sub-page, beside Back, while that sub-page is in front.
@@ -331,14 +337,6 @@ void frmMain::buildResultPage()
     Place(lblCusp, 120, 4860, 6660, 345);
     lblCusp->hide();
     connect(m_tabPages, &QStackedWidget::currentChanged, this, &frmMain::updateCuspNote);
-
-    // Made after Back, which comes before the trait boxes when Tab moves the focus.
-    m_signPage = new SignPage(m_tabPages);
-    m_healthPage = new HealthPage(m_tabPages);
-    m_remedyPage = new RemedyPage(m_tabPages);
-    m_tabPages->addWidget(m_signPage);
-    m_tabPages->addWidget(m_healthPage);
-    m_tabPages->addWidget(m_remedyPage);
 }
 
 void frmMain::buildMenus()
@@ -385,9 +383,10 @@ void frmMain::buildMenus()
     add(help, "mnuUpdate", tr("Check for Software &Update"),
         [] { modHelp::OpenProductDownload(); });
     help->addSeparator();
-    add(help, "mnuAbout", tr("&About Software"), [] {
-        // Modal, and made afresh at each opening.
-        frmAbout box;
+    add(help, "mnuAbout", tr("&About Software"), [this] {
+        // Modal, and made afresh at each opening; a dialog of this window's, not a window of its
+        // own that a window manager would give the buttons of a main window.
+        frmAbout box(this);
         box.exec();
     });
 
@@ -486,9 +485,19 @@ bool frmMain::proceed(modZelvane::LeapYearRule leapYears)
     // The first sub-page, with its tab marked: the strip always marks the page shown.
     TS->setCurrentIndex(0);
     TS_Click();
+    // The focus goes on to the page tabs, and a screen reader says the name of the tab in
+    // front: it begins with the result, until another tab is chosen.
+    TS->setAccessibleTabName(0, tr("The reading of %1: sun sign %2, remedy %3.")
+                                        .arg(QString::fromStdString(details.strUserName),
+                                             EngineText::SignText(details.strSunSign),
+                                             QString::fromStdString(details.strRemedyName)) +
+                                    u' ' + TS->tabText(0).remove(u'&'));
     updateCuspNote();
     m_pages->setCurrentWidget(fraResult);
     fitCuspNote();
+    // From the input page the focus goes on to the page tabs, which begin the result.
+    if (!fraResult->isAncestorOf(QApplication::focusWidget()))
+        TS->setFocus();
     return true;
 }
 
@@ -554,6 +563,9 @@ void frmMain::cmdBack_Click()
 {
     m_pages->setCurrentWidget(fraMain);
     fitCuspNote();
+    // Back to the name, not on to the offer that follows Back in the Tab order.
+    if (!fraMain->isAncestorOf(QApplication::focusWidget()))
+        txtName->setFocus();
 }
 
 frmMain::~frmMain() = default;
@@ -642,10 +654,9 @@ void frmMain::rememberReading(const QString &path)
 
 QString frmMain::lastFolder() const
 {
-    if (!m_settings)
-        return QString();
-    const QStringList recent = RecentReadings::Load(*m_settings);
-    return recent.isEmpty() ? QString() : QFileInfo(recent.constFirst()).absolutePath();
+    // Not the folder the program happened to start in: the user's own.
+    const QStringList recent = m_settings ? RecentReadings::Load(*m_settings) : QStringList();
+    return recent.isEmpty() ? QDir::homePath() : QFileInfo(recent.constFirst()).absolutePath();
 }
 
 void frmMain::bringOfferToFront(bool fullBrand)

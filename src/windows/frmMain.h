@@ -95,7 +95,7 @@ private:
     int noteRoom() const;
     void keepOnScreen();
     void rememberReading(const QString &path);
-    // The folder the dialogs start in: that of the reading used last, if any.
+    // The folder the dialogs start in: that of the reading used last, else the home folder.
     QString lastFolder() const;
     // The preview, made once and shown again for every print.
     frmSave &preview();

@@ -126,15 +126,21 @@ frmSave::frmSave(const Reading &reading, QWidget *parent)
     }
     // White paper, as printed: the reading's own colours and its links read on it.
     Layout::Paint(RTB, Qt::white, Qt::black, Colours::kBlue);
-    Place(RTB, 30, 480, 7665, 6135);
+    // Below the link line, with room between them for the focus ring around the box: the ring
+    // never covers the link's text.
+    Place(RTB, 30, 645, 7665, 5970);
 
     Label61 =
         LinkLabel::promotion(this, "Label61", Promotion::BoardAdvertisement(), Colours::kBlue);
     Place(Label61, 30, 0, 7665, 585);
     connect(Label61, &LinkLabel::clicked, this, [] { modHelp::OpenHomeSite(); });
 
-    setTabOrder(RTB, cmdPrint);
-    setTabOrder(cmdPrint, cmdSave);
+    // Tab goes as the eye reads: the link above the text, the text, the buttons from left to
+    // right, the offer at the foot.
+    setTabOrder(Label61, RTB);
+    setTabOrder(RTB, cmdSave);
+    setTabOrder(cmdSave, cmdPrint);
+    fraFullBrand->followInTabOrder(cmdPrint);
 
     ClipboardGuard::protect(RTB);
     LongWordWrap::protect(RTB);
@@ -223,9 +229,14 @@ void frmSave::cmdPrint_Click()
     const std::unique_ptr<QPrinter> printer = desktop.newPrinter();
     // The job's name in the print queue, and the title of a PDF printed to a file.
     const QString name = QString::fromStdString(m_reading.details.strUserName);
-    printer->setDocName(name.isEmpty() ? tr("Zelvane reading")
-                                       : tr("Zelvane reading - %1").arg(name));
-    if (!desktop.askPrint(this, *printer))
+    const QString docName =
+        name.isEmpty() ? tr("Zelvane reading") : tr("Zelvane reading - %1").arg(name);
+    printer->setDocName(docName);
+    // Print to File proposes "Zelvane reading - NAME.pdf" where the save dialog starts.
+    const QString pdfPath =
+        QDir(m_saveFolder.isEmpty() ? QDir::homePath() : m_saveFolder)
+            .filePath(ReadingFile::FileNameOf(docName) + QStringLiteral(".pdf"));
+    if (!desktop.askPrint(this, *printer, pdfPath))
         return;
     RTB->document()->print(printer.get());
     if (printer->printerState() == QPrinter::Error) {

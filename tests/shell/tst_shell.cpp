@@ -21,8 +21,11 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -95,6 +98,7 @@ private slots:
     void saveDialogAsksOnceNamingTheFileThatChanges();
     void messagesShowMarkupAsText_data();
     void messagesShowMarkupAsText();
+    void printToFileProposesThePath();
 
 private:
     FakeDesktop *m_desktop = nullptr;
@@ -920,6 +924,27 @@ void TestShell::messagesShowMarkupAsText()
     }
     QCOMPARE(formats, QList<Qt::TextFormat>{Qt::PlainText});
     QVERIFY2(texts.constFirst().contains(name), qPrintable(texts.constFirst()));
+}
+
+// Print to File proposes the whole path it is given: Qt's dialog makes one itself only under
+// X11, and gives only the folder elsewhere (Wayland, and the offscreen platform here).
+void TestShell::printToFileProposesThePath()
+{
+    QtDesktop real;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Zelvane reading - Ann"));
+    const QString proposed = QDir::home().filePath(QStringLiteral("Zelvane reading - Ann.pdf"));
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (const auto *file = dialog->findChild<QLineEdit *>(QStringLiteral("filename")))
+            shown = file->text();
+        dialog->reject();
+    });
+    QVERIFY(!static_cast<Desktop &>(real).askPrint(nullptr, printer, proposed));
+    QCOMPARE(shown, QDir::toNativeSeparators(proposed));
 }
 
 QTEST_MAIN(TestShell)

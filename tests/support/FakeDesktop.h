@@ -31,6 +31,7 @@ struct ShownPrinter {
     int copies;
     int fromPage;
     int toPage;
+    QString pdfPath; // what Print to File proposes
 };
 
 // What the user chooses in the print dialog before Print: copies, and pages (0 for all).
@@ -178,10 +179,10 @@ public:
         printer->setOutputFileName(printerOutputFile);
         return printer;
     }
-    bool askPrint(QWidget *, QPrinter &printer) override
+    bool askPrint(QWidget *, QPrinter &printer, const QString &pdfPath) override
     {
         printDialogs.append({printer.docName(), printer.outputFileName(), printer.printRange(),
-                             printer.copyCount(), printer.fromPage(), printer.toPage()});
+                             printer.copyCount(), printer.fromPage(), printer.toPage(), pdfPath});
         const std::optional<PrintChoice> choice =
             printChoices.isEmpty() ? std::nullopt : printChoices.dequeue();
         if (!choice)

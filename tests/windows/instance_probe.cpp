@@ -39,7 +39,7 @@ public:
         printer->setOutputFormat(QPrinter::PdfFormat);
         return printer;
     }
-    bool askPrint(QWidget *, QPrinter &) override { return false; }
+    bool askPrint(QWidget *, QPrinter &, const QString &) override { return false; }
     std::optional<PrinterQueue> printerQueue(const QPrinter &) override { return {}; }
     QDate today() override { return QDate(2026, 12, 12); }
     void seedRandom() override {}

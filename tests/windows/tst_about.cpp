@@ -181,6 +181,11 @@ void TestAbout::helpMenuRunsAFreshModalBox()
                 return;
             ++found;
             last = box;
+            // A dialog of the main window's, which window managers keep with it and give no
+            // buttons of a main window.
+            QCOMPARE(box->parentWidget(), &main);
+            QCOMPARE(box->windowFlags() & (Qt::WindowMinMaxButtonsHint | Qt::WindowType_Mask),
+                     Qt::Dialog);
             box->cmdOK->click();
         });
         Named<QAction>(main, "mnuAbout")->trigger(); // returns once the box is closed

@@ -172,13 +172,14 @@ void TestExitScreen::downloadsLink()
     QCOMPARE(m_desktop->openedAddresses.size(), 1);
 }
 
-enum class Ending { ExitButton, AccessKey, CloseBox };
+enum class Ending { ExitButton, AccessKey, Escape, CloseBox };
 
 void TestExitScreen::endsTheProgramOnce_data()
 {
     QTest::addColumn<Ending>("how");
     QTest::newRow("Exit button") << Ending::ExitButton;
     QTest::newRow("access key") << Ending::AccessKey;
+    QTest::newRow("Escape") << Ending::Escape;
     QTest::newRow("close box") << Ending::CloseBox;
 }
 
@@ -197,6 +198,10 @@ void TestExitScreen::endsTheProgramOnce()
         QTest::keyClick(&w, Qt::Key_X, Qt::AltModifier);
         QTRY_VERIFY(!w.isVisible());
         break;
+    case Ending::Escape:
+        activate();
+        QTest::keyClick(focused(), Qt::Key_Escape);
+        break;
     case Ending::CloseBox:
         QVERIFY(w.close());
         break;
@@ -212,16 +217,18 @@ void TestExitScreen::tabOrder()
     frmExitScreen &w = open();
     activate();
     QCOMPARE(focused(), w.cmdClose);
-    // As the screen reads: the form line by line, Refer, then Visit and Exit, and round again;
-    // the message box, never seen, never takes the focus.
-    const QList<QWidget *> order = {w.txtName,   w.txtEmail, w.txtFriendName, w.txtFriendEmail,
-                                    w.cmdSubmit, w.Check1,   w.cmdClose,      w.txtName};
+    // As the screen reads: the form line by line, Refer, then Visit and Exit, the link at the
+    // foot of the column beside them, and round again; the message box, never seen, never
+    // takes the focus.
+    const QList<QWidget *> order = {w.lblGoToHome,    w.txtName,   w.txtEmail, w.txtFriendName,
+                                    w.txtFriendEmail, w.cmdSubmit, w.Check1,   w.cmdClose};
     for (QWidget *next : order) {
         QTest::keyClick(focused(), Qt::Key_Tab);
         QCOMPARE(focused(), next);
     }
     for (QWidget *previous :
-         QList<QWidget *>{w.cmdClose, w.Check1, w.cmdSubmit, w.txtFriendEmail}) {
+         QList<QWidget *>{w.Check1, w.cmdSubmit, w.txtFriendEmail, w.txtFriendName, w.txtEmail,
+                          w.txtName, w.lblGoToHome, w.cmdClose}) {
         QTest::keyClick(focused(), Qt::Key_Backtab);
         QCOMPARE(focused(), previous);
     }

@@ -1,16 +1,19 @@
 // The keyboard focus in every window: where it is can always be seen, in the system's palette
-// and in a dark one, and Enter presses the push button that has it.
+// and in a dark one, Enter presses the push button that has it, Tab goes as the eye reads, and
+// links are links for the keyboard and for screen readers.
 #include "Contrast.h"
 #include "Controls.h"
 #include "DarkPalette.h"
 #include "FakeDesktop.h"
 #include "WindowViews.h"
 #include "engine/SunSign.h"
+#include "windows/LinkLabel.h"
 #include "windows/frmAbout.h"
 #include "windows/frmExitScreen.h"
 #include "windows/frmMain.h"
 #include "windows/frmSave.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -20,6 +23,7 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -59,6 +63,19 @@ struct Change {
     int standingOut = 0;
 };
 
+// Where a link's text stands in the window: the lines it takes, across its box, placed as its
+// alignment places them.
+QRect linkText(const QWidget *window, const LinkLabel *link)
+{
+    const QRect box = link->contentsRect();
+    const int height = std::min(box.height(), link->wordWrap() ? link->heightForWidth(link->width())
+                                                               : link->fontMetrics().height());
+    const int top = link->alignment() & Qt::AlignTop      ? box.top()
+                    : link->alignment() & Qt::AlignBottom ? box.bottom() + 1 - height
+                                                          : box.top() + (box.height() - height) / 2;
+    return QRect(link->mapTo(window, QPoint(box.left(), top)), QSize(box.width(), height));
+}
+
 Change compare(const QImage &before, const QImage &after)
 {
     Change change;
@@ -85,6 +102,10 @@ private slots:
     void everyFocusIsSeen();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
+    void tabGoesAsSeen_data();
+    void tabGoesAsSeen();
+    void linksAreLinks_data();
+    void linksAreLinks();
 
 private:
     QWidget *open(View view);
@@ -128,7 +149,7 @@ void TestFocus::everyFocusIsSeen_data()
 
 // Every control that Tab reaches, focused, changes what is drawn around it (a tab strip: its
 // marked tab) by a mark at least as long as its outline, each of its pixels standing out 3:1
-// from what it covers.
+// from what it covers; the mark covers no link's text close by.
 void TestFocus::everyFocusIsSeen()
 {
     QFETCH(bool, dark);
@@ -162,6 +183,12 @@ void TestFocus::everyFocusIsSeen()
                           .arg(change.pixels)
                           .arg(change.standingOut)
                           .arg(outline);
+        }
+        const QRect ring = Named<QWidget>(*window, "focusFrame")->geometry();
+        for (const LinkLabel *link : window->findChildren<LinkLabel *>()) {
+            if (link != control && link->isVisible() && ring.intersects(linkText(window, link)))
+                unseen << control->objectName() + QStringLiteral("'s ring covers ") +
+                              link->objectName();
         }
     }
     QVERIFY(focusable > 0);
@@ -227,6 +254,109 @@ void TestFocus::enterPressesTheFocusedButton()
     }
     if (pressed != Pressed::ReferralChecked)
         QVERIFY(m_desktop->messages.isEmpty());
+}
+
+void TestFocus::tabGoesAsSeen_data()
+{
+    QTest::addColumn<View>("view");
+    QTest::addColumn<QStringList>("order"); // from the control that has the focus first
+    QTest::newRow("input page") << View::InputPage
+                                << QStringList{"txtName",    "cboMonth",     "cboDate", "cboYear",
+                                               "cmdProceed", "lblFullBrand", "Label61"};
+    // The trait boxes above Back come before it.
+    QTest::newRow("sign page") << View::SignPage
+                               << QStringList{"TS",      "txtTraits(0)", "txtTraits(1)",
+                                              "cmdBack", "lblFullBrand", "Label61"};
+    // The buttons from left to right.
+    QTest::newRow("preview") << View::Preview
+                             << QStringList{"RTB", "cmdSave", "cmdPrint", "lblFullBrand",
+                                            "Label61"};
+    QTest::newRow("about box") << View::AboutBox
+                               << QStringList{"cmdOK", "lblHomePage", "lblCoBrand"};
+}
+
+// Tab goes round the window's controls in the order they are read, the links among them,
+// and Shift+Tab goes back the same way.
+void TestFocus::tabGoesAsSeen()
+{
+    QFETCH(View, view);
+    QFETCH(QStringList, order);
+    QWidget *window = open(view);
+    if (view == View::SignPage)
+        Named<QWidget>(*window, "TS")->setFocus(Qt::TabFocusReason);
+    QStringList seen{QApplication::focusWidget()->objectName()};
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seen << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(seen, order + QStringList{order.constFirst()});
+    QStringList back{seen.constLast()};
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        back.prepend(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(back, seen);
+}
+
+void TestFocus::linksAreLinks_data()
+{
+    QTest::addColumn<View>("view");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("address");
+    const QString home = QStringLiteral("https://larkspiresoftwares.com");
+    const QString fullBrand =
+        QStringLiteral("https://help.larkspiresoftwares.com/fully-branded.html");
+    QTest::newRow("main window, board") << View::InputPage << "Label61" << home;
+    QTest::newRow("main window, offer") << View::SignPage << "lblFullBrand" << fullBrand;
+    QTest::newRow("preview, board") << View::Preview << "Label61" << home;
+    QTest::newRow("preview, offer") << View::Preview << "lblFullBrand" << fullBrand;
+    QTest::newRow("about box, home") << View::AboutBox << "lblHomePage" << home;
+    QTest::newRow("about box, offer") << View::AboutBox << "lblCoBrand" << fullBrand;
+    QTest::newRow("exit screen, downloads")
+        << View::ExitScreen << "lblGoToHome"
+        << "https://www.larkspiresoftwares.com/larkspiresoftwares";
+}
+
+// A link is told to screen readers as a link with a press action, and opens once with Enter,
+// Space or that action, focused by Tab; the offer behind the one in front is not shown to
+// anyone.
+void TestFocus::linksAreLinks()
+{
+    QFETCH(View, view);
+    QFETCH(QString, link);
+    QFETCH(QString, address);
+    QWidget *window = open(view);
+    auto *label = Named<LinkLabel>(*window, link);
+    QVERIFY(label->focusPolicy() & Qt::TabFocus);
+    label->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), label);
+
+    QAccessibleInterface *told = QAccessible::queryAccessibleInterface(label);
+    QCOMPARE(told->role(), QAccessible::Link);
+    QCOMPARE(told->text(QAccessible::Name), label->text());
+    QVERIFY(told->state().focusable);
+    QVERIFY(told->state().focused);
+    QVERIFY(!told->state().invisible);
+    QVERIFY(told->actionInterface());
+    QVERIFY(
+        told->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    QTest::keyClick(label, Qt::Key_Return);
+    QCOMPARE(m_desktop->openedAddresses, QStringList{address});
+    QTest::keyClick(label, Qt::Key_Space);
+    told->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(m_desktop->openedAddresses, QStringList(3, address));
+    // Enter stays with the link: the window's default does nothing more.
+    QCOMPARE(QApplication::focusWidget(), label);
+    if (view == View::InputPage || view == View::SignPage)
+        QCOMPARE(Named<QStackedWidget>(*window, "pages")->currentWidget()->objectName(),
+                 view == View::InputPage ? "fraMain" : "fraResult");
+    QVERIFY(m_desktop->messages.isEmpty());
+
+    if (auto *behind = window->findChild<LinkLabel *>(QStringLiteral("lblCobrand"))) {
+        QVERIFY(!behind->isVisible());
+        QVERIFY(QAccessible::queryAccessibleInterface(behind)->state().invisible);
+    }
 }
 
 QTEST_MAIN(TestFocus)

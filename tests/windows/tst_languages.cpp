@@ -37,6 +37,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 // The windows in every language the program speaks and at every scale, on a screen of
 // 1366 by 768: no text is cut off by its box, no control of a result page lies over another,
@@ -57,6 +58,8 @@ private slots:
     void zoomIsKept();
     void zoomIsReadAtStart_data();
     void zoomIsReadAtStart();
+    void zoomedWindowKeepsTheFocusInSight_data();
+    void zoomedWindowKeepsTheFocusInSight();
     void windowsSpeakTheLanguage_data();
     void windowsSpeakTheLanguage();
 
@@ -506,6 +509,106 @@ void TestLanguages::zoomIsReadAtStart()
     QVERIFY(qAbs(Layout::Scale() - scale) < 1e-9);
     frmMain w;
     QCOMPARE(Named<QLineEdit>(w, "txtName")->width(), Layout::Px(3585));
+}
+
+namespace {
+// What is wrong with where a focused control stands: shown, and its part the focus ring marks
+// (a tab strip's current tab) in the part of the window the user sees (the scroll area's view,
+// or the whole window), that part on the screen. A part larger than the view shows from its
+// start. Empty when it is in sight.
+QString outOfSight(const QWidget *control)
+{
+    const QString name = nameOf(control);
+    if (!control->isVisible())
+        return name + QStringLiteral(" is not shown");
+    const QWidget *window = control->window();
+    const auto *scroll = window->findChild<const QScrollArea *>(QStringLiteral("clientScroll"));
+    // The scroll area itself takes the focus to scroll by the keys: it is the view.
+    const QWidget *view =
+        scroll && scroll->widget()->isAncestorOf(control) ? scroll->viewport() : window;
+    QRect part = control->rect();
+    if (const auto *tabs = qobject_cast<const QTabBar *>(control))
+        part = tabs->tabRect(tabs->currentIndex());
+    const QRect inView(control->mapTo(view, part.topLeft()), part.size());
+    const auto seen = [](int start, int length, int viewLength) {
+        return length <= viewLength ? start >= 0 && start + length <= viewLength
+                                    : start >= 0 && start < viewLength;
+    };
+    if (!seen(inView.x(), inView.width(), view->width()) ||
+        !seen(inView.y(), inView.height(), view->height()))
+        return QStringLiteral("%1 at %2,%3 %4x%5 in a view of %6x%7")
+            .arg(name)
+            .arg(inView.x())
+            .arg(inView.y())
+            .arg(inView.width())
+            .arg(inView.height())
+            .arg(view->width())
+            .arg(view->height());
+    const QRect onScreen(view->mapToGlobal((inView & view->rect()).topLeft()),
+                         (inView & view->rect()).size());
+    if (!window->screen()->availableGeometry().contains(onScreen))
+        return name + QStringLiteral(" is off the screen");
+    return QString();
+}
+} // namespace
+
+// A window made at 200% on a screen of 1366 by 768, too small for it, opens showing its
+// controls, its focused one in sight, and every control Tab takes the focus to is brought
+// into sight, with a desktop of 10 and of 14 points.
+void TestLanguages::zoomedWindowKeepsTheFocusInSight_data()
+{
+    QTest::addColumn<WindowKind>("window");
+    QTest::addColumn<bool>("reading"); // the main window with a reading shown
+    QTest::addColumn<double>("desktopPoints");
+    QTest::addColumn<QString>("first"); // the control with the focus as the window opens
+    const std::tuple<const char *, WindowKind, bool, const char *> windows[] = {
+        {"main window", WindowKind::MainWindow, false, "txtName"},
+        {"main window, reading", WindowKind::MainWindow, true, "TS"},
+        {"preview", WindowKind::Preview, false, "RTB"},
+        {"exit screen", WindowKind::ExitScreen, false, "cmdClose"},
+        {"about", WindowKind::About, false, "cmdOK"}};
+    for (const auto &[name, window, reading, first] : windows) {
+        for (const double points : {10.0, 14.0}) {
+            QTest::addRow("%s, %g pt", name, points)
+                << window << reading << points << QString::fromLatin1(first);
+        }
+    }
+}
+
+void TestLanguages::zoomedWindowKeepsTheFocusInSight()
+{
+    QFETCH(WindowKind, window);
+    QFETCH(bool, reading);
+    QFETCH(double, desktopPoints);
+    QFETCH(QString, first);
+    QFont desktopFont = m_desktopFont;
+    desktopFont.setPointSizeF(desktopPoints);
+    QApplication::setFont(desktopFont);
+    Zoom::Apply(Zoom::kLargest);
+    const Scene scene = sceneOf(window);
+    QWidget *w = scene.window.get();
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    if (reading)
+        showReading(*static_cast<frmMain *>(w));
+    QCoreApplication::processEvents();
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QCOMPARE(focused->objectName(), first);
+    QString wrong = outOfSight(focused);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+
+    QStringList visited;
+    do {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        visited << nameOf(QApplication::focusWidget());
+        wrong = outOfSight(QApplication::focusWidget());
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    } while (QApplication::focusWidget() != focused && visited.size() < 40);
+    QVERIFY2(QApplication::focusWidget() == focused, qPrintable(visited.join(u' ')));
+    QVERIFY2(visited.size() >= 3, qPrintable(visited.join(u' ')));
 }
 
 // A sample of each window in each language.

@@ -8,6 +8,7 @@
 #include "windows/frmMain.h"
 #include "windows/frmStartup.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
@@ -25,6 +26,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 // The name of the page in front of one of the window's stacks: "pages" (fraMain or fraResult)
@@ -124,9 +126,6 @@ void TestMainWindow::opensWithListsPreset()
         QCOMPARE(list->currentIndex(), 0);
         QVERIFY(!list->isEditable());
     }
-    QCOMPARE(cboMonth->accessibleDescription(), QStringLiteral("Birth month"));
-    QCOMPARE(cboDate->accessibleDescription(), QStringLiteral("Birth day"));
-    QCOMPARE(cboYear->accessibleDescription(), QStringLiteral("Birth year"));
     QCOMPARE(cmdProceed->text(), QStringLiteral("&Get My Zelvane Reading"));
     QVERIFY(!Named<QPushButton>(w, "cmdPrint")->isVisible());
     // Fixed client area of 8085 by 6660 twips below the menu bar.
@@ -414,11 +413,12 @@ void TestMainWindow::tabsAndBack()
     QTest::mouseClick(Named<QPushButton>(w, "cmdProceed"), Qt::LeftButton);
     QCOMPARE(frontPage(w, "pages"), QStringLiteral("fraResult"));
     // A new reading shows its first sub-page, and the strip marks that tab, for screen readers
-    // too (the strip is named after the tab it marks).
+    // too (the strip is named after the tab it marks, after the result).
     QCOMPARE(frontPage(w, "tabPages"), QStringLiteral("fraTabs(0)"));
     QCOMPARE(TS->currentIndex(), 0);
-    QCOMPARE(QAccessible::queryAccessibleInterface(TS)->text(QAccessible::Name),
-             QStringLiteral("Sun Sign Characteristics"));
+    QVERIFY(QAccessible::queryAccessibleInterface(TS)
+                ->text(QAccessible::Name)
+                .endsWith(QStringLiteral(". Sun Sign Characteristics")));
     // Clicking a tab shows its sub-page.
     QTest::mouseClick(TS, Qt::LeftButton, {}, TS->tabRect(2).center());
     QCOMPARE(frontPage(w, "tabPages"), QStringLiteral("fraTabs(2)"));
@@ -769,17 +769,35 @@ void TestMainWindow::keysSwitchTheReadingsTabs()
 void TestMainWindow::namesForScreenReaders()
 {
     frmMain &w = *m_window;
-    // Each list is known by its own label; on Linux a list's label is its name.
-    for (const auto &[control, name] :
-         {std::pair{"cboMonth", "Birth month"}, std::pair{"cboDate", "Birth day"},
-          std::pair{"cboYear", "Birth year"}}) {
+    // Each list is named by its caption, its value the entry chosen, which is also its text,
+    // selected (where readers on Linux look for a list's value, and a new one to speak);
+    // nothing says the caption twice.
+    for (const auto &[control, name, entry] :
+         {std::tuple{"cboMonth", "Birth month", 2}, std::tuple{"cboDate", "Birth day", 19},
+          std::tuple{"cboYear", "Birth year", 80}}) {
         auto *list = Named<QComboBox>(w, control);
-        QCOMPARE(list->accessibleName(), QLatin1String(name));
-        const auto labels =
-            QAccessible::queryAccessibleInterface(list)->relations(QAccessible::Label);
-        QCOMPARE(labels.size(), 1);
-        QCOMPARE(labels.first().first->text(QAccessible::Name), QLatin1String(name));
+        list->setCurrentIndex(entry);
+        QAccessibleInterface *told = QAccessible::queryAccessibleInterface(list);
+        QCOMPARE(told->role(), QAccessible::ComboBox);
+        QCOMPARE(told->text(QAccessible::Name), QLatin1String(name));
+        QCOMPARE(told->text(QAccessible::Value), list->itemText(entry));
+        QVERIFY(told->text(QAccessible::Description).isEmpty());
+        QVERIFY(told->relations(QAccessible::Label).isEmpty());
+        QVERIFY(told->textInterface());
+        QCOMPARE(told->textInterface()->text(0, told->textInterface()->characterCount()),
+                 list->itemText(entry));
+        int start = -1;
+        int end = -1;
+        told->textInterface()->selection(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, int(list->itemText(entry).size())));
+        QVERIFY(told->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::showMenuAction()));
+        QCOMPARE(told->childCount(), 1); // the list of entries
+        QCOMPARE(told->child(0)->object(), static_cast<QObject *>(list->view()));
     }
+    QCOMPARE(QAccessible::queryAccessibleInterface(Named<QComboBox>(w, "cboMonth"))
+                 ->text(QAccessible::Value),
+             QStringLiteral("March"));
     QCOMPARE(QAccessible::queryAccessibleInterface(Named<QLineEdit>(w, "txtName"))
                  ->relations(QAccessible::Label)
                  .first()
@@ -790,6 +808,16 @@ void TestMainWindow::namesForScreenReaders()
     auto *picSunSign = Named<QLabel>(w, "picSunSign");
     QCOMPARE(QAccessible::queryAccessibleInterface(picSunSign)->text(QAccessible::Name),
              QStringLiteral("Capricorn sign"));
+    // The focus goes on to the page tabs, which tell the result first, then the tab's name.
+    auto *TS = Named<QTabBar>(w, "TS");
+    QCOMPARE(QApplication::focusWidget(), TS);
+    QCOMPARE(QAccessible::queryAccessibleInterface(TS)->text(QAccessible::Name),
+             QStringLiteral("The reading of Ann: sun sign Capricorn, remedy Natrum Sulphuricum. "
+                            "Sun Sign Characteristics"));
+    TS->setCurrentIndex(1);
+    TS->setCurrentIndex(0);
+    QCOMPARE(QAccessible::queryAccessibleInterface(TS)->text(QAccessible::Name),
+             QStringLiteral("Sun Sign Characteristics"));
     QTest::mouseClick(Named<QPushButton>(w, "cmdBack"), Qt::LeftButton);
     Proceed(w, QStringLiteral("Ann"), 3, 0, 90); // 1 April
     QCOMPARE(QAccessible::queryAccessibleInterface(picSunSign)->text(QAccessible::Name),

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -351,6 +352,9 @@ void TestOpenReading::menuEntryAsksThroughTheSeam()
     QCOMPARE(dialog.title, QStringLiteral("Open a Zelvane Reading"));
     QCOMPARE(dialog.nameFilters, (QStringList{QStringLiteral("Zelvane reading (*.zod)"),
                                               QStringLiteral("All files (*)")}));
+    // No reading used yet: the user's home folder, not the one the program was started in.
+    QVERIFY(QDir::currentPath() != QDir::homePath());
+    QCOMPARE(dialog.directory, QDir::homePath());
     QCOMPARE(Named<QStackedWidget>(w, "pages")->currentWidget(), Named<QWidget>(w, "fraMain"));
     QVERIFY(m_desktop->messages.isEmpty());
 

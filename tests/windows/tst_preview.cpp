@@ -312,11 +312,12 @@ void TestPreview::layoutAndOffers()
     QCOMPARE(m_desktop->openedAddresses,
              (QStringList{"https://help.larkspiresoftwares.com/fully-branded.html",
                           "https://larkspiresoftwares.com"}));
+    // The buttons in Tab's order as they stand, from left to right.
     preview.RTB->setFocus();
     QTest::keyClick(preview.RTB, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), preview.cmdPrint);
-    QTest::keyClick(preview.cmdPrint, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), preview.cmdSave);
+    QTest::keyClick(preview.cmdSave, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), preview.cmdPrint);
 }
 
 // The Print command shows one preview window again and again; each opening is as new,
@@ -511,13 +512,18 @@ void TestPreview::printDialogShowsDefaultPrinterAndJobName_data()
     QTest::addColumn<QString>("name"); // empty for no reading
     QTest::addColumn<bool>("print");
     QTest::addColumn<QString>("jobName");
+    QTest::addColumn<QString>("pdfName"); // what Print to File proposes, in the home folder
     QTest::newRow("printed") << QStringLiteral("Carla Jörg") << true
-                             << QStringLiteral("Zelvane reading - Carla Jörg");
+                             << QStringLiteral("Zelvane reading - Carla Jörg")
+                             << QStringLiteral("Zelvane reading - Carla Jörg.pdf");
     QTest::newRow("name as typed") << QStringLiteral("Zoë <b>O'Neil</b> %1") << true
-                                   << QStringLiteral("Zelvane reading - Zoë <b>O'Neil</b> %1");
+                                   << QStringLiteral("Zelvane reading - Zoë <b>O'Neil</b> %1")
+                                   << QStringLiteral("Zelvane reading - Zoë _b_O'Neil__b_ %1.pdf");
     QTest::newRow("cancelled") << QStringLiteral("Carla Jörg") << false
-                               << QStringLiteral("Zelvane reading - Carla Jörg");
-    QTest::newRow("no reading") << QString() << true << QStringLiteral("Zelvane reading");
+                               << QStringLiteral("Zelvane reading - Carla Jörg")
+                               << QStringLiteral("Zelvane reading - Carla Jörg.pdf");
+    QTest::newRow("no reading") << QString() << true << QStringLiteral("Zelvane reading")
+                                << QStringLiteral("Zelvane reading.pdf");
 }
 
 void TestPreview::printDialogShowsDefaultPrinterAndJobName()
@@ -525,6 +531,7 @@ void TestPreview::printDialogShowsDefaultPrinterAndJobName()
     QFETCH(QString, name);
     QFETCH(bool, print);
     QFETCH(QString, jobName);
+    QFETCH(QString, pdfName);
     if (!name.isEmpty())
         m_reading = Reading{AcceptedDetails(name.toStdString(), "December", 25, 1990), {}};
     frmSave preview(m_reading);
@@ -538,6 +545,7 @@ void TestPreview::printDialogShowsDefaultPrinterAndJobName()
     QCOMPARE(m_desktop->printDialogs.size(), 1);
     const ShownPrinter &shown = m_desktop->printDialogs.constFirst();
     QCOMPARE(shown.docName, jobName);
+    QCOMPARE(shown.pdfPath, QDir::home().filePath(pdfName));
     QCOMPARE(shown.outputFileName, pdf); // the desktop's own choice of printer, kept
     QCOMPARE(shown.printRange, QPrinter::AllPages);
     QCOMPARE(shown.copies, 1);
@@ -627,6 +635,15 @@ void TestPreview::printerStateIsSaid_data()
                  .message = QStringLiteral("Paused")}
         << QStringLiteral("The printer \"Office\" is paused. The reading waits there until the "
                           "printer is resumed.")
+        << Desktop::Icon::Information;
+    QTest::newRow("paused, with its reason")
+        << Queue{.name = office,
+                 .found = true,
+                 .stopped = true,
+                 .reasons = {paused},
+                 .message = QStringLiteral("Paper jam in tray 2")}
+        << QStringLiteral("The printer \"Office\" is paused (Paper jam in tray 2). The reading "
+                          "waits there until the printer is resumed.")
         << Desktop::Icon::Information;
     QTest::newRow("not found") << Queue{.name = office}
                                << QStringLiteral("The printer \"Office\" could not be found, so "

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -610,7 +611,10 @@ void TestSavedReading::saveSuggestsNameAndFolder()
     auto w = newWindow();
     Proceed(*w, QStringLiteral("Ann Lee"), 2, 24, 80);
     WithPreview(*w, [](frmSave &preview) { preview.cmdSave_Click(); });
-    QCOMPARE(m_desktop->saveDialogs.last().suggestedPath, QStringLiteral("Ann Lee - Aries.zod"));
+    // No reading used yet: in the user's home folder, not the one the program was started in.
+    QVERIFY(QDir::currentPath() != QDir::homePath());
+    QCOMPARE(m_desktop->saveDialogs.last().suggestedPath,
+             QDir::home().filePath(QStringLiteral("Ann Lee - Aries.zod")));
 
     // The folder of the reading used last.
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("kept")));
