@@ -20,7 +20,8 @@ void Fill(QTextDocument &document, const modZelvane::BirthDetails &details,
           const std::optional<QTimeZone> &zone = std::nullopt);
 
 // The reading's own text: the saved one when it has one, else the one made for its details.
-// A saved text that cannot be read gives way to the made one, and the result says why.
+// A saved text that cannot be read gives way to the made one, and the result says why. Its
+// runs in faces not installed here show in its default face (RtfReader::Faces::Installed).
 RtfReader::Result FillText(QTextDocument &document, const Reading &reading);
 
 } // namespace ReadingDocument
