@@ -7,6 +7,7 @@
 #include "PrintCommand.h"
 #include "SavedReadings.h"
 #include "TestFiles.h"
+#include "document/ReadingPdf.h"
 #include "engine/SunSign.h"
 #include "format/ReadingFile.h"
 #include "format/RtfWriter.h"
@@ -27,6 +28,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -173,6 +175,7 @@ private slots:
     void readOnlyFileIsRefused_data();
     void readOnlyFileIsRefused();
     void savesPdfLaidOutAsPrinted();
+    void pdfOfTheTallestParagraphIsWhole();
     void linksOpenOnLeftPressOnly();
     void linksSwitchOffAndOnAgain();
     void linkOpensOnlyOnItsCharacters_data();
@@ -1003,6 +1006,24 @@ void TestPreview::readOnlyFileIsRefused()
     QCOMPARE(QFile::permissions(path) & ~thisUser, readOnly);
     QCOMPARE(FileContent(path), older);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{name});
+}
+
+// A paragraph of 5,000 lines in 100 points, 830 pages, as a PDF: every page of it. Laid out
+// at Qt's 1,200 dots per inch it went past the 2^23 pixels Qt lays out and never ended.
+void TestPreview::pdfOfTheTallestParagraphIsWhole()
+{
+    QByteArray rtf = "{\\rtf1\\fs200 x";
+    for (int line = 0; line < 5000; ++line)
+        rtf += "\\line x";
+    rtf += '}';
+    frmSave preview(Reading{capricornReading().details, rtf});
+    QCOMPARE(preview.RTB->document()->blockCount(), 1);
+    const QByteArray pdf = ReadingPdf::FromDocument(*preview.RTB->document());
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
+    const qsizetype pages = QString::fromLatin1(pdf).count(page);
+    QVERIFY2(pages > 800, qPrintable(QString::number(pages)));
 }
 
 void TestPreview::savesPdfLaidOutAsPrinted()
