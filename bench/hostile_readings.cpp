@@ -1,14 +1,18 @@
 // What a reading file costs whatever its saved text holds: an ordinary reading next to RTF
 // built to be costly (HostileRtf.h), each as large as the program takes. For each, in fresh
 // processes: opening the file as the window does (the reader's check), `zelvane --text` (the
-// program itself), and the preview made from it, shown, painted and laid out to the end. Wall
-// and processor time and the process's peak resident memory; medians of the runs.
+// program itself), the preview made from it, shown, painted and laid out to the end,
+// and the preview's Save as PDF (the pages a printer gets). Wall and processor time and the
+// process's peak resident memory; medians of the runs.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/hostile_readings [RUNS [BYTES [KIND...]]]
+// (HOSTILE_SCALE=3.1 for the windows of a 14-point desktop at a zoom of 200%)
 #include "HostileRtf.h"
 #include "SavedReadings.h"
+#include "document/ReadingPdf.h"
 #include "engine/SunSign.h"
 #include "format/ReadingFile.h"
 #include "platform/WholeFile.h"
+#include "windows/Layout.h"
 #include "windows/frmSave.h"
 
 #include <QApplication>
@@ -110,6 +114,9 @@ std::optional<Measured> runChild(const QStringList &arguments, QByteArray &outpu
 int runCase(const QString &stage, const QString &path, int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    // The windows' scale: the desktop's text size over the design's times the zoom.
+    if (const double scale = qEnvironmentVariable("HOSTILE_SCALE").toDouble(); scale > 0)
+        Layout::SetScale(scale);
     QElapsedTimer timer;
     timer.start();
     double processorStart = processorMs();
@@ -126,6 +133,16 @@ int runCase(const QString &stage, const QString &path, int argc, char *argv[])
     frmSave preview(Reading{details(), read.savedRtf});
     preview.show();
     QCoreApplication::processEvents();
+    if (stage == QLatin1String("pdf")) {
+        // The preview's Save as PDF, which prints the same pages a printer gets.
+        timer.restart();
+        processorStart = processorMs();
+        const QByteArray pdf = ReadingPdf::FromDocument(
+            *preview.findChild<QTextEdit *>(QStringLiteral("RTB"))->document());
+        std::printf("%.3f %.3f %lld\n", timer.nsecsElapsed() / 1e6, processorMs() - processorStart,
+                    qlonglong(pdf.size()));
+        return 0;
+    }
     double wall = timer.nsecsElapsed() / 1e6;
     double processor = processorMs() - processorStart;
     // The layout goes on in steps from the event loop after the first paint: done once the
@@ -198,23 +215,30 @@ int main(int argc, char *argv[])
         texts.emplace_back(QLatin1String(HostileName(kind)), HostileRtf(kind, size));
 
     std::printf("%d runs; times in ms (wall, processor), peak resident memory in MB\n", runs);
-    std::printf("%-17s | %21s | %21s | %21s |\n", "saved text", "open", "--text", "preview");
+    std::printf("%-17s | %21s | %21s | %21s | %21s |\n", "saved text", "open", "--text", "preview",
+                "PDF");
     for (const auto &[name, rtf] : texts) {
         if (!chosen.isEmpty() && !chosen.contains(name))
             continue;
         if (WholeFile::Write(path, ReadingFile::Content(rtf, details())))
             return 1;
-        Column open, text, preview;
+        Column open, text, preview, pdf;
         QByteArray note;
+        qlonglong pdfBytes = 0;
         for (int run = 0; run < runs; ++run) {
             // The step's own times from the child; the memory is the whole process's.
-            QByteArray opened, printed, previewed;
+            QByteArray opened, printed, previewed, written;
             const auto openRun = runChild({self, "--case", "open", path}, opened);
             const auto textRun =
                 runChild({QStringLiteral(ZELVANE_PROGRAM), "--text", path}, printed);
             const auto previewRun = runChild({self, "--case", "preview", path}, previewed);
-            if (!openRun || !textRun || !previewRun)
+            const auto pdfRun = runChild({self, "--case", "pdf", path}, written);
+            if (!openRun || !textRun || !previewRun || !pdfRun)
                 return 1;
+            const QList<QByteArray> pdfFigures = written.trimmed().split(' ');
+            pdf.add(
+                {pdfFigures.value(0).toDouble(), pdfFigures.value(1).toDouble(), pdfRun->peakMb});
+            pdfBytes = pdfFigures.value(2).toLongLong();
             const QList<QByteArray> openTimes = opened.trimmed().split(' ');
             const QList<QByteArray> previewTimes = previewed.trimmed().split(' ');
             open.add(
@@ -228,7 +252,9 @@ int main(int argc, char *argv[])
         printColumn(open);
         printColumn(text);
         printColumn(preview);
-        std::printf(" %lld KiB, %s\n", qlonglong(rtf.size() / 1024), note.constData());
+        printColumn(pdf);
+        std::printf(" %lld KiB, PDF %lld KiB, %s\n", qlonglong(rtf.size() / 1024), pdfBytes / 1024,
+                    note.constData());
         std::fflush(stdout);
     }
     return 0;

@@ -246,6 +246,22 @@
         <source>The printer &quot;%1&quot; is paused (%2). The reading waits there until the printer is resumed.</source>
         <translation>Der Drucker „%1“ ist pausiert (%2). Die Deutung wartet dort, bis der Drucker fortgesetzt wird.</translation>
     </message>
+    <message>
+        <source>The print service is not running, so no printer can be found. Do you want to save the reading as a PDF file instead?</source>
+        <translation>Der Druckdienst läuft nicht, daher kann kein Drucker gefunden werden. Möchten Sie die Deutung stattdessen als PDF-Datei speichern?</translation>
+    </message>
+    <message>
+        <source>The print service is not answering, so the reading cannot be printed now. Do you want to save it as a PDF file instead?</source>
+        <translation>Der Druckdienst antwortet nicht, daher kann die Deutung jetzt nicht gedruckt werden. Möchten Sie sie stattdessen als PDF-Datei speichern?</translation>
+    </message>
+    <message>
+        <source>The reading was handed to the printer &quot;%1&quot;, but the print service did not answer when asked whether it prints.</source>
+        <translation>Die Deutung wurde an den Drucker „%1“ übergeben, aber der Druckdienst hat auf die Frage, ob sie gedruckt wird, nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>The print service stopped after the reading was handed to the printer &quot;%1&quot;, so it may not have been printed.</source>
+        <translation>Der Druckdienst wurde beendet, nachdem die Deutung an den Drucker „%1“ übergeben worden war; daher wurde sie möglicherweise nicht gedruckt.</translation>
+    </message>
 </context>
 <context>
     <name>Promotion</name>

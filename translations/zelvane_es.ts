@@ -246,6 +246,22 @@
         <source>The printer &quot;%1&quot; is paused (%2). The reading waits there until the printer is resumed.</source>
         <translation>La impresora «%1» está en pausa (%2). La lectura quedará en espera hasta que se reanude la impresora.</translation>
     </message>
+    <message>
+        <source>The print service is not running, so no printer can be found. Do you want to save the reading as a PDF file instead?</source>
+        <translation>El servicio de impresión no está en funcionamiento, así que no se encuentra ninguna impresora. ¿Quieres guardar la lectura como archivo PDF en su lugar?</translation>
+    </message>
+    <message>
+        <source>The print service is not answering, so the reading cannot be printed now. Do you want to save it as a PDF file instead?</source>
+        <translation>El servicio de impresión no responde, así que la lectura no se puede imprimir ahora. ¿Quieres guardarla como archivo PDF en su lugar?</translation>
+    </message>
+    <message>
+        <source>The reading was handed to the printer &quot;%1&quot;, but the print service did not answer when asked whether it prints.</source>
+        <translation>La lectura se entregó a la impresora «%1», pero el servicio de impresión no respondió cuando se le preguntó si se imprime.</translation>
+    </message>
+    <message>
+        <source>The print service stopped after the reading was handed to the printer &quot;%1&quot;, so it may not have been printed.</source>
+        <translation>El servicio de impresión se detuvo después de entregar la lectura a la impresora «%1», así que puede que no se haya impreso.</translation>
+    </message>
 </context>
 <context>
     <name>Promotion</name>

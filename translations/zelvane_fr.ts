@@ -246,6 +246,22 @@
         <source>The printer &quot;%1&quot; is paused (%2). The reading waits there until the printer is resumed.</source>
         <translation>L’imprimante «&#xa0;%1&#xa0;» est en pause (%2). La lecture y reste en attente jusqu’à la reprise de l’impression.</translation>
     </message>
+    <message>
+        <source>The print service is not running, so no printer can be found. Do you want to save the reading as a PDF file instead?</source>
+        <translation>Le service d’impression ne fonctionne pas&#xa0;: aucune imprimante ne peut être trouvée. Voulez-vous plutôt enregistrer la lecture dans un fichier PDF&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The print service is not answering, so the reading cannot be printed now. Do you want to save it as a PDF file instead?</source>
+        <translation>Le service d’impression ne répond pas&#xa0;: la lecture ne peut pas être imprimée maintenant. Voulez-vous plutôt l’enregistrer dans un fichier PDF&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The reading was handed to the printer &quot;%1&quot;, but the print service did not answer when asked whether it prints.</source>
+        <translation>La lecture a été transmise à l’imprimante «&#xa0;%1&#xa0;», mais le service d’impression n’a pas répondu quand on lui a demandé si elle s’imprime.</translation>
+    </message>
+    <message>
+        <source>The print service stopped after the reading was handed to the printer &quot;%1&quot;, so it may not have been printed.</source>
+        <translation>Le service d’impression s’est arrêté après la transmission de la lecture à l’imprimante «&#xa0;%1&#xa0;»&#xa0;: elle n’a peut-être pas été imprimée.</translation>
+    </message>
 </context>
 <context>
     <name>Promotion</name>

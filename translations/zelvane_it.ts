@@ -246,6 +246,22 @@
         <source>The printer &quot;%1&quot; is paused (%2). The reading waits there until the printer is resumed.</source>
         <translation>La stampante «%1» è in pausa (%2). La lettura resta in attesa finché la stampante non riprende a stampare.</translation>
     </message>
+    <message>
+        <source>The print service is not running, so no printer can be found. Do you want to save the reading as a PDF file instead?</source>
+        <translation>Il servizio di stampa non è in esecuzione, quindi non è possibile trovare alcuna stampante. Vuoi invece salvare la lettura come file PDF?</translation>
+    </message>
+    <message>
+        <source>The print service is not answering, so the reading cannot be printed now. Do you want to save it as a PDF file instead?</source>
+        <translation>Il servizio di stampa non risponde, quindi la lettura non può essere stampata ora. Vuoi invece salvarla come file PDF?</translation>
+    </message>
+    <message>
+        <source>The reading was handed to the printer &quot;%1&quot;, but the print service did not answer when asked whether it prints.</source>
+        <translation>La lettura è stata passata alla stampante «%1», ma il servizio di stampa non ha risposto alla domanda se viene stampata.</translation>
+    </message>
+    <message>
+        <source>The print service stopped after the reading was handed to the printer &quot;%1&quot;, so it may not have been printed.</source>
+        <translation>Il servizio di stampa si è fermato dopo che la lettura era stata passata alla stampante «%1», quindi potrebbe non essere stata stampata.</translation>
+    </message>
 </context>
 <context>
     <name>Promotion</name>

@@ -246,6 +246,22 @@
         <source>The printer &quot;%1&quot; is paused (%2). The reading waits there until the printer is resumed.</source>
         <translation>A impressora “%1” está em pausa (%2). A leitura vai aguardar na fila até a impressão ser retomada.</translation>
     </message>
+    <message>
+        <source>The print service is not running, so no printer can be found. Do you want to save the reading as a PDF file instead?</source>
+        <translation>O serviço de impressão não está em execução, então nenhuma impressora pode ser encontrada. Deseja salvar a leitura como arquivo PDF em vez disso?</translation>
+    </message>
+    <message>
+        <source>The print service is not answering, so the reading cannot be printed now. Do you want to save it as a PDF file instead?</source>
+        <translation>O serviço de impressão não está respondendo, então a leitura não pode ser impressa agora. Deseja salvá-la como arquivo PDF em vez disso?</translation>
+    </message>
+    <message>
+        <source>The reading was handed to the printer &quot;%1&quot;, but the print service did not answer when asked whether it prints.</source>
+        <translation>A leitura foi entregue à impressora “%1”, mas o serviço de impressão não respondeu quando perguntado se ela está sendo impressa.</translation>
+    </message>
+    <message>
+        <source>The print service stopped after the reading was handed to the printer &quot;%1&quot;, so it may not have been printed.</source>
+        <translation>O serviço de impressão parou depois que a leitura foi entregue à impressora “%1”, então talvez ela não tenha sido impressa.</translation>
+    </message>
 </context>
 <context>
     <name>Promotion</name>

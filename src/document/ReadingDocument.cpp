@@ -153,7 +153,8 @@ RtfReader::Result FillText(QTextDocument &document, const Reading &reading)
         Fill(document, reading.details);
         return {true, QString()};
     }
-    const RtfReader::Result read = RtfReader::Read(reading.savedRtf, document);
+    const RtfReader::Result read =
+        RtfReader::Read(reading.savedRtf, document, RtfReader::Faces::Installed);
     if (!read.ok) {
         document.clear();
         Fill(document, reading.details);

@@ -15,7 +15,8 @@ namespace ReadingDocument {
 void Fill(QTextDocument &document, const modZelvane::BirthDetails &details);
 
 // The reading's own text: the saved one when it has one, else the one made for its details.
-// A saved text that cannot be read gives way to the made one, and the result says why.
+// A saved text that cannot be read gives way to the made one, and the result says why. Its
+// runs in faces not installed here show in its default face (RtfReader::Faces::Installed).
 RtfReader::Result FillText(QTextDocument &document, const Reading &reading);
 
 // The document's text, a paragraph a line, with its no-break spaces kept: the French typography

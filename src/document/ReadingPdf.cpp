@@ -16,6 +16,7 @@ QByteArray FromDocument(const QTextDocument &document)
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Zelvane"));
         writer.setTitle(QStringLiteral("Zelvane reading"));
+        writer.setResolution(kDotsPerInch);
         // The paper a printer here would hold.
         writer.setPageSize(QPageSize(
             QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter

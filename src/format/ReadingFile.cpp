@@ -130,7 +130,7 @@ ReadResult checkFields(const DetailsBlock &block)
                                 QString::fromStdString(year)));
     }
     ReadResult result;
-    result.entry = Entry{name, *monthPosition, *dayPosition, *yearPosition};
+    result.entry = Entry{name, *monthPosition, *dayPosition, *yearPosition, QString(), QString()};
     return result;
 }
 
@@ -309,7 +309,7 @@ QString FileNameOf(const QString &text)
 
 QString SuggestedName(const modZelvane::BirthDetails &details, const QString &suffix)
 {
-    const QString name = FileNameOf(QString::fromStdString(details.strUserName));
+    QString name = FileNameOf(QString::fromStdString(details.strUserName));
     // The sign as the user names it: the name is only proposed in a dialog.
     const QString sign = EngineText::SignText(details.strSunSign);
     // A file name has at most 255 bytes (UTF-8 on this system): a long name, of three bytes a

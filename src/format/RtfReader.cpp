@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHash>
 #include <QSet>
 #include <QTextBlock>
@@ -212,10 +214,18 @@ bool carriesText(QChar ch)
 }
 
 // How tall the text would be laid out, in points, told generously so that it is never much
-// less: lines half full on a page 5 inches wide (the preview's), characters an em wide, each
-// line 1.5 times the largest size in it and at least 12 points high.
+// less: lines half full on a page 5 inches wide (the preview's), characters an em wide, a tab
+// as wide as the stops Qt moves it to (or an em, when wider), each line 1.5 times the largest
+// size in it and at least 12 points high.
 class Height {
 public:
+    void addTab(int halfPoints)
+    {
+        addPending();
+        const double size = halfPoints / 2.0;
+        m_points += kSpacing * size * std::min(1.0, 2 * std::max(size, kTabStop) / kPageWidth);
+        m_tallest = std::max(m_tallest, halfPoints);
+    }
     void addCharacter(int halfPoints)
     {
         if (halfPoints != m_pendingSize)
@@ -247,6 +257,8 @@ private:
     }
 
     static constexpr double kPageWidth = 360;
+    // Qt's tab stops, 80 pixels apart at 96 dots per inch, scaled to the device's resolution.
+    static constexpr double kTabStop = 60;
     static constexpr double kPageHeight = 720; // 10 inches
     static constexpr double kSpacing = 1.5;
     static constexpr double kSmallest = 8;
@@ -299,7 +311,8 @@ public:
     }
 
     Content content;
-    bool tooLong = false; // refused as longer than kMaxPages
+    bool tooLong = false;      // refused as longer than kMaxPages
+    bool marksDropped = false; // marks beyond kMaxMarks on a letter were left out
 
 private:
     GroupState &state() { return m_groups.back(); }
@@ -515,6 +528,8 @@ private:
         case Destination::Body:
             if (!carriesText(ch) || ch == QChar::ParagraphSeparator)
                 return;
+            if (!keepsMark(ch))
+                return;
             if (m_runOpen && !(m_runLook == state().look))
                 endRun();
             m_runOpen = true;
@@ -522,6 +537,8 @@ private:
             content.text.append(ch);
             if (ch == QChar::LineSeparator)
                 m_height.endLine(state().look.halfPoints);
+            else if (ch == u'\t')
+                m_height.addTab(state().look.halfPoints);
             else
                 m_height.addCharacter(state().look.halfPoints);
             return;
@@ -546,6 +563,35 @@ private:
         }
     }
 
+    // Whether the character goes into the text: a combining mark after kMaxMarks others on the
+    // same letter does not (nor the first half of one outside the first plane, taken back).
+    bool keepsMark(QChar ch)
+    {
+        char32_t code = ch.unicode();
+        const bool pair =
+            ch.isLowSurrogate() && !content.text.isEmpty() && content.text.back().isHighSurrogate();
+        if (pair)
+            code = QChar::surrogateToUcs4(content.text.back(), ch);
+        if (!QChar::isMark(code)) {
+            // A first half is no letter yet: it may start a mark.
+            if (!ch.isHighSurrogate())
+                m_marks = 0;
+            return true;
+        }
+        if (m_marks < kMaxMarks) {
+            ++m_marks;
+            return true;
+        }
+        marksDropped = true;
+        if (pair) {
+            content.text.chop(1);
+            // The first half may have opened the run: a run is never empty.
+            if (content.text.size() == (content.runs.empty() ? 0 : content.runs.back().end))
+                m_runOpen = false;
+        }
+        return false;
+    }
+
     void endRun()
     {
         if (m_runOpen)
@@ -564,6 +610,7 @@ private:
     qsizetype m_pos = 0;
     std::vector<GroupState> m_groups;
     int m_skipLeft = 0; // characters still to skip after \uN
+    int m_marks = 0;    // combining marks on the last letter, as far as kept
     bool m_runOpen = false;
     Look m_runLook;
     std::optional<int> m_tableFont; // the font-table entry being read
@@ -599,7 +646,7 @@ size_t qHash(const Resolved &look, size_t seed = 0)
 // twice is one, and beyond the caps (RtfReader.h) further ones map onto kept ones.
 class Tables {
 public:
-    explicit Tables(const Content &content) : m_content(content)
+    Tables(const Content &content, Faces faces) : m_content(content), m_keep(faces)
     {
         readFonts();
         readColours();
@@ -640,21 +687,33 @@ private:
         }
         // A face named like the default one, or not named, is the default face.
         QHash<QString, int> faceOfName{{QString(), 0}, {m_defaultFace, 0}};
+        int named = 0; // other faces, kept or not installed
         for (const FontEntry &entry : m_content.fonts) {
             if (isDefault(entry) || m_faceOfNumber.contains(entry.number))
                 continue;
             auto found = faceOfName.constFind(entry.name);
             if (found == faceOfName.cend()) {
-                if (m_faces.size() > kMaxFaces) {
+                if (named == kMaxFaces) {
                     m_capped = true; // the default face, as for a number the table lacks
                     m_faceOfNumber.insert(entry.number, 0);
                     continue;
                 }
-                found = faceOfName.insert(entry.name, static_cast<int>(m_faces.size()));
-                m_faces.push_back(entry.name);
+                ++named;
+                // A face not installed shows in the default face.
+                const bool shown = installed(entry.name);
+                found = faceOfName.insert(entry.name, shown ? static_cast<int>(m_faces.size()) : 0);
+                if (shown)
+                    m_faces.push_back(entry.name);
             }
             m_faceOfNumber.insert(entry.number, *found);
         }
+    }
+
+    bool installed(const QString &face) const
+    {
+        return m_keep == Faces::AsNamed ||
+               !qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ||
+               QFontDatabase::hasFamily(face);
     }
 
     void readColours()
@@ -699,6 +758,7 @@ private:
     }
 
     const Content &m_content;
+    Faces m_keep;
     std::vector<QString> m_faces;
     QHash<int, int> m_faceOfNumber; // font number to index in m_faces; 0 for the default
     QString m_defaultFace;
@@ -747,9 +807,9 @@ QTextCharFormat charFormat(const Resolved &look, const Tables &tables)
 }
 
 // Fills the document in one edit; whether the text held more than it takes.
-bool build(const Content &content, QTextDocument &document)
+bool build(const Content &content, QTextDocument &document, Faces faces)
 {
-    const Tables tables(content);
+    const Tables tables(content, faces);
     Looks looks;
     if (tables.hasDefaultFace()) {
         QFont font = document.defaultFont();
@@ -798,14 +858,16 @@ bool build(const Content &content, QTextDocument &document)
 
 } // namespace
 
-Result Read(QByteArrayView rtf, QTextDocument &document)
+Result Read(QByteArrayView rtf, QTextDocument &document, Faces faces)
 {
     const bool undo = document.isUndoRedoEnabled();
     document.setUndoRedoEnabled(false); // the text read is where undo starts
     document.clear();
     Parser parser(rtf);
     QString error = parser.parse();
-    const bool capped = error.isEmpty() ? build(parser.content, document) : parser.tooLong;
+    const bool capped = error.isEmpty()
+                            ? build(parser.content, document, faces) || parser.marksDropped
+                            : parser.tooLong;
     document.setUndoRedoEnabled(undo);
     document.setModified(false);
     return {error.isEmpty(), error, capped};

@@ -18,7 +18,7 @@ struct Result {
     QString error; // why the text could not be read, when !ok (e.g. "it is nested deeper than 200
                    // groups")
     // The text holds more than a document takes: with ok, faces, colours or looks were mapped
-    // onto kept ones; without, it is longer than kMaxPages.
+    // onto kept ones, or marks beyond kMaxMarks left out; without, it is longer than kMaxPages.
     bool capped = false;
 };
 // Groups inside groups, the outermost one counted: the writer's own output needs three.
@@ -33,16 +33,31 @@ inline constexpr int kMaxNesting = 200;
 inline constexpr int kMaxFaces = 256;   // besides the default face
 inline constexpr int kMaxColours = 256; // besides the automatic colour
 inline constexpr int kMaxLooks = 1024;  // face, colour, size, bold, italic and underline
+// Qt lays out a letter with all the combining marks on it as one piece, in time that grows
+// faster than their number (150,000 accents on one letter took 3.6 s): marks on one letter
+// beyond this many, as Unicode's stream-safe text allows, are left out.
+inline constexpr int kMaxMarks = 30;
 // Qt never ends laying out a document taller than 2^23 pixels (its positions overflow), and a
 // few kilobytes of RTF can be that tall: a line in the largest size is 21,000 pixels high, an
 // empty paragraph two bytes long. A text that could fill more pages than this, as the reader
 // counts them generously (the preview's width, 10 inches a page), is refused: a megabyte of
 // prose in the reading's sizes fills far fewer, and Qt lays out four times as many.
 inline constexpr int kMaxPages = 2000;
+// Which faces of the font table the runs keep.
+enum class Faces {
+    AsNamed,
+    // Only those installed here; runs in another take the default face. Qt looks up the faces
+    // to stand in for a face it lacks once for each script it shows in that face, and a
+    // lookup costs milliseconds: 256 such faces cycling through twenty scripts kept the
+    // preview laying out for a minute. Asked once a face, of a font database the application
+    // has (a program without one keeps the faces as named).
+    Installed,
+};
+
 // Clears the document and fills it from the RTF; on failure the document is left empty.
 // The document's default font takes the RTF's default face; undo starts afresh and the
 // document is left unmodified. Time and memory are linear in the input.
-Result Read(QByteArrayView rtf, QTextDocument &document);
+Result Read(QByteArrayView rtf, QTextDocument &document, Faces faces = Faces::AsNamed);
 
 // Whether Read would read the RTF, and if not why, without filling a document: the same
 // parse, at a fraction of the cost (filling the document is most of a read's time).

@@ -48,9 +48,14 @@ public:
         int type = 0; // index into SaveDialog::types
     };
 
+    // Whether the print system (CUPS) answers: it may not run at all, or take a connection
+    // and never answer (a print server gone silent).
+    enum class PrintService { Answering, Down, Silent };
+
     // A print queue as the print system reports it, once a job was handed to it.
     struct PrinterQueue {
-        QString name = {};         // the queue's name, as the print dialog lists it
+        QString name = {}; // the queue's name, as the print dialog lists it
+        PrintService service = PrintService::Answering; // asked, the print system was so
         bool found = false;        // the print system answered for a queue of that name
         bool acceptingJobs = true; // a queue that rejects jobs drops what it is handed
         bool stopped = false;      // jobs wait in the queue until it is started or resumed
@@ -81,6 +86,10 @@ public:
     virtual std::optional<SaveChoice> askSavePath(QWidget *parent, const SaveDialog &dialog) = 0;
     // The chosen existing file, or nothing when the user cancels.
     virtual std::optional<QString> askOpenPath(QWidget *parent, const OpenDialog &dialog) = 0;
+    // Whether the print system answers, asked before anything of it is shown: the window keeps
+    // answering meanwhile (events are handled while the answer is awaited, a few seconds at
+    // most).
+    virtual PrintService printService() = 0;
     // A printer as the print dialog starts with it: the system's default printer, else the
     // first one installed, else a PDF file (what Qt's dialog offers as "Print to File").
     virtual std::unique_ptr<QPrinter> newPrinter() = 0;
@@ -89,7 +98,7 @@ public:
     // print.
     virtual bool askPrint(QWidget *parent, QPrinter &printer, const QString &pdfPath) = 0;
     // What the print system says of the queue the printer handed its job to; nothing for a
-    // printer that writes a file.
+    // printer that writes a file. Events are handled while the answer is awaited.
     virtual std::optional<PrinterQueue> printerQueue(const QPrinter &printer) = 0;
     virtual QDate today() = 0;
     virtual void seedRandom() = 0;

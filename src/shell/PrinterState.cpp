@@ -1,9 +1,13 @@
 #include "shell/PrinterState.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <cups/cups.h>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -15,6 +19,56 @@ namespace {
 constexpr std::chrono::milliseconds kAnswerTime{2000};
 // The state message CUPS gives a queue paused without a reason.
 constexpr char kPausedMessage[] = "Paused";
+
+// Runs `ask` on a thread of its own and waits for its answer at most `wait`, handling the
+// calling thread's events meanwhile: a print server that does not answer would hold the thread
+// as long as CUPS waits (a minute and more). Without an answer in time, `late` is the answer,
+// and the thread ends when CUPS gives up.
+template <typename Answer, typename Ask>
+Answer askAside(Ask ask, std::chrono::milliseconds wait, Answer late)
+{
+    auto answer = std::make_shared<std::promise<Answer>>();
+    std::future<Answer> answered = answer->get_future();
+    std::thread([answer, ask = std::move(ask)] { answer->set_value(ask()); }).detach();
+    QElapsedTimer waited;
+    waited.start();
+    // Looked at every few milliseconds from a loop of this thread's own: nothing the other
+    // thread does reaches this one's objects, which may be gone when it answers.
+    QEventLoop loop;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (answered.wait_for(std::chrono::seconds(0)) == std::future_status::ready ||
+            waited.hasExpired(wait.count()))
+            loop.quit();
+    });
+    if (answered.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
+        look.start(10);
+        loop.exec();
+    }
+    if (answered.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        return answered.get();
+    return late;
+}
+
+// The print server's default printer asked on a connection of the probe's own, which gives up
+// once `wait` has passed. Nothing listening, or a name that leads nowhere, is a service down.
+Desktop::PrintService probe(std::chrono::milliseconds wait)
+{
+    const int milliseconds = static_cast<int>(wait.count());
+    const std::unique_ptr<http_t, decltype(&httpClose)> http(
+        httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, milliseconds,
+                     nullptr),
+        &httpClose);
+    if (!http)
+        return Desktop::PrintService::Down;
+    // CUPS asks this whether to wait longer for an answer: no.
+    httpSetTimeout(
+        http.get(), std::max(1.0, milliseconds / 1000.0), [](http_t *, void *) { return 0; },
+        nullptr);
+    const std::unique_ptr<ipp_t, decltype(&ippDelete)> response(
+        cupsDoRequest(http.get(), ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/"), &ippDelete);
+    return response ? Desktop::PrintService::Answering : Desktop::PrintService::Silent;
+}
 
 // The state message, which cupsGetNamedDest does not ask for: what `cupsreject -r` and
 // `cupsdisable -r` were given, or what the driver said. Empty when the queue does not say.
@@ -40,8 +94,12 @@ Desktop::PrinterQueue ask(const QString &printer)
     const std::unique_ptr<cups_dest_t, void (*)(cups_dest_t *)> dest(
         cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr),
         [](cups_dest_t *found) { cupsFreeDests(1, found); });
-    if (!dest)
+    if (!dest) {
+        // Not there, or no print service to ask at all.
+        if (cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
+            queue.service = Desktop::PrintService::Down;
         return queue;
+    }
     const auto option = [&](const char *key) {
         return QString::fromUtf8(cupsGetOption(key, dest->num_options, dest->options));
     };
@@ -57,23 +115,52 @@ Desktop::PrinterQueue ask(const QString &printer)
 }
 } // namespace
 
-Desktop::PrinterQueue Query(const QString &printer)
+Desktop::PrintService Probe(std::chrono::milliseconds wait)
 {
-    // Asked on a thread of its own and waited for a while: the window asks, and a print server
-    // that does not answer would hold it as long as CUPS waits (a minute and more). Without an
-    // answer in time the queue counts as not found, and the thread ends when CUPS gives up.
-    auto answer = std::make_shared<std::promise<Desktop::PrinterQueue>>();
-    std::future<Desktop::PrinterQueue> answered = answer->get_future();
-    std::thread([answer, printer] { answer->set_value(ask(printer)); }).detach();
-    if (answered.wait_for(kAnswerTime) == std::future_status::ready)
-        return answered.get();
-    Desktop::PrinterQueue unknown;
-    unknown.name = printer.section(u'/', 0, 0);
-    return unknown;
+    return askAside([wait] { return probe(wait); }, wait, Desktop::PrintService::Silent);
+}
+
+Desktop::PrinterQueue Query(const QString &printer, std::chrono::milliseconds wait)
+{
+    Desktop::PrinterQueue unanswered;
+    unanswered.name = printer.section(u'/', 0, 0);
+    unanswered.service = Desktop::PrintService::Silent;
+    return askAside([printer] { return ask(printer); }, wait, unanswered);
+}
+
+std::optional<QString> UnansweredText(Desktop::PrintService service)
+{
+    switch (service) {
+    case Desktop::PrintService::Answering:
+        return std::nullopt;
+    case Desktop::PrintService::Down:
+        return QCoreApplication::translate(
+            "PrinterState", "The print service is not running, so no printer can be found. Do "
+                            "you want to save the reading as a PDF file instead?");
+    case Desktop::PrintService::Silent:
+        return QCoreApplication::translate(
+            "PrinterState", "The print service is not answering, so the reading cannot be "
+                            "printed now. Do you want to save it as a PDF file instead?");
+    }
+    return std::nullopt;
 }
 
 std::optional<Notice> NoticeFor(const Desktop::PrinterQueue &queue)
 {
+    if (queue.service == Desktop::PrintService::Silent)
+        return Notice{QCoreApplication::translate(
+                          "PrinterState",
+                          "The reading was handed to the printer \"%1\", but the print service "
+                          "did not answer when asked whether it prints.")
+                          .arg(queue.name),
+                      Desktop::Icon::Warning};
+    if (queue.service == Desktop::PrintService::Down)
+        return Notice{QCoreApplication::translate(
+                          "PrinterState",
+                          "The print service stopped after the reading was handed to the "
+                          "printer \"%1\", so it may not have been printed.")
+                          .arg(queue.name),
+                      Desktop::Icon::Warning};
     if (!queue.found)
         return Notice{QCoreApplication::translate(
                           "PrinterState",

@@ -225,6 +225,11 @@ std::optional<QString> QtDesktop::askOpenPath(QWidget *parent, const OpenDialog 
     return dialog.selectedFiles().constFirst();
 }
 
+Desktop::PrintService QtDesktop::printService()
+{
+    return PrinterState::Probe();
+}
+
 std::unique_ptr<QPrinter> QtDesktop::newPrinter()
 {
     // Qt's own choice: the default printer, else the first installed (a printer set up without

@@ -14,6 +14,7 @@ public:
                        const QString &title) override;
     std::optional<SaveChoice> askSavePath(QWidget *parent, const SaveDialog &dialog) override;
     std::optional<QString> askOpenPath(QWidget *parent, const OpenDialog &dialog) override;
+    PrintService printService() override;
     std::unique_ptr<QPrinter> newPrinter() override;
     bool askPrint(QWidget *parent, QPrinter &printer, const QString &pdfPath) override;
     std::optional<PrinterQueue> printerQueue(const QPrinter &printer) override;

@@ -225,6 +225,24 @@ void frmSave::cmdPrint_Click()
     cursor.clearSelection();
     RTB->setTextCursor(cursor);
     Desktop &desktop = Desktop::current();
+    // Nothing of the print system is set up before it is known to answer: Qt asks it on the
+    // window's thread, for as long as it takes. The window answers while it is asked; Print
+    // pressed again meanwhile waits for the same answer, and a window closed meanwhile prints
+    // nothing.
+    if (m_askingPrintService)
+        return;
+    m_askingPrintService = true;
+    const bool shown = isVisible();
+    const Desktop::PrintService service = desktop.printService();
+    m_askingPrintService = false;
+    if (shown && !isVisible())
+        return;
+    if (const std::optional<QString> unanswered = PrinterState::UnansweredText(service)) {
+        if (desktop.showMessage(this, *unanswered, Desktop::Icon::Warning,
+                                Desktop::Buttons::YesNo) == Desktop::Answer::Yes)
+            saveAs(kPdfDocument);
+        return;
+    }
     // The desktop's dialog, also with no printer at all: it offers the PDF file then.
     const std::unique_ptr<QPrinter> printer = desktop.newPrinter();
     // The job's name in the print queue, and the title of a PDF printed to a file.
@@ -238,6 +256,7 @@ void frmSave::cmdPrint_Click()
             .filePath(ReadingFile::FileNameOf(docName) + QStringLiteral(".pdf"));
     if (!desktop.askPrint(this, *printer, pdfPath))
         return;
+    printer->setResolution(ReadingPdf::kDotsPerInch);
     RTB->document()->print(printer.get());
     if (printer->printerState() == QPrinter::Error) {
         const QString printerName = printer->printerName();

@@ -74,5 +74,6 @@ private:
     // What RTB lays its text out for at a scale other than 1 (none at 1).
     std::unique_ptr<QPaintDevice> m_paper;
     QString m_saveFolder;
+    bool m_askingPrintService = false; // Print waits for the print system's answer
     std::optional<QByteArray> m_savedRtf;
 };

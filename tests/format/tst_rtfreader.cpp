@@ -36,6 +36,9 @@ private slots:
     void capsKeepWhatIsWithinThem();
     void hostileTextIsBounded_data();
     void hostileTextIsBounded();
+    void marksOnALetterAreBounded_data();
+    void marksOnALetterAreBounded();
+    void facesNotInstalledTakeTheDefault();
 };
 
 namespace {
@@ -527,6 +530,85 @@ void TestRtfReader::hostileTextIsBounded_data()
     // Taller than Qt lays out.
     row(HostileKind::Lines, true, true);
     row(HostileKind::Tall, true, true);
+    // Each tab moves on to the next stop: a mebibyte of them would be 3,500 pages.
+    row(HostileKind::Tabs, true, true);
+    row(HostileKind::Scripts, false, false);
+    // Accents beyond kMaxMarks are left out.
+    row(HostileKind::Accents, true, false);
+    row(HostileKind::LinkFields, false, false);
+}
+
+void TestRtfReader::marksOnALetterAreBounded_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("capped");
+    const QString accents = QString(RtfReader::kMaxMarks, QChar(0x301));
+    const auto repeated = [](const QByteArray &piece, int times) {
+        QByteArray bytes;
+        for (int i = 0; i < times; ++i)
+            bytes += piece;
+        return bytes;
+    };
+    QTest::newRow("as many as kept") << "{\\rtf1\\uc0 a" + repeated("\\u769", 30) + "}"
+                                     << "a" + accents << false;
+    QTest::newRow("one more") << "{\\rtf1\\uc0 a" + repeated("\\u769", 31) + " b}"
+                              << "a" + accents + "b" << true;
+    QTest::newRow("each letter its own")
+        << "{\\rtf1\\uc0 a" + repeated("\\u769", 30) + "b" + repeated("\\u769", 30) + "}"
+        << "a" + accents + "b" + accents << false;
+    QTest::newRow("across runs") << "{\\rtf1\\uc0 a" + repeated("\\u769", 20) + "{\\b " +
+                                        repeated("\\u769", 20) + "}c}"
+                                 << "a" + accents + "c" << true;
+    // U+1D167, a combining mark beyond the first plane: dropped whole, in a run of its own
+    // that is then left empty.
+    QTest::newRow("pairs, dropped whole")
+        << "{\\rtf1\\uc0 a" + repeated("\\u769", 30) + "{\\b\\u-10188\\u-8857}{\\i d}}"
+        << "a" + accents + "d" << true;
+    QTest::newRow("pairs, counted")
+        << "{\\rtf1\\uc0 a\\u-10188\\u-8857" + repeated("\\u769", 29) + "}"
+        << "a" + QString::fromUcs4(U"\U0001D167") + QString(29, QChar(0x301)) << false;
+}
+
+// A letter keeps kMaxMarks combining marks, counted in code points; those beyond are left out
+// and the result says so.
+void TestRtfReader::marksOnALetterAreBounded()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, text);
+    QFETCH(bool, capped);
+    QTextDocument document;
+    const RtfReader::Result result = RtfReader::Read(rtf, document);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(document.toPlainText(), text);
+    QCOMPARE(result.capped, capped);
+    // No empty fragment stands for the dropped mark.
+    for (QTextBlock::iterator it = document.begin().begin(); !it.atEnd(); ++it)
+        QVERIFY(it.fragment().length() > 0);
+}
+
+// The preview's text shows only faces installed here: a run in another takes the default face
+// (Qt would look up stand-ins for it in every script it shows), named or not.
+void TestRtfReader::facesNotInstalledTakeTheDefault()
+{
+    const QByteArray rtf("{\\rtf1\\deff0{\\fonttbl{\\f0 DejaVu Sans;}{\\f1 DejaVu Serif;}"
+                         "{\\f2 No Such Face;}}{\\f1 serif}{\\f2 missing}}");
+    const auto faceOf = [](const QTextDocument &document, int position) {
+        QTextCursor cursor(const_cast<QTextDocument *>(&document));
+        cursor.setPosition(position + 1);
+        return cursor.charFormat().fontFamilies().toStringList().value(0);
+    };
+    QTextDocument named;
+    QVERIFY(RtfReader::Read(rtf, named).ok);
+    QCOMPARE(faceOf(named, 0), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(faceOf(named, 5), QStringLiteral("No Such Face"));
+    QTextDocument installed;
+    const RtfReader::Result result = RtfReader::Read(rtf, installed, RtfReader::Faces::Installed);
+    QVERIFY(result.ok && !result.capped);
+    QCOMPARE(installed.toPlainText(), QStringLiteral("serifmissing"));
+    QCOMPARE(faceOf(installed, 0), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(faceOf(installed, 5), QString());
+    QCOMPARE(installed.defaultFont().family(), QStringLiteral("DejaVu Sans"));
 }
 
 // As much as a reading file holds of what costs most, read within a generous bound of processor

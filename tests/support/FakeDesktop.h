@@ -75,6 +75,10 @@ public:
     QQueue<std::optional<SaveChoice>> saveChoices; // next save-dialog results; default cancel
     QList<OpenDialog> openDialogs;
     QQueue<std::optional<QString>> openPaths; // next open-dialog results; default cancel
+    // The print system's answer when asked whether it answers: Answering unless a test says
+    // otherwise (PrinterState::Probe asks the real one). Each question is counted.
+    std::function<PrintService()> printServiceAnswer;
+    int printServiceAsked = 0;
     // The printers: each writes a PDF to printerOutputFile, standing for the default printer.
     QString printerOutputFile;
     int printersHandedOut = 0;
@@ -170,6 +174,11 @@ public:
     {
         openDialogs.append(dialog);
         return openPaths.isEmpty() ? std::nullopt : openPaths.dequeue();
+    }
+    PrintService printService() override
+    {
+        ++printServiceAsked;
+        return printServiceAnswer ? printServiceAnswer() : PrintService::Answering;
     }
     std::unique_ptr<QPrinter> newPrinter() override
     {

@@ -16,12 +16,18 @@ enum class HostileKind {
     Runs,       // one-letter runs, bold and not in turn, in one word
     Lines,      // line breaks in one paragraph
     Tall,       // empty paragraphs in the largest size
+    Tabs,       // tab characters in the default size, each moved on to the next tab stop
+    Scripts,    // one-letter runs cycling the faces a document takes, none of them installed,
+                // each letter of the next of twenty scripts
+    Accents,    // one letter carrying as many combining accents as fit
+    LinkFields, // link fields, each showing its web address
 };
 
 inline constexpr HostileKind kHostileKinds[] = {
-    HostileKind::Fonts, HostileKind::KeptFaces,  HostileKind::Colours,
-    HostileKind::Looks, HostileKind::Paragraphs, HostileKind::EmptyRuns,
-    HostileKind::Runs,  HostileKind::Lines,      HostileKind::Tall};
+    HostileKind::Fonts,      HostileKind::KeptFaces, HostileKind::Colours, HostileKind::Looks,
+    HostileKind::Paragraphs, HostileKind::EmptyRuns, HostileKind::Runs,    HostileKind::Lines,
+    HostileKind::Tall,       HostileKind::Tabs,      HostileKind::Scripts, HostileKind::Accents,
+    HostileKind::LinkFields};
 
 inline const char *HostileName(HostileKind kind)
 {
@@ -44,6 +50,14 @@ inline const char *HostileName(HostileKind kind)
         return "lines";
     case HostileKind::Tall:
         return "tall";
+    case HostileKind::Tabs:
+        return "tabs";
+    case HostileKind::Scripts:
+        return "scripts";
+    case HostileKind::Accents:
+        return "accents";
+    case HostileKind::LinkFields:
+        return "link fields";
     }
     return "";
 }
@@ -65,7 +79,8 @@ inline QByteArray HostileRtf(HostileKind kind, qsizetype size)
     const auto number = [](int value) { return QByteArray::number(value); };
     switch (kind) {
     case HostileKind::Fonts:
-    case HostileKind::KeptFaces: {
+    case HostileKind::KeptFaces:
+    case HostileKind::Scripts: {
         table = "{\\fonttbl{\\f0 Sans;}";
         int fonts = 0;
         while (kind == HostileKind::Fonts ? table.size() < size / 2
@@ -74,7 +89,20 @@ inline QByteArray HostileRtf(HostileKind kind, qsizetype size)
             table += "{\\f" + number(fonts) + " F" + number(fonts) + ";}";
         }
         table += '}';
-        pieces([&](int run) { return "{\\f" + number(1 + run % fonts) + " a}"; });
+        if (kind != HostileKind::Scripts) {
+            pieces([&](int run) { return "{\\f" + number(1 + run % fonts) + " a}"; });
+            break;
+        }
+        // A letter of Latin, Greek, Cyrillic, Armenian, Hebrew, Arabic, Syriac, Thaana,
+        // Devanagari, Bengali, Gurmukhi, Tamil, Telugu, Thai, Lao, Tibetan, Georgian, Hangul,
+        // Hiragana and Han: 5,120 pairs of face and script, 71 of each (run `face * 20 +
+        // script`).
+        static const int letters[] = {0x61,  0x3b1, 0x431,  0x561,  0x5d0,  0x628, 0x710,
+                                      0x780, 0x915, 0x995,  0xa15,  0xb95,  0xc15, 0xe01,
+                                      0xe81, 0xf40, 0x10d0, 0xac00, 0x3042, 0x4e00};
+        pieces([&](int run) {
+            return "{\\f" + number(1 + run / 20 % fonts) + "\\u" + number(letters[run % 20]) + "?}";
+        });
         break;
     }
     case HostileKind::Colours: {
@@ -126,6 +154,24 @@ inline QByteArray HostileRtf(HostileKind kind, qsizetype size)
     case HostileKind::Tall:
         body = "\\fs32767 ";
         pieces([](int) { return QByteArray("\\\n"); });
+        break;
+    case HostileKind::Tabs:
+        pieces([](int) { return QByteArray("\t"); });
+        break;
+    case HostileKind::Accents:
+        // An acute accent after another, five bytes each.
+        body = "\\uc0 a";
+        pieces([](int) { return QByteArray("\\u769"); });
+        break;
+    case HostileKind::LinkFields:
+        // As a word processor writes a link: the address it opens, and the text it shows, here
+        // the address again.
+        table = "{\\colortbl;\\red0\\green0\\blue255;}";
+        pieces([&](int link) {
+            const QByteArray address = "www.example.org/" + number(link);
+            return "{\\field{\\*\\fldinst{HYPERLINK \"http://" + address +
+                   "\"}}{\\fldrslt{\\ul\\cf1 " + address + "}}} ";
+        });
         break;
     }
     return head + table + body + '}';

@@ -33,6 +33,7 @@ public:
     }
     std::optional<SaveChoice> askSavePath(QWidget *, const SaveDialog &) override { return {}; }
     std::optional<QString> askOpenPath(QWidget *, const OpenDialog &) override { return {}; }
+    PrintService printService() override { return PrintService::Answering; }
     std::unique_ptr<QPrinter> newPrinter() override
     {
         auto printer = std::make_unique<QPrinter>();

@@ -1,17 +1,20 @@
 #include "BirthDetailsBuilders.h"
 #include "Controls.h"
 #include "FakeDesktop.h"
+#include "FakePrintServer.h"
 #include "FileKinds.h"
 #include "MainWindowInput.h"
 #include "PrintCommand.h"
 #include "SavedReadings.h"
 #include "TestFiles.h"
 #include "birth/Birth.h"
+#include "document/ReadingPdf.h"
 #include "engine/SunSign.h"
 #include "format/ReadingFile.h"
 #include "format/RtfWriter.h"
 #include "format/Scrambler.h"
 #include "platform/WholeFile.h"
+#include "shell/PrinterState.h"
 #include "windows/LinkLabel.h"
 #include "windows/LongWordWrap.h"
 #include "windows/PreviewLinks.h"
@@ -20,12 +23,14 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileDevice>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -42,6 +47,7 @@
 #include <cstring>
 #include <malloc.h>
 #include <memory>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -161,6 +167,8 @@ private slots:
     void printJobThatCannotStartSaysSo();
     void printerStateIsSaid_data();
     void printerStateIsSaid();
+    void printAsksThePrintServiceFirst_data();
+    void printAsksThePrintServiceFirst();
     void saveWritesRichTextAndBirthDetails();
     void saveBeforeAnyReading();
     void saveCancelledWritesNothing();
@@ -171,6 +179,7 @@ private slots:
     void readOnlyFileIsRefused_data();
     void readOnlyFileIsRefused();
     void savesPdfLaidOutAsPrinted();
+    void pdfOfTheTallestParagraphIsWhole();
     void linksOpenOnLeftPressOnly();
     void linksSwitchOffAndOnAgain();
     void linkOpensOnlyOnItsCharacters_data();
@@ -649,6 +658,100 @@ void TestPreview::printerStateIsSaid_data()
                                << QStringLiteral("The printer \"Office\" could not be found, so "
                                                  "the reading may not have been printed.")
                                << Desktop::Icon::Warning;
+    // Not a printer missing: the print service itself.
+    QTest::newRow("service silent when asked")
+        << Queue{.name = office, .service = Desktop::PrintService::Silent}
+        << QStringLiteral("The reading was handed to the printer \"Office\", but the print "
+                          "service did not answer when asked whether it prints.")
+        << Desktop::Icon::Warning;
+    QTest::newRow("service stopped")
+        << Queue{.name = office, .service = Desktop::PrintService::Down}
+        << QStringLiteral("The print service stopped after the reading was handed to the "
+                          "printer \"Office\", so it may not have been printed.")
+        << Desktop::Icon::Warning;
+}
+
+// Print asks the print server whether it answers before anything of the print system is set
+// up (Qt's set-up asks it on the window's thread, a minute and more when it is silent), and
+// the window keeps answering meanwhile: a server that answers gets the print dialog; a silent
+// one, or one too slow, is said to be not answering within a few seconds, and nothing
+// listening is a print service that is not running. Either way the PDF file is offered.
+void TestPreview::printAsksThePrintServiceFirst_data()
+{
+    QTest::addColumn<int>("answers");  // FakePrintServer::Answers; -1 for nothing listening
+    QTest::addColumn<QString>("text"); // empty: the print dialog shows
+    const QString silent =
+        QStringLiteral("The print service is not answering, so the reading cannot be printed "
+                       "now. Do you want to save it as a PDF file instead?");
+    using Answers = FakePrintServer::Answers;
+    QTest::newRow("answers") << int(Answers::AtOnce) << QString();
+    QTest::newRow("never answers") << int(Answers::Never) << silent;
+    QTest::newRow("answers 2.5 s late") << int(Answers::Late) << silent;
+    QTest::newRow("nothing listens")
+        << -1
+        << QStringLiteral("The print service is not running, so no printer can be found. Do you "
+                          "want to save the reading as a PDF file instead?");
+}
+
+void TestPreview::printAsksThePrintServiceFirst()
+{
+    QFETCH(int, answers);
+    QFETCH(QString, text);
+    std::optional<FakePrintServer> server;
+    QByteArray address;
+    if (answers >= 0) {
+        server.emplace(FakePrintServer::Answers(answers), std::chrono::milliseconds(2500));
+        address = server->address();
+    } else {
+        QTcpServer closed; // a port nothing listens on once it is closed
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        address = "127.0.0.1:" + QByteArray::number(closed.serverPort());
+    }
+    const QByteArray before = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", address);
+    const auto restore = qScopeGuard([&] {
+        if (before.isEmpty())
+            qunsetenv("CUPS_SERVER");
+        else
+            qputenv("CUPS_SERVER", before);
+    });
+    m_desktop->printServiceAnswer = [] { return PrinterState::Probe(); };
+    m_desktop->printerOutputFile = m_dir.filePath(QStringLiteral("printed.pdf"));
+    m_reading = capricornReading();
+    frmSave preview(m_reading);
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+
+    // The window's event loop, timed: the longest it went without turning.
+    QElapsedTimer sinceTurn;
+    qint64 longestStill = 0;
+    QTimer turns;
+    QObject::connect(&turns, &QTimer::timeout,
+                     [&] { longestStill = std::max(longestStill, sinceTurn.restart()); });
+    turns.start(10);
+    sinceTurn.start();
+    QElapsedTimer taken;
+    taken.start();
+    QTest::mouseClick(preview.cmdPrint, Qt::LeftButton);
+    const qint64 waited = taken.elapsed();
+    turns.stop();
+
+    QCOMPARE(m_desktop->printServiceAsked, 1);
+    QVERIFY2(waited < 5000, qPrintable(QString::number(waited)));
+    // Within a frame but for a loaded machine's hiccups; the wait was two seconds whole.
+    QVERIFY2(longestStill < 250, qPrintable(QString::number(longestStill)));
+    if (text.isEmpty()) {
+        VERIFY_SHOWN_ONLY(*m_desktop, QList<ExpectedMessage>{});
+        QCOMPARE(m_desktop->printDialogs.size(), 1);
+        return;
+    }
+    // Nothing of the print system was set up; Yes offers the PDF file.
+    VERIFY_SHOWN_ONLY(
+        *m_desktop,
+        {.text = text, .icon = Desktop::Icon::Warning, .buttons = Desktop::Buttons::YesNo});
+    QCOMPARE(m_desktop->printersHandedOut, 0);
+    QCOMPARE(m_desktop->saveDialogs.size(), 1);
+    QCOMPARE(m_desktop->saveDialogs.constFirst().chosenType, kPdf);
 }
 
 void TestPreview::printerStateIsSaid()
@@ -930,6 +1033,24 @@ void TestPreview::readOnlyFileIsRefused()
     QCOMPARE(QFile::permissions(path) & ~thisUser, readOnly);
     QCOMPARE(FileContent(path), older);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{name});
+}
+
+// A paragraph of 5,000 lines in 100 points, 830 pages, as a PDF: every page of it. Laid out
+// at Qt's 1,200 dots per inch it went past the 2^23 pixels Qt lays out and never ended.
+void TestPreview::pdfOfTheTallestParagraphIsWhole()
+{
+    QByteArray rtf = "{\\rtf1\\fs200 x";
+    for (int line = 0; line < 5000; ++line)
+        rtf += "\\line x";
+    rtf += '}';
+    frmSave preview(Reading{capricornReading().details, rtf});
+    QCOMPARE(preview.RTB->document()->blockCount(), 1);
+    const QByteArray pdf = ReadingPdf::FromDocument(*preview.RTB->document());
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
+    const qsizetype pages = QString::fromLatin1(pdf).count(page);
+    QVERIFY2(pages > 800, qPrintable(QString::number(pages)));
 }
 
 void TestPreview::savesPdfLaidOutAsPrinted()
