@@ -261,7 +261,8 @@ void TestFocus::tabGoesAsSeen_data()
     QTest::addColumn<View>("view");
     QTest::addColumn<QStringList>("order"); // from the control that has the focus first
     QTest::newRow("input page") << View::InputPage
-                                << QStringList{"txtName",    "cboMonth",     "cboDate", "cboYear",
+                                << QStringList{"txtName",    "cboMonth",     "cboDate",
+                                               "cboYear",    "txtTime",      "cboPlace",
                                                "cmdProceed", "lblFullBrand", "Label61"};
     // The trait boxes above Back come before it.
     QTest::newRow("sign page") << View::SignPage

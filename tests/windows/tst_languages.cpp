@@ -293,7 +293,12 @@ QStringList layoutOf(const QWidget *window)
             widget->objectName() == u"focusFrame" ||   // placed by where the focus is
             widget->isWindow() || !widget->isVisibleTo(window))
             continue;
-        const QRect box = widget->geometry();
+        // The client area's place in a scrolling window is where it is scrolled to (the
+        // focused control in view), not where the layout puts it.
+        const QRect box = widget->objectName() == u"client" && widget->parentWidget() &&
+                                  widget->parentWidget()->objectName() == u"qt_scrollarea_viewport"
+                              ? QRect(QPoint(), widget->size())
+                              : widget->geometry();
         found << QStringLiteral("%1 %2,%3 %4x%5 %6pt")
                      .arg(widget->objectName())
                      .arg(box.x())
