@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -189,6 +190,13 @@ void frmMain::buildInputPage()
         tr("Hours and minutes on a 24-hour clock, such as 14:30; empty when not known"));
     //: Shown in the empty time field: the form of a time, and that it may stay empty.
     txtTime->setPlaceholderText(tr("hh:mm, if known"));
+    // The hint reads as clearly as any text (4.5:1): Qt's own placeholder colour is the text's
+    // at half strength, 3.9:1 on white.
+    QPalette hinted = txtTime->palette();
+    QColor hint = hinted.color(QPalette::Text);
+    hint.setAlpha(176);
+    hinted.setColor(QPalette::PlaceholderText, hint);
+    txtTime->setPalette(hinted);
     txtTime->setMaxLength(16);
     Place(txtTime, 2595, 3735, 2220, 330);
     lblTime->setBuddy(txtTime);

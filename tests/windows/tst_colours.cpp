@@ -128,6 +128,15 @@ QList<Finding> textsOf(QWidget *window)
             byText(qobject_cast<QAbstractButton *>(widget)) ||
             byText(qobject_cast<QLineEdit *>(widget)))
             continue;
+        // An empty line's hint is read as its text.
+        if (auto *line = qobject_cast<QLineEdit *>(widget);
+            line && line->text().isEmpty() && !line->placeholderText().isEmpty()) {
+            const QString hint = line->placeholderText();
+            add(
+                line, QStringLiteral(" hint"), line->rect(), [=] { line->setPlaceholderText({}); },
+                [=] { line->setPlaceholderText(hint); });
+            continue;
+        }
         // An editable list's text is its line's, measured as a line.
         if (auto *list = qobject_cast<QComboBox *>(widget);
             list && list->count() > 0 && !list->isEditable()) {
