@@ -7,6 +7,7 @@
 #include <QAbstractScrollArea>
 #include <QFile>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImageReader>
 #include <QLineEdit>
@@ -153,7 +154,21 @@ QSize Room(const QWidget *window)
         frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
                          outer.right() - inner.right(), outer.bottom() - inner.bottom());
     }
-    return screen->availableGeometry().marginsRemoved(frame).size();
+    return FreeArea(screen->availableGeometry(), screen->geometry(),
+                    QGuiApplication::platformName())
+        .marginsRemoved(frame)
+        .size();
+}
+
+QRect FreeArea(QRect available, QRect whole, QStringView platform)
+{
+    if (!platform.startsWith(u"wayland") || available != whole)
+        return available;
+    // Weston's and GNOME's top bars are 32 pixels, KDE's panel 44: the tallest of them with a
+    // little air. (A weston on a 683x384 screen at scale 2 put the preview below its panel,
+    // the bottom strip off the screen, with none kept.)
+    constexpr int kUntoldPanel = 48;
+    return available.adjusted(0, std::min(kUntoldPanel, available.height() / 4), 0, 0);
 }
 
 QSize ScrolledSize(const QWidget *window, QSize whole, QSize room)

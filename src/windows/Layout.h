@@ -54,6 +54,10 @@ void Rescale(QWidget *window, double from);
 void FitToScreen(QWidget *window, QSize client);
 // The largest window client that fits the screen the window shows on, its frame allowed for.
 QSize Room(const QWidget *window);
+// The part of a screen that windows may take. A display server that tells no work area
+// (Wayland's report the whole screen, the desktop's panels included) leaves room for a panel
+// along the top: panels stand outside the screen's free area only where the server says so.
+QRect FreeArea(QRect available, QRect whole, QStringView platform);
 // The size a scroll area shows `whole` in within `room`: a scroll bar needed one way takes its
 // room from the other, where the screen has it, so it brings no second scroll bar.
 QSize ScrolledSize(const QWidget *window, QSize whole, QSize room);

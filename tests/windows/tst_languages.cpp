@@ -54,6 +54,8 @@ private slots:
     void noTextIsClipped();
     void zoomLaysOutAgain_data();
     void zoomLaysOutAgain();
+    void untoldPanelIsLeftFree_data();
+    void untoldPanelIsLeftFree();
     void zoomIsKept_data();
     void zoomIsKept();
     void zoomIsReadAtStart_data();
@@ -395,6 +397,32 @@ void TestLanguages::noTextIsClipped()
 
 // Zoomed while it shows a reading, the main window stands as one made at that zoom, and scrolls
 // only where the screen is too small for it.
+void TestLanguages::untoldPanelIsLeftFree_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("free");
+    const QRect small(0, 0, 683, 384); // 1366x768 at scale 2
+    QTest::newRow("Wayland, nothing told: a panel's room kept")
+        << "wayland" << small << QRect(0, 48, 683, 336);
+    QTest::newRow("Wayland with a work area told")
+        << "wayland" << QRect(0, 32, 683, 352) << QRect(0, 32, 683, 352);
+    QTest::newRow("X11 tells its work area") << "xcb" << small << small;
+    QTest::newRow("a tiny screen keeps three quarters")
+        << "wayland" << QRect(0, 0, 320, 100) << QRect(0, 25, 320, 75);
+}
+
+// A display server that tells no work area still has a panel: windows are made to fit below
+// it (weston put the preview's bottom strip off a 683x384 screen).
+void TestLanguages::untoldPanelIsLeftFree()
+{
+    QFETCH(QString, platform);
+    QFETCH(QRect, available);
+    QFETCH(QRect, free);
+    const QRect whole = available.top() > 0 ? QRect(0, 0, 683, 384) : available;
+    QCOMPARE(Layout::FreeArea(available, whole, platform), free);
+}
+
 void TestLanguages::zoomLaysOutAgain_data()
 {
     QTest::addColumn<int>("from");
