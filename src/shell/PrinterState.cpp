@@ -16,7 +16,6 @@
 namespace PrinterState {
 
 namespace {
-constexpr std::chrono::milliseconds kAnswerTime{2000};
 // The state message CUPS gives a queue paused without a reason.
 constexpr char kPausedMessage[] = "Paused";
 
