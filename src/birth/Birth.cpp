@@ -193,9 +193,6 @@ std::optional<Refusal> ChooseSunSign(modZelvane::BirthDetails &details)
     return std::nullopt;
 }
 
-} // namespace Birth
-
-namespace Birth {
 std::optional<Refusal> Complete(modZelvane::BirthDetails &details, const QString &timeText,
                                 const QString &zoneName)
 {
@@ -210,4 +207,5 @@ std::optional<Refusal> Complete(modZelvane::BirthDetails &details, const QString
     }
     return ChooseSunSign(details);
 }
+
 } // namespace Birth

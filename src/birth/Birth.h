@@ -64,13 +64,11 @@ void TakeSunSign(modZelvane::BirthDetails &details, const Moment &moment);
 // details keep their other fields.
 std::optional<Refusal> ChooseSunSign(modZelvane::BirthDetails &details);
 
-} // namespace Birth
-
-namespace Birth {
 // Completes a reading's details accepted from the input page or the command line with the
 // time (as typed; empty when not known) and the zone's name (empty for the computer's), then
 // its sign and remedy; or says why not. With a time and the computer's zone, the details keep
 // the computer's zone by name, so the reading means the same moment on any computer.
 std::optional<Refusal> Complete(modZelvane::BirthDetails &details, const QString &timeText,
                                 const QString &zoneName);
+
 } // namespace Birth

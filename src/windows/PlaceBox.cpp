@@ -42,8 +42,7 @@ void PlaceBox::listPlaces()
     const BirthZone::Computer computer = BirthZone::ComputerZone();
     setItemText(0,
                 computerEntry() + QStringLiteral(" (") + QString::fromLatin1(computer.name) + u')');
-    QStringList entries;
-    QStringList names = BirthZone::PlaceNames();
+    const QStringList names = BirthZone::PlaceNames();
     std::vector<std::pair<QString, QString>> places;
     places.reserve(static_cast<std::size_t>(names.size()));
     for (const QString &name : names)
@@ -74,22 +73,20 @@ void PlaceBox::showPopup()
     QComboBox::showPopup();
 }
 
-std::optional<QString> PlaceBox::zoneName() const
+std::optional<QString> PlaceBox::zoneName()
 {
     const QString text = currentText().trimmed();
-    if (text.isEmpty())
+    if (text.isEmpty() || text.compare(itemText(0), Qt::CaseInsensitive) == 0 ||
+        text.compare(computerEntry(), Qt::CaseInsensitive) == 0)
         return QString();
-    for (int i = 0; i < count(); ++i) {
-        if (itemText(i).compare(text, Qt::CaseInsensitive) == 0)
-            return itemData(i).toString();
-    }
-    if (text.compare(computerEntry(), Qt::CaseInsensitive) == 0)
-        return QString();
-    // A database name, or the place alone when exactly one zone has it.
-    const QStringList names = BirthZone::PlaceNames();
+    // The listed places answer: an entry, a database name, or the place alone when exactly
+    // one zone has it.
+    listPlaces();
     std::optional<QString> found;
-    for (const QString &name : names) {
-        if (name.compare(text, Qt::CaseInsensitive) == 0)
+    for (int i = 1; i < count(); ++i) {
+        const QString name = itemData(i).toString();
+        if (itemText(i).compare(text, Qt::CaseInsensitive) == 0 ||
+            name.compare(text, Qt::CaseInsensitive) == 0)
             return name;
         if (BirthZone::PlaceOf(name.toLatin1()).compare(text, Qt::CaseInsensitive) == 0) {
             if (found)

@@ -15,8 +15,8 @@ public:
 
     // The database's name of the zone chosen or typed (a place's entry, its name, or the city
     // alone when one zone has it, in any case); empty for the computer's zone; nothing when
-    // the text names no zone the database has.
-    std::optional<QString> zoneName() const;
+    // the text names no zone the database has. Lists the places first when they are not yet.
+    std::optional<QString> zoneName();
     // Shows a zone by its database name; empty for the computer's.
     void setZoneName(const QString &name);
 
