@@ -1,11 +1,11 @@
 #include "shell/PrinterState.h"
 
+#include "shell/CupsLibrary.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
-
-#include <cups/cups.h>
 
 #include <algorithm>
 #include <chrono>
@@ -50,57 +50,69 @@ Answer askAside(Ask ask, std::chrono::milliseconds wait, Answer late)
 }
 
 // The print server's default printer asked on a connection of the probe's own, which gives up
-// once `wait` has passed. Nothing listening, or a name that leads nowhere, is a service down.
+// once `wait` has passed. Nothing listening, or a name that leads nowhere, is a service down; so
+// is a computer without the print system's library.
 Desktop::PrintService probe(std::chrono::milliseconds wait)
 {
+    const CupsLibrary::Calls *cups = CupsLibrary::Load();
+    if (!cups)
+        return Desktop::PrintService::Down;
     const int milliseconds = static_cast<int>(wait.count());
-    const std::unique_ptr<http_t, decltype(&httpClose)> http(
-        httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, milliseconds,
-                     nullptr),
-        &httpClose);
+    const auto close = [cups](http_t *http) { cups->close(http); };
+    const std::unique_ptr<http_t, decltype(close)> http(
+        cups->connect(cups->server(), cups->port(), nullptr, AF_UNSPEC, cups->encryption(), 1,
+                      milliseconds, nullptr),
+        close);
     if (!http)
         return Desktop::PrintService::Down;
     // CUPS asks this whether to wait longer for an answer: no.
-    httpSetTimeout(
+    cups->setTimeout(
         http.get(), std::max(1.0, milliseconds / 1000.0), [](http_t *, void *) { return 0; },
         nullptr);
-    const std::unique_ptr<ipp_t, decltype(&ippDelete)> response(
-        cupsDoRequest(http.get(), ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/"), &ippDelete);
+    const auto release = [cups](ipp_t *message) { cups->deleteMessage(message); };
+    const std::unique_ptr<ipp_t, decltype(release)> response(
+        cups->doRequest(http.get(), cups->newRequest(IPP_OP_CUPS_GET_DEFAULT), "/"), release);
     return response ? Desktop::PrintService::Answering : Desktop::PrintService::Silent;
 }
 
 // The state message, which cupsGetNamedDest does not ask for: what `cupsreject -r` and
 // `cupsdisable -r` were given, or what the driver said. Empty when the queue does not say.
-QString stateMessage(const char *printerUri)
+QString stateMessage(const CupsLibrary::Calls &cups, const char *printerUri)
 {
-    ipp_t *request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                 "printer-state-message");
-    const std::unique_ptr<ipp_t, decltype(&ippDelete)> response(
-        cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"), &ippDelete);
+    ipp_t *request = cups.newRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    cups.addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri);
+    cups.addString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                   "printer-state-message");
+    const auto release = [&cups](ipp_t *message) { cups.deleteMessage(message); };
+    const std::unique_ptr<ipp_t, decltype(release)> response(
+        cups.doRequest(CUPS_HTTP_DEFAULT, request, "/"), release);
     if (!response)
         return {};
     ipp_attribute_t *message =
-        ippFindAttribute(response.get(), "printer-state-message", IPP_TAG_TEXT);
-    return message ? QString::fromUtf8(ippGetString(message, 0, nullptr)).trimmed() : QString();
+        cups.findAttribute(response.get(), "printer-state-message", IPP_TAG_TEXT);
+    return message ? QString::fromUtf8(cups.getString(message, 0, nullptr)).trimmed() : QString();
 }
 Desktop::PrinterQueue ask(const QString &printer)
 {
     Desktop::PrinterQueue queue;
     queue.name = printer.section(u'/', 0, 0);
+    const CupsLibrary::Calls *cups = CupsLibrary::Load();
+    if (!cups) {
+        queue.service = Desktop::PrintService::Down;
+        return queue;
+    }
     const QByteArray name = queue.name.toUtf8();
-    const std::unique_ptr<cups_dest_t, void (*)(cups_dest_t *)> dest(
-        cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr),
-        [](cups_dest_t *found) { cupsFreeDests(1, found); });
+    const auto release = [cups](cups_dest_t *found) { cups->freeDests(1, found); };
+    const std::unique_ptr<cups_dest_t, decltype(release)> dest(
+        cups->getNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr), release);
     if (!dest) {
         // Not there, or no print service to ask at all.
-        if (cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
+        if (cups->lastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
             queue.service = Desktop::PrintService::Down;
         return queue;
     }
     const auto option = [&](const char *key) {
-        return QString::fromUtf8(cupsGetOption(key, dest->num_options, dest->options));
+        return QString::fromUtf8(cups->getOption(key, dest->num_options, dest->options));
     };
     queue.found = true;
     // IPP's printer states: 3 idle, 4 processing, 5 stopped.
@@ -108,8 +120,9 @@ Desktop::PrinterQueue ask(const QString &printer)
     queue.acceptingJobs = option("printer-is-accepting-jobs") != QLatin1String("false");
     queue.reasons = option("printer-state-reasons").split(u',', Qt::SkipEmptyParts);
     queue.reasons.removeAll(QStringLiteral("none"));
-    if (const char *uri = cupsGetOption("printer-uri-supported", dest->num_options, dest->options))
-        queue.message = stateMessage(uri);
+    if (const char *uri =
+            cups->getOption("printer-uri-supported", dest->num_options, dest->options))
+        queue.message = stateMessage(*cups, uri);
     return queue;
 }
 } // namespace
