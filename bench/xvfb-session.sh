@@ -1,7 +1,7 @@
 # Sourced by the benchmark scripts: sets up and builds the project (into $build), then starts
 # a private Xvfb for the rest of the script (DISPLAY set; the server ends with the script).
 "$root/scripts/setup-deps"
-"$root/scripts/build" >/dev/null
+"$root/scripts/build" -DZELVANE_BUILD_BENCH=ON >/dev/null
 build=${BUILD_DIR:-$root/build}
 
 display=:$((90 + RANDOM % 9))

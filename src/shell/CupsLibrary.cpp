@@ -19,22 +19,22 @@ const Calls *open()
     if (!library)
         return nullptr;
     static Calls calls;
-    const bool all =
-        find(library, "cupsServer", calls.server) && find(library, "ippPort", calls.port) &&
-        find(library, "cupsEncryption", calls.encryption) &&
-        find(library, "httpConnect2", calls.connect) &&
-        find(library, "httpSetTimeout", calls.setTimeout) &&
-        find(library, "httpClose", calls.close) &&
-        find(library, "cupsDoRequest", calls.doRequest) &&
-        find(library, "cupsLastError", calls.lastError) &&
-        find(library, "ippNewRequest", calls.newRequest) &&
-        find(library, "ippAddString", calls.addString) &&
-        find(library, "ippFindAttribute", calls.findAttribute) &&
-        find(library, "ippGetString", calls.getString) &&
-        find(library, "ippDelete", calls.deleteMessage) &&
-        find(library, "cupsGetNamedDest", calls.getNamedDest) &&
-        find(library, "cupsGetOption", calls.getOption) &&
-        find(library, "cupsFreeDests", calls.freeDests);
+    const bool all = find(library, "cupsServer", calls.server) &&
+                     find(library, "ippPort", calls.port) &&
+                     find(library, "cupsEncryption", calls.encryption) &&
+                     find(library, "httpConnect2", calls.connect) &&
+                     find(library, "httpSetTimeout", calls.setTimeout) &&
+                     find(library, "httpClose", calls.close) &&
+                     find(library, "cupsDoRequest", calls.doRequest) &&
+                     find(library, "cupsLastError", calls.lastError) &&
+                     find(library, "ippNewRequest", calls.newRequest) &&
+                     find(library, "ippAddString", calls.addString) &&
+                     find(library, "ippFindAttribute", calls.findAttribute) &&
+                     find(library, "ippGetString", calls.getString) &&
+                     find(library, "ippDelete", calls.deleteMessage) &&
+                     find(library, "cupsGetNamedDest", calls.getNamedDest) &&
+                     find(library, "cupsGetOption", calls.getOption) &&
+                     find(library, "cupsFreeDests", calls.freeDests);
     return all ? &calls : nullptr;
 }
 } // namespace
