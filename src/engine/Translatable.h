@@ -4,7 +4,7 @@
 // The compiler sees the English text, which stays the engine's data and the lookup key;
 // lupdate reads ZELVANE_TR_NOOP as QT_TRANSLATE_NOOP (see src/CMakeLists.txt) and lists the
 // text under its context. Callers translate with the same context (EngineText::Translate in
-// src/export).
+// src/language).
 #define ZELVANE_TR_NOOP(context, text) text
 
 namespace modZelvane {
