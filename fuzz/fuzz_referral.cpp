@@ -2,8 +2,8 @@
 // query item, the product address rides along unchanged, and scheme, host and path stay the
 // referral page's.
 #include "Check.h"
-#include "shell/modHelp.h"
-#include "shell/modTellAFriend.h"
+#include "help/modHelp.h"
+#include "promotion/modTellAFriend.h"
 
 #include <QUrl>
 #include <QUrlQuery>

@@ -1,9 +1,9 @@
 // A desktop that records every effect the program sends out and answers from a script.
 #pragma once
 
-#include "shell/Desktop.h"
-#include "shell/ReadOnlyFile.h"
-#include "shell/ReplaceQuestion.h"
+#include "desktop/Desktop.h"
+#include "desktop/ReadOnlyFile.h"
+#include "desktop/ReplaceQuestion.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -4,7 +4,7 @@
 // Each reading the main window comes to show is printed as "reading NAME|SIGN". The main
 // window is kept minimised, and "front" is printed whenever it is brought back.
 #include "app/CommandLine.h"
-#include "shell/Desktop.h"
+#include "desktop/Desktop.h"
 #include "windows/frmStartup.h"
 
 #include <QApplication>

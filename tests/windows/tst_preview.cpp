@@ -14,7 +14,7 @@
 #include "format/RtfWriter.h"
 #include "format/Scrambler.h"
 #include "platform/WholeFile.h"
-#include "shell/PrinterState.h"
+#include "printing/PrinterState.h"
 #include "windows/LinkLabel.h"
 #include "windows/LongWordWrap.h"
 #include "windows/PreviewLinks.h"
@@ -585,12 +585,12 @@ void TestPreview::printJobThatCannotStartSaysSo()
 // each message names the printer and, when the queue gives one, its reason.
 void TestPreview::printerStateIsSaid_data()
 {
-    QTest::addColumn<Desktop::PrinterQueue>("queue");
+    QTest::addColumn<PrinterQueue>("queue");
     QTest::addColumn<QString>("text"); // empty: nothing is said
     QTest::addColumn<Desktop::Icon>("icon");
     const QString office = QStringLiteral("Office");
     const QString paused = QStringLiteral("paused");
-    using Queue = Desktop::PrinterQueue;
+    using Queue = PrinterQueue;
     QTest::newRow("ready") << Queue{.name = office, .found = true} << QString()
                            << Desktop::Icon::Information;
     QTest::newRow("ready, toner low")
@@ -660,12 +660,12 @@ void TestPreview::printerStateIsSaid_data()
                                << Desktop::Icon::Warning;
     // Not a printer missing: the print service itself.
     QTest::newRow("service silent when asked")
-        << Queue{.name = office, .service = Desktop::PrintService::Silent}
+        << Queue{.name = office, .service = PrintService::Silent}
         << QStringLiteral("The reading was handed to the printer \"Office\", but the print "
                           "service did not answer when asked whether it prints.")
         << Desktop::Icon::Warning;
     QTest::newRow("service stopped")
-        << Queue{.name = office, .service = Desktop::PrintService::Down}
+        << Queue{.name = office, .service = PrintService::Down}
         << QStringLiteral("The print service stopped after the reading was handed to the "
                           "printer \"Office\", so it may not have been printed.")
         << Desktop::Icon::Warning;
@@ -756,7 +756,7 @@ void TestPreview::printAsksThePrintServiceFirst()
 
 void TestPreview::printerStateIsSaid()
 {
-    QFETCH(Desktop::PrinterQueue, queue);
+    QFETCH(PrinterQueue, queue);
     QFETCH(QString, text);
     QFETCH(Desktop::Icon, icon);
     m_reading = capricornReading();

@@ -1,4 +1,4 @@
-#include "shell/SettingsText.h"
+#include "settings/SettingsText.h"
 
 #include "platform/NativePath.h"
 

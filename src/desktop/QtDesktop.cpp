@@ -1,8 +1,8 @@
-#include "shell/QtDesktop.h"
+#include "desktop/QtDesktop.h"
 
-#include "shell/PrinterState.h"
-#include "shell/ReadOnlyFile.h"
-#include "shell/ReplaceQuestion.h"
+#include "desktop/ReadOnlyFile.h"
+#include "desktop/ReplaceQuestion.h"
+#include "printing/PrinterState.h"
 
 #include <QChildEvent>
 #include <QClipboard>
@@ -225,7 +225,7 @@ std::optional<QString> QtDesktop::askOpenPath(QWidget *parent, const OpenDialog 
     return dialog.selectedFiles().constFirst();
 }
 
-Desktop::PrintService QtDesktop::printService()
+PrintService QtDesktop::printService()
 {
     return PrinterState::Probe();
 }
@@ -254,7 +254,7 @@ bool QtDesktop::askPrint(QWidget *parent, QPrinter &printer, const QString &pdfP
     return dialog.exec() == QDialog::Accepted;
 }
 
-std::optional<Desktop::PrinterQueue> QtDesktop::printerQueue(const QPrinter &printer)
+std::optional<PrinterQueue> QtDesktop::printerQueue(const QPrinter &printer)
 {
     if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName().isEmpty())
         return std::nullopt;

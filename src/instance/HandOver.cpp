@@ -1,4 +1,4 @@
-#include "shell/HandOver.h"
+#include "instance/HandOver.h"
 
 #include "platform/NativePath.h"
 

@@ -1,6 +1,6 @@
-#include "shell/Desktop.h"
+#include "desktop/Desktop.h"
 
-#include "shell/QtDesktop.h"
+#include "desktop/QtDesktop.h"
 
 namespace {
 std::unique_ptr<Desktop> &installed()

@@ -4,7 +4,7 @@
 // user like a print that had gone through.
 #pragma once
 
-#include "shell/Desktop.h"
+#include "printing/PrintQueue.h"
 
 #include <optional>
 
@@ -19,22 +19,25 @@ inline constexpr std::chrono::milliseconds kAnswerTime{2000};
 // Whether the print server the program would print through (CUPS_SERVER, the client
 // configuration, else the local one) answers a question about its default printer. Asked on a
 // thread of its own; the calling thread handles its events while it waits, `wait` at most.
-Desktop::PrintService Probe(std::chrono::milliseconds wait = kAnswerTime);
+PrintService Probe(std::chrono::milliseconds wait = kAnswerTime);
 
 // Asks CUPS about the queue a printer is named after (Qt names an instance "queue/instance";
 // the state is the queue's), the same way.
-Desktop::PrinterQueue Query(const QString &printer, std::chrono::milliseconds wait = kAnswerTime);
+PrinterQueue Query(const QString &printer, std::chrono::milliseconds wait = kAnswerTime);
+
+// How a notice is shown: as information, a warning or an error.
+enum class Weight { Information, Warning, Error };
 
 struct Notice {
     QString text;
-    Desktop::Icon icon;
+    Weight weight;
 };
 
 // What the user is told of the queue that got the reading; nothing when it prints.
-std::optional<Notice> NoticeFor(const Desktop::PrinterQueue &queue);
+std::optional<Notice> NoticeFor(const PrinterQueue &queue);
 
 // What the user is told instead of the print dialog when the print system does not answer,
 // offering the PDF file in its place (Yes saves one); nothing when it answers.
-std::optional<QString> UnansweredText(Desktop::PrintService service);
+std::optional<QString> UnansweredText(PrintService service);
 
 } // namespace PrinterState

@@ -1,7 +1,7 @@
-#include "shell/RecentReadings.h"
+#include "settings/RecentReadings.h"
 
 #include "platform/NativePath.h"
-#include "shell/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <QDir>
 #include <QFileInfo>

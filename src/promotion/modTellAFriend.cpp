@@ -1,7 +1,7 @@
-#include "shell/modTellAFriend.h"
+#include "promotion/modTellAFriend.h"
 
-#include "shell/Desktop.h"
-#include "shell/modHelp.h"
+#include "desktop/Desktop.h"
+#include "help/modHelp.h"
 
 #include <QCoreApplication>
 #include <QUrl>

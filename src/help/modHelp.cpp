@@ -1,7 +1,7 @@
-#include "shell/modHelp.h"
+#include "help/modHelp.h"
 
-#include "shell/Desktop.h"
-#include "shell/LinkConfig.h"
+#include "desktop/Desktop.h"
+#include "help/LinkConfig.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -22,7 +22,7 @@
 // toStringList()).
 #pragma once
 
-#include "shell/SettingsFile.h"
+#include "settings/SettingsFile.h"
 
 #include <QList>
 #include <QObject>

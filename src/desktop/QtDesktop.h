@@ -1,7 +1,7 @@
 // The real desktop, through Qt.
 #pragma once
 
-#include "shell/Desktop.h"
+#include "desktop/Desktop.h"
 
 #include <random>
 

@@ -1,4 +1,4 @@
-#include "shell/ReadOnlyFile.h"
+#include "desktop/ReadOnlyFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "shell/SettingsFile.h"
+#include "settings/SettingsFile.h"
 
-#include "shell/SettingsText.h"
+#include "settings/SettingsText.h"
 
 #include <QFile>
 #include <QFileInfo>

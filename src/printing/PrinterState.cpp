@@ -1,4 +1,4 @@
-#include "shell/PrinterState.h"
+#include "printing/PrinterState.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -51,7 +51,7 @@ Answer askAside(Ask ask, std::chrono::milliseconds wait, Answer late)
 
 // The print server's default printer asked on a connection of the probe's own, which gives up
 // once `wait` has passed. Nothing listening, or a name that leads nowhere, is a service down.
-Desktop::PrintService probe(std::chrono::milliseconds wait)
+PrintService probe(std::chrono::milliseconds wait)
 {
     const int milliseconds = static_cast<int>(wait.count());
     const std::unique_ptr<http_t, decltype(&httpClose)> http(
@@ -59,14 +59,14 @@ Desktop::PrintService probe(std::chrono::milliseconds wait)
                      nullptr),
         &httpClose);
     if (!http)
-        return Desktop::PrintService::Down;
+        return PrintService::Down;
     // CUPS asks this whether to wait longer for an answer: no.
     httpSetTimeout(
         http.get(), std::max(1.0, milliseconds / 1000.0), [](http_t *, void *) { return 0; },
         nullptr);
     const std::unique_ptr<ipp_t, decltype(&ippDelete)> response(
         cupsDoRequest(http.get(), ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/"), &ippDelete);
-    return response ? Desktop::PrintService::Answering : Desktop::PrintService::Silent;
+    return response ? PrintService::Answering : PrintService::Silent;
 }
 
 // The state message, which cupsGetNamedDest does not ask for: what `cupsreject -r` and
@@ -85,9 +85,9 @@ QString stateMessage(const char *printerUri)
         ippFindAttribute(response.get(), "printer-state-message", IPP_TAG_TEXT);
     return message ? QString::fromUtf8(ippGetString(message, 0, nullptr)).trimmed() : QString();
 }
-Desktop::PrinterQueue ask(const QString &printer)
+PrinterQueue ask(const QString &printer)
 {
-    Desktop::PrinterQueue queue;
+    PrinterQueue queue;
     queue.name = printer.section(u'/', 0, 0);
     const QByteArray name = queue.name.toUtf8();
     const std::unique_ptr<cups_dest_t, void (*)(cups_dest_t *)> dest(
@@ -96,7 +96,7 @@ Desktop::PrinterQueue ask(const QString &printer)
     if (!dest) {
         // Not there, or no print service to ask at all.
         if (cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
-            queue.service = Desktop::PrintService::Down;
+            queue.service = PrintService::Down;
         return queue;
     }
     const auto option = [&](const char *key) {
@@ -114,29 +114,29 @@ Desktop::PrinterQueue ask(const QString &printer)
 }
 } // namespace
 
-Desktop::PrintService Probe(std::chrono::milliseconds wait)
+PrintService Probe(std::chrono::milliseconds wait)
 {
-    return askAside([wait] { return probe(wait); }, wait, Desktop::PrintService::Silent);
+    return askAside([wait] { return probe(wait); }, wait, PrintService::Silent);
 }
 
-Desktop::PrinterQueue Query(const QString &printer, std::chrono::milliseconds wait)
+PrinterQueue Query(const QString &printer, std::chrono::milliseconds wait)
 {
-    Desktop::PrinterQueue unanswered;
+    PrinterQueue unanswered;
     unanswered.name = printer.section(u'/', 0, 0);
-    unanswered.service = Desktop::PrintService::Silent;
+    unanswered.service = PrintService::Silent;
     return askAside([printer] { return ask(printer); }, wait, unanswered);
 }
 
-std::optional<QString> UnansweredText(Desktop::PrintService service)
+std::optional<QString> UnansweredText(PrintService service)
 {
     switch (service) {
-    case Desktop::PrintService::Answering:
+    case PrintService::Answering:
         return std::nullopt;
-    case Desktop::PrintService::Down:
+    case PrintService::Down:
         return QCoreApplication::translate(
             "PrinterState", "The print service is not running, so no printer can be found. Do "
                             "you want to save the reading as a PDF file instead?");
-    case Desktop::PrintService::Silent:
+    case PrintService::Silent:
         return QCoreApplication::translate(
             "PrinterState", "The print service is not answering, so the reading cannot be "
                             "printed now. Do you want to save it as a PDF file instead?");
@@ -144,29 +144,29 @@ std::optional<QString> UnansweredText(Desktop::PrintService service)
     return std::nullopt;
 }
 
-std::optional<Notice> NoticeFor(const Desktop::PrinterQueue &queue)
+std::optional<Notice> NoticeFor(const PrinterQueue &queue)
 {
-    if (queue.service == Desktop::PrintService::Silent)
+    if (queue.service == PrintService::Silent)
         return Notice{QCoreApplication::translate(
                           "PrinterState",
                           "The reading was handed to the printer \"%1\", but the print service "
                           "did not answer when asked whether it prints.")
                           .arg(queue.name),
-                      Desktop::Icon::Warning};
-    if (queue.service == Desktop::PrintService::Down)
+                      Weight::Warning};
+    if (queue.service == PrintService::Down)
         return Notice{QCoreApplication::translate(
                           "PrinterState",
                           "The print service stopped after the reading was handed to the "
                           "printer \"%1\", so it may not have been printed.")
                           .arg(queue.name),
-                      Desktop::Icon::Warning};
+                      Weight::Warning};
     if (!queue.found)
         return Notice{QCoreApplication::translate(
                           "PrinterState",
                           "The printer \"%1\" could not be found, so the reading may not have "
                           "been printed.")
                           .arg(queue.name),
-                      Desktop::Icon::Warning};
+                      Weight::Warning};
     // Why the queue is as it is: what it was told, else its reasons as CUPS names them.
     QStringList faults = queue.reasons;
     faults.removeAll(QStringLiteral("paused"));
@@ -183,7 +183,7 @@ std::optional<Notice> NoticeFor(const Desktop::PrinterQueue &queue)
                                 "The reading could not be printed on \"%1\": the printer does not "
                                 "accept print jobs (%2).")
                                 .arg(queue.name, reason),
-                      Desktop::Icon::Error};
+                      Weight::Error};
     if (!queue.stopped)
         return std::nullopt;
     // Stopped by a fault of the printer's, or paused by whoever looks after it: either way the
@@ -194,7 +194,7 @@ std::optional<Notice> NoticeFor(const Desktop::PrinterQueue &queue)
                           "The printer \"%1\" has stopped (%2). The reading waits there until "
                           "the printer is started again.")
                           .arg(queue.name, reason),
-                      Desktop::Icon::Warning};
+                      Weight::Warning};
     // Paused with a reason given (`cupsdisable -r`): the reason is told. Without one CUPS says
     // only "Paused", which the notice says already.
     if (!queue.message.isEmpty() &&
@@ -204,13 +204,13 @@ std::optional<Notice> NoticeFor(const Desktop::PrinterQueue &queue)
                           "The printer \"%1\" is paused (%2). The reading waits there until the "
                           "printer is resumed.")
                           .arg(queue.name, queue.message),
-                      Desktop::Icon::Information};
+                      Weight::Information};
     return Notice{QCoreApplication::translate(
                       "PrinterState",
                       "The printer \"%1\" is paused. The reading waits there until the printer "
                       "is resumed.")
                       .arg(queue.name),
-                  Desktop::Icon::Information};
+                  Weight::Information};
 }
 
 } // namespace PrinterState

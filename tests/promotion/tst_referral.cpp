@@ -1,5 +1,5 @@
 #include "FakeDesktop.h"
-#include "shell/modTellAFriend.h"
+#include "promotion/modTellAFriend.h"
 
 #include <QApplication>
 #include <QTest>

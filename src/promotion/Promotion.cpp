@@ -1,6 +1,6 @@
-#include "shell/Promotion.h"
+#include "promotion/Promotion.h"
 
-#include "shell/modHelp.h"
+#include "help/modHelp.h"
 
 #include <QCoreApplication>
 

@@ -1,9 +1,9 @@
-#include "shell/UpdateReminder.h"
+#include "promotion/UpdateReminder.h"
 
+#include "desktop/Desktop.h"
 #include "format/Scrambler.h"
-#include "shell/Desktop.h"
-#include "shell/SettingsStore.h"
-#include "shell/modHelp.h"
+#include "help/modHelp.h"
+#include "settings/SettingsStore.h"
 
 #include <QCoreApplication>
 

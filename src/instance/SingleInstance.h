@@ -4,7 +4,7 @@
 // Beside the lock, a local socket lets a second copy hand its reading file to the running one.
 #pragma once
 
-#include "shell/HandOver.h"
+#include "instance/HandOver.h"
 
 #include <QLockFile>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "shell/ReplaceQuestion.h"
+#include "desktop/ReplaceQuestion.h"
 
 #include "platform/NativePath.h"
 #include "platform/SaveTarget.h"
