@@ -8,13 +8,6 @@
 
 namespace modTellAFriend {
 
-QString strReferrerName;
-QString strReferrerEmail;
-QString strReferralMessage;
-QString strFriendName;
-QString strFriendEmail;
-QString strReferralURL;
-
 namespace {
 // The user-visible texts, translated under the context "modTellAFriend".
 struct Texts {
@@ -84,20 +77,19 @@ QString TextOnFocusOut(Field field, const QString &text)
     return TrimSpaces(text).isEmpty() ? Placeholder(field) : text;
 }
 
-void SubmitForm(QWidget *parent, const QString &name, const QString &email, const QString &message,
-                const QString &friendName, const QString &friendEmail)
+Submission SubmitForm(QWidget *parent, const QString &name, const QString &email,
+                      const QString &message, const QString &friendName, const QString &friendEmail)
 {
-    strReferrerName = TrimSpaces(name);
-    strReferrerEmail = TrimSpaces(email);
-    strReferralMessage = TrimSpaces(message);
-    strFriendName = TrimSpaces(friendName);
-    strFriendEmail = TrimSpaces(friendEmail);
+    Submission submission{{TrimSpaces(name), TrimSpaces(email), TrimSpaces(message),
+                           TrimSpaces(friendName), TrimSpaces(friendEmail)},
+                          {}};
     const QString complaint = CheckEmailAddresses(email, friendEmail);
     if (!complaint.isEmpty()) {
         complain(parent, complaint);
-        return;
+        return submission;
     }
-    SubmitReferral(parent);
+    submission.address = SubmitReferral(submission.referral, parent);
+    return submission;
 }
 
 QString CheckEmailAddresses(const QString &email, const QString &friendEmail)
@@ -113,45 +105,41 @@ QString CheckEmailAddresses(const QString &email, const QString &friendEmail)
     return QString();
 }
 
-QString CheckReferralDetails()
+QString CheckReferralDetails(const Referral &referral)
 {
-    if (isMissing(Field::ReferrerName, strReferrerName))
+    if (isMissing(Field::ReferrerName, referral.referrerName))
         return Texts::tr("Please Enter Your Name");
-    if (isMissing(Field::ReferrerEmail, strReferrerEmail))
+    if (isMissing(Field::ReferrerEmail, referral.referrerEmail))
         return Texts::tr("Please Enter Your Email");
-    if (isMissing(Field::ReferralMessage, strReferralMessage))
+    if (isMissing(Field::ReferralMessage, referral.message))
         return Texts::tr("Please Enter Your Message");
-    if (isMissing(Field::FriendName, strFriendName))
+    if (isMissing(Field::FriendName, referral.friendName))
         return Texts::tr("Please Enter Your Friend's Name");
-    if (isMissing(Field::FriendEmail, strFriendEmail))
+    if (isMissing(Field::FriendEmail, referral.friendEmail))
         return Texts::tr("Please Enter Your Friend's Email");
     return QString();
 }
 
-QString ComposeReferralURL()
+QString ComposeReferralURL(const Referral &referral)
 {
     return modHelp::WwwHomeSiteAddress() + QStringLiteral("/qvzt-refer-a-friend.php") +
-           QStringLiteral("?") + QStringLiteral("taf1=") + encoded(strReferrerName) +
-           QStringLiteral("&taf2=") + encoded(strReferrerEmail) + QStringLiteral("&taf3=") +
-           encoded(strReferralMessage) + QStringLiteral("&taf4=") + encoded(strFriendName) +
-           QStringLiteral("&taf5=") + encoded(strFriendEmail) + QStringLiteral("&taf6=") +
+           QStringLiteral("?") + QStringLiteral("taf1=") + encoded(referral.referrerName) +
+           QStringLiteral("&taf2=") + encoded(referral.referrerEmail) + QStringLiteral("&taf3=") +
+           encoded(referral.message) + QStringLiteral("&taf4=") + encoded(referral.friendName) +
+           QStringLiteral("&taf5=") + encoded(referral.friendEmail) + QStringLiteral("&taf6=") +
            encoded(modHelp::ProductSiteAddress() + QStringLiteral("/"));
 }
 
-void SubmitReferral(QWidget *parent)
+QString SubmitReferral(const Referral &referral, QWidget *parent)
 {
-    const QString complaint = CheckReferralDetails();
+    const QString complaint = CheckReferralDetails(referral);
     if (!complaint.isEmpty()) {
         complain(parent, complaint);
-        return;
+        return QString();
     }
-    strReferralURL = ComposeReferralURL();
-    OpenReferralPage();
-}
-
-void OpenReferralPage()
-{
-    Desktop::current().openAddress(strReferralURL);
+    const QString address = ComposeReferralURL(referral);
+    Desktop::current().openAddress(address);
+    return address;
 }
 
 } // namespace modTellAFriend

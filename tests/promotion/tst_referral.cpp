@@ -16,10 +16,10 @@ struct Form {
     QString friendEmail = QStringLiteral("bob@example.net");
 };
 
-void submit(const Form &form)
+modTellAFriend::Submission submit(const Form &form)
 {
-    modTellAFriend::SubmitForm(nullptr, form.name, form.email, form.message, form.friendName,
-                               form.friendEmail);
+    return modTellAFriend::SubmitForm(nullptr, form.name, form.email, form.message, form.friendName,
+                                      form.friendEmail);
 }
 
 QString decodedValue(const QUrlQuery &query, const QString &key)
@@ -51,10 +51,6 @@ private:
 void TestReferral::init()
 {
     m_desktop = &InstallFakeDesktop();
-    for (QString *value : {&modTellAFriend::strReferrerName, &modTellAFriend::strReferrerEmail,
-                           &modTellAFriend::strReferralMessage, &modTellAFriend::strFriendName,
-                           &modTellAFriend::strFriendEmail, &modTellAFriend::strReferralURL})
-        value->clear();
 }
 
 void TestReferral::submission_data()
@@ -137,10 +133,10 @@ void TestReferral::submission()
 {
     QFETCH(Form, form);
     QFETCH(QString, message);
-    submit(form);
+    const modTellAFriend::Submission submission = submit(form);
     if (message.isEmpty()) {
         QVERIFY(m_desktop->messages.isEmpty());
-        QCOMPARE(m_desktop->openedAddresses, QStringList{modTellAFriend::strReferralURL});
+        QCOMPARE(m_desktop->openedAddresses, QStringList{submission.address});
         return;
     }
     VERIFY_SHOWN_ONLY(*m_desktop, {.text = message,
@@ -148,7 +144,7 @@ void TestReferral::submission()
                                    .buttons = Desktop::Buttons::Ok,
                                    .title = QStringLiteral("QV Zelvane")});
     QVERIFY(m_desktop->openedAddresses.isEmpty());
-    QVERIFY(modTellAFriend::strReferralURL.isEmpty());
+    QVERIFY(submission.address.isEmpty());
 }
 
 void TestReferral::valuesAreKeptTrimmedWhenACheckFails()
@@ -159,13 +155,12 @@ void TestReferral::valuesAreKeptTrimmedWhenACheckFails()
     form.message = QStringLiteral(" Hi\r\n ");
     form.friendName = QStringLiteral("Bob  ");
     form.friendEmail = QStringLiteral("same@example.org  ");
-    submit(form);
+    const modTellAFriend::Submission submission = submit(form);
     QCOMPARE(m_desktop->messages.size(), 1);
-    QCOMPARE(modTellAFriend::strReferrerName, QStringLiteral("Ann\t"));
-    QCOMPARE(modTellAFriend::strReferrerEmail, QStringLiteral("same@example.org"));
-    QCOMPARE(modTellAFriend::strReferralMessage, QStringLiteral("Hi\r\n"));
-    QCOMPARE(modTellAFriend::strFriendName, QStringLiteral("Bob"));
-    QCOMPARE(modTellAFriend::strFriendEmail, QStringLiteral("same@example.org"));
+    QCOMPARE(submission.referral,
+             (modTellAFriend::Referral{QStringLiteral("Ann\t"), QStringLiteral("same@example.org"),
+                                       QStringLiteral("Hi\r\n"), QStringLiteral("Bob"),
+                                       QStringLiteral("same@example.org")}));
 }
 
 void TestReferral::addressCarriesEveryValueUnchanged_data()
@@ -218,11 +213,11 @@ void TestReferral::untouchedMessageKeepsItsLineBreak()
     Form form;
     form.message = modTellAFriend::InitialText(modTellAFriend::Field::ReferralMessage);
     QCOMPARE(form.message, QStringLiteral("Your Message\r\n"));
-    submit(form);
+    const modTellAFriend::Submission submission = submit(form);
     QCOMPARE(m_desktop->openedAddresses.size(), 1);
     const QUrlQuery query{QUrl(m_desktop->openedAddresses.constFirst())};
     QCOMPARE(decodedValue(query, "taf3"), QStringLiteral("Your Message\r\n"));
-    QCOMPARE(modTellAFriend::strReferralURL, m_desktop->openedAddresses.constFirst());
+    QCOMPARE(submission.address, m_desktop->openedAddresses.constFirst());
     // A second submission opens the page again.
     submit(form);
     QCOMPARE(m_desktop->openedAddresses.size(), 2);
