@@ -1,6 +1,7 @@
 #include "desktop/Desktop.h"
 
 #include "desktop/QtDesktop.h"
+#include "desktop/SaveRules.h"
 
 namespace {
 std::unique_ptr<Desktop> &installed()
@@ -16,6 +17,13 @@ Desktop &Desktop::current()
     if (!instance)
         instance = std::make_unique<QtDesktop>();
     return *instance;
+}
+
+std::optional<Desktop::SaveChoice> Desktop::askSavePath(QWidget *parent, const SaveDialog &dialog)
+{
+    return showSaveDialog(parent, dialog, [this, &dialog](QWidget *shownOver, const QString &path) {
+        return SaveRules::Takes(*this, shownOver, dialog, path);
+    });
 }
 
 void Desktop::install(std::unique_ptr<Desktop> replacement)

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -21,9 +22,9 @@ inline const QString kApplicationTitle = QStringLiteral("QV Zelvane");
 class Desktop {
 public:
     enum class Icon { Error, Information, Warning };
-    // With Yes and No, Yes is the default; with Save, Discard and Cancel, Save is the default
-    // and Escape answers Cancel.
-    enum class Buttons { Ok, YesNo, SaveDiscardCancel };
+    // With YesNo, Yes is the default; with YesNoDefaultNo, No is (a question whose Yes loses
+    // something); with Save, Discard and Cancel, Save is the default and Escape answers Cancel.
+    enum class Buttons { Ok, YesNo, YesNoDefaultNo, SaveDiscardCancel };
     enum class Answer { Ok, Yes, No, Save, Discard, Cancel };
 
     struct FileType {
@@ -35,12 +36,9 @@ public:
         QString title;
         QList<FileType> types; // offered in this order
         int chosenType = 0;    // the type chosen when the dialog opens
-        // Before an existing file is replaced, the dialog asks (ReplaceQuestion::For), naming
-        // the file that changes: through a link, the file it leads to. No keeps it open.
+        // The rules a name must pass (SaveRules::Takes): before an existing file is replaced,
+        // the person is asked, and a read-only file is refused by name.
         bool confirmOverwrite = true;
-        // A read-only file (ReadOnlyFile::IsReadOnly) is never chosen: the dialog names it in an
-        // error message (ReadOnlyFile::Refusal) and stays open, with the type chosen, for another
-        // name.
         bool refuseReadOnly = false;
         // The file the dialog proposes (folder and name), or empty for none.
         QString suggestedPath;
@@ -67,10 +65,18 @@ public:
     virtual Answer showMessage(QWidget *parent, const QString &text, Icon icon,
                                Buttons buttons = Buttons::Ok,
                                const QString &title = kApplicationTitle) = 0;
-    // The chosen path and file type, or nothing when the user cancels. A name typed with the
-    // suffix of another offered type gets that type. Asked to refuse them, it never hands out
-    // a read-only file: that refusal is made here alone, for every caller.
-    virtual std::optional<SaveChoice> askSavePath(QWidget *parent, const SaveDialog &dialog) = 0;
+    // The save dialog with its rules (SaveRules::Takes): the chosen path and file type, or
+    // nothing when the user cancels. A name typed with the suffix of another offered type gets
+    // that type. Every caller asks through this, so no name escapes the rules.
+    std::optional<SaveChoice> askSavePath(QWidget *parent, const SaveDialog &dialog);
+    // Whether the dialog takes a name the person chose: asked at each Save, with the window to
+    // show any message over (the dialog itself while it is open).
+    using TakesName = std::function<bool(QWidget *shownOver, const QString &path)>;
+    // The save dialog alone: shows it and returns what the person chose. A name that `takes`
+    // declines is not chosen: the dialog stays open, or is shown again with the type chosen,
+    // for another name.
+    virtual std::optional<SaveChoice> showSaveDialog(QWidget *parent, const SaveDialog &dialog,
+                                                     const TakesName &takes) = 0;
     // The chosen existing file, or nothing when the user cancels.
     virtual std::optional<QString> askOpenPath(QWidget *parent, const OpenDialog &dialog) = 0;
     // Whether the print system answers, asked before anything of it is shown: the window keeps

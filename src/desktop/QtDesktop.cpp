@@ -1,7 +1,5 @@
 #include "desktop/QtDesktop.h"
 
-#include "desktop/ReadOnlyFile.h"
-#include "desktop/ReplaceQuestion.h"
 #include "printing/PrinterState.h"
 
 #include <QChildEvent>
@@ -52,8 +50,9 @@ Desktop::Answer QtDesktop::showMessage(QWidget *parent, const QString &text, Ico
     box.setTextFormat(Qt::PlainText);
     switch (buttons) {
     case Buttons::YesNo:
+    case Buttons::YesNoDefaultNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(buttons == Buttons::YesNo ? QMessageBox::Yes : QMessageBox::No);
         break;
     case Buttons::SaveDiscardCancel:
         box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
@@ -77,9 +76,9 @@ Desktop::Answer QtDesktop::showMessage(QWidget *parent, const QString &text, Ico
         return Answer::Cancel;
     default:
         // A box closed without a button: Escape's answer.
-        return buttons == Buttons::Ok      ? Answer::Ok
-               : buttons == Buttons::YesNo ? Answer::No
-                                           : Answer::Cancel;
+        return buttons == Buttons::Ok                  ? Answer::Ok
+               : buttons == Buttons::SaveDiscardCancel ? Answer::Cancel
+                                                       : Answer::No;
     }
 }
 
@@ -105,15 +104,15 @@ protected:
     }
 };
 
-// The save dialog, refusing a read-only file at its Save button and asking before a file is
-// replaced. Qt's own dialog does both before it would ask its own question (which names a
-// link, not the file that changes, so it is never asked), and stays open for another name; a
-// desktop's own dialog (GTK, KDE, the portal) has closed by then, so it is shown again.
+// The save dialog, asking whether a name is taken at its Save button (the save rules, which
+// also ask before a file is replaced). Qt's own dialog asks before it would ask its own
+// question (which names a link, not the file that changes, so it is never asked), and stays
+// open for another name; a desktop's own dialog (GTK, KDE, the portal) has closed by then, so
+// it is shown again.
 class SaveFileDialog : public QFileDialog {
 public:
-    SaveFileDialog(QWidget *parent, const Desktop::SaveDialog &options, Desktop &desktop)
-        : QFileDialog(parent, options.title), m_refuseReadOnly(options.refuseReadOnly),
-          m_confirmReplace(options.confirmOverwrite), m_desktop(desktop)
+    SaveFileDialog(QWidget *parent, const QString &title, const Desktop::TakesName &takes)
+        : QFileDialog(parent, title), m_takes(takes)
     {
         new PlainTextMessages(this);
         setOption(QFileDialog::DontConfirmOverwrite);
@@ -133,7 +132,7 @@ public:
     void accept() override
     {
         const QStringList files = selectedFiles();
-        m_declined = !files.isEmpty() && !takes(files.constFirst());
+        m_declined = !files.isEmpty() && !m_takes(this, files.constFirst());
         if (!m_declined)
             QFileDialog::accept();
     }
@@ -145,37 +144,15 @@ public:
     }
 
 private:
-    // Whether the name chosen is taken: not a read-only file (when refused), and not an
-    // existing one the user would rather keep.
-    bool takes(const QString &file)
-    {
-        if (m_refuseReadOnly && ReadOnlyFile::IsReadOnly(file)) {
-            m_desktop.showMessage(this, ReadOnlyFile::Refusal(file), Desktop::Icon::Error);
-            return false;
-        }
-        const std::optional<QString> question =
-            m_confirmReplace ? ReplaceQuestion::For(file) : std::nullopt;
-        if (!question)
-            return true;
-        // As the toolkit asks: a warning, titled as the dialog, No the default.
-        QMessageBox box(QMessageBox::Warning, windowTitle(), *question,
-                        QMessageBox::Yes | QMessageBox::No, this);
-        box.setTextFormat(Qt::PlainText);
-        box.setDefaultButton(QMessageBox::No);
-        return box.exec() == QMessageBox::Yes;
-    }
-
-    bool m_refuseReadOnly;
-    bool m_confirmReplace;
+    Desktop::TakesName m_takes;
     bool m_declined = false; // the last Save pressed did not take its name
-    Desktop &m_desktop;
 };
 } // namespace
 
-std::optional<Desktop::SaveChoice> QtDesktop::askSavePath(QWidget *parent,
-                                                          const SaveDialog &options)
+std::optional<Desktop::SaveChoice>
+QtDesktop::showSaveDialog(QWidget *parent, const SaveDialog &options, const TakesName &takes)
 {
-    SaveFileDialog dialog(parent, options, *this);
+    SaveFileDialog dialog(parent, options.title, takes);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     QStringList filters;

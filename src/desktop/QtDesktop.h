@@ -12,7 +12,8 @@ public:
     void clearClipboard() override;
     Answer showMessage(QWidget *parent, const QString &text, Icon icon, Buttons buttons,
                        const QString &title) override;
-    std::optional<SaveChoice> askSavePath(QWidget *parent, const SaveDialog &dialog) override;
+    std::optional<SaveChoice> showSaveDialog(QWidget *parent, const SaveDialog &dialog,
+                                             const TakesName &takes) override;
     std::optional<QString> askOpenPath(QWidget *parent, const OpenDialog &dialog) override;
     PrintService printService() override;
     std::unique_ptr<QPrinter> newPrinter() override;

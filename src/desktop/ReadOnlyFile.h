@@ -1,7 +1,7 @@
 // Whether an existing file is marked read-only. Decided by its permission bits, not by whether
 // this process could write it: the owner's write bit cleared means "keep this file", even for
-// a user (such as root) whom the system would let write it. The seam's save dialog refuses such a
-// file (Desktop::SaveDialog::refuseReadOnly).
+// a user (such as root) whom the system would let write it. The save rules refuse such a file
+// (SaveRules::Takes, when Desktop::SaveDialog::refuseReadOnly).
 #pragma once
 
 #include <QString>

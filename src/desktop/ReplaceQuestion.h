@@ -1,7 +1,7 @@
 // The question the save dialog asks before a chosen name replaces a file. It names the file
 // that really changes: through a link, the file the link leads to, which gets the new content
-// while the link stays. The seam's save dialog asks it (Desktop::SaveDialog::confirmOverwrite)
-// in place of the toolkit's own, which names the link.
+// while the link stays. The save rules ask it (SaveRules::Takes, when
+// Desktop::SaveDialog::confirmOverwrite) in place of the toolkit's own, which names the link.
 #pragma once
 
 #include <QString>

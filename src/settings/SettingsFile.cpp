@@ -1,11 +1,10 @@
 #include "settings/SettingsFile.h"
 
+#include "platform/WholeFile.h"
 #include "settings/SettingsText.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -104,37 +103,9 @@ bool MakeFolder(const QString &folder)
 
 std::optional<Stamp> Write(const QString &path, const QVariantMap &values)
 {
-    QString target = path;
-    struct stat old {};
-    const bool exists = ::stat(QFile::encodeName(path).constData(), &old) == 0;
-    if (exists) {
-        if (!S_ISREG(old.st_mode))
-            return std::nullopt;
-        target = QFileInfo(path).canonicalFilePath();
-        if (target.isEmpty())
-            return std::nullopt;
-    }
-    // Written in full beside the file, then renamed over it: a reader sees the old file or
-    // the new one, never a part. Qt writes it, so it is in Qt's own format.
-    QTemporaryFile fresh(target + QStringLiteral(".XXXXXX"));
-    if (!fresh.open())
+    const std::optional<QByteArray> text = SettingsText::Compose(values);
+    if (!text || text->size() > kMaxBytes || WholeFile::Write(path, *text, 0600))
         return std::nullopt;
-    fresh.close();
-    {
-        QSettings settings(fresh.fileName(), QSettings::NativeFormat);
-        for (auto it = values.cbegin(); it != values.cend(); ++it)
-            settings.setValue(it.key(), it.value());
-        settings.sync();
-        if (settings.status() != QSettings::NoError)
-            return std::nullopt;
-    }
-    const QByteArray freshName = QFile::encodeName(fresh.fileName());
-    struct stat written {};
-    if (::stat(freshName.constData(), &written) != 0 || written.st_size > kMaxBytes ||
-        ::chmod(freshName.constData(), exists ? old.st_mode & 07777 : 0600) != 0 ||
-        ::rename(freshName.constData(), QFile::encodeName(target).constData()) != 0)
-        return std::nullopt;
-    fresh.setAutoRemove(false); // its name is gone
     return StampOf(path);
 }
 

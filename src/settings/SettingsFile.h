@@ -1,9 +1,10 @@
 // The settings file itself, read and replaced whole (the settings store decides when, under Qt's
 // lock). Only a regular file of a sane size is read, through the descriptor its kind and size
 // were checked on: a FIFO would block the reading, a device could do anything when opened, and
-// a file of a hundred megabytes would take seconds and hundreds of megabytes to parse. Qt writes
-// the values (QSettings, native format), so files written by earlier versions read as before;
-// the program reads them itself (SettingsText), as the plain types it writes.
+// a file of a hundred megabytes would take seconds and hundreds of megabytes to parse. The
+// program reads and composes the text itself (SettingsText), as the plain types it writes, in
+// the form Qt's QSettings writes and reads (native format): files of earlier versions read as
+// before, and earlier versions read what this one writes. It is written whole (WholeFile).
 #pragma once
 
 #include <QString>
@@ -50,9 +51,10 @@ std::optional<Contents> Read(const QString &path);
 bool MakeFolder(const QString &folder);
 
 // Replaces the file (a link to a regular file is written through, as dotfile managers expect)
-// with these values, whole or not at all; the new file keeps the old one's permissions, and is
-// this user's alone when new. Nothing when it could not be written, or the values would make a
-// file over kMaxBytes (which the next run would refuse); else the new file's stamp.
+// with these values, whole or not at all (WholeFile); the new file keeps the old one's
+// permissions, and is this user's alone when new. Nothing when it could not be written, or the
+// values would make a file over kMaxBytes (which the next run would refuse) or hold a type the
+// program never writes; else the new file's stamp.
 std::optional<Stamp> Write(const QString &path, const QVariantMap &values);
 
 } // namespace SettingsFile

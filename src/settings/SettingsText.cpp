@@ -2,6 +2,7 @@
 
 #include "platform/NativePath.h"
 
+#include <QMap>
 #include <QStringList>
 
 namespace SettingsText {
@@ -290,6 +291,198 @@ std::optional<QVariantMap> Parse(QByteArrayView text)
             return std::nullopt;
     }
     return values;
+}
+
+namespace {
+// Composing the file as Qt's writer does (QSettings, native format), so that Qt's reader, and
+// with it every earlier version of the program, reads back what was kept.
+
+void appendHex(QByteArray &out, uint code)
+{
+    out += "\\x" + QByteArray::number(code, 16);
+}
+
+// A key or section name: "\" for "/", "%XX" and "%UXXXX" for what is not a letter, a digit,
+// "_", "-" or ".".
+void appendKey(QByteArray &out, QStringView key)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    for (const QChar qch : key) {
+        const uint ch = qch.unicode();
+        if (ch == u'/') {
+            out += '\\';
+        } else if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') ||
+                   (ch >= '0' && ch <= '9') || ch == '_' || ch == '-' || ch == '.') {
+            out += char(ch);
+        } else if (ch <= 0xFF) {
+            out += '%';
+            out += kHex[ch / 16];
+            out += kHex[ch % 16];
+        } else {
+            out += "%U";
+            for (int shift = 12; shift >= 0; shift -= 4)
+                out += kHex[(ch >> shift) % 16];
+        }
+    }
+}
+
+bool isHexDigit(char16_t ch)
+{
+    return (ch >= u'0' && ch <= u'9') || (ch >= u'a' && ch <= u'f') || (ch >= u'A' && ch <= u'F');
+}
+
+// One text as Qt escapes it: control characters and quotes escaped, the rest UTF-8 (the bytes
+// of "@ByteArray(...)" as they are, escaped past ASCII), in quotes when it holds ";", "," or "="
+// or starts or ends with a space.
+void appendText(QByteArray &out, const QString &text)
+{
+    const bool asBytes = text.startsWith(QLatin1String("@ByteArray(")) ||
+                         text.startsWith(QLatin1String("@Variant("));
+    const qsizetype start = out.size();
+    bool needsQuotes = false;
+    bool escapeNextIfDigit = false; // "\x1" then "2" would read as "\x12"
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t ch = text.at(i).unicode();
+        needsQuotes = needsQuotes || ch == u';' || ch == u',' || ch == u'=';
+        if (escapeNextIfDigit && isHexDigit(ch)) {
+            appendHex(out, ch);
+            continue;
+        }
+        escapeNextIfDigit = false;
+        switch (ch) {
+        case u'\0':
+            out += "\\0";
+            escapeNextIfDigit = true;
+            break;
+        case u'\a':
+            out += "\\a";
+            break;
+        case u'\b':
+            out += "\\b";
+            break;
+        case u'\f':
+            out += "\\f";
+            break;
+        case u'\n':
+            out += "\\n";
+            break;
+        case u'\r':
+            out += "\\r";
+            break;
+        case u'\t':
+            out += "\\t";
+            break;
+        case u'\v':
+            out += "\\v";
+            break;
+        case u'"':
+        case u'\\':
+            out += '\\';
+            out += char(ch);
+            break;
+        default:
+            if (ch <= 0x1F || (ch >= 0x7F && asBytes)) {
+                appendHex(out, ch);
+                escapeNextIfDigit = true;
+            } else if (asBytes || ch < 0x80) {
+                out += char(ch);
+            } else if (QChar::isHighSurrogate(ch) && i + 1 < text.size() &&
+                       text.at(i + 1).isLowSurrogate()) {
+                out += QStringView(text).sliced(i, 2).toUtf8();
+                ++i;
+            } else {
+                out += QStringView(text).sliced(i, 1).toUtf8();
+            }
+        }
+    }
+    if (needsQuotes || (start < out.size() && (out.at(start) == ' ' || out.back() == ' '))) {
+        out.insert(start, '"');
+        out += '"';
+    }
+}
+
+// A single value's text as Qt makes it; nothing for a type the program never writes.
+std::optional<QString> itemText(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+        return QStringLiteral("@Invalid()");
+    case QMetaType::QByteArray:
+        return QStringLiteral("@ByteArray(") + QString::fromLatin1(value.toByteArray()) + u')';
+    case QMetaType::QString:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Bool:
+    case QMetaType::Double: {
+        QString text = value.toString();
+        if (text.contains(QChar::Null))
+            return QStringLiteral("@String(") + text + u')';
+        if (text.startsWith(u'@'))
+            text.prepend(u'@');
+        return text;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+// A value: a list's items joined by ", " ("@Invalid()" for none), else the one item. A list of
+// one item is written as that item, as Qt's reader gives it back.
+bool appendValue(QByteArray &out, const QVariant &value)
+{
+    const bool isList =
+        value.typeId() == QMetaType::QStringList || value.typeId() == QMetaType::QVariantList;
+    const QVariantList items = isList ? value.toList() : QVariantList{value};
+    if (items.isEmpty()) {
+        out += "@Invalid()";
+        return true;
+    }
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const std::optional<QString> text = itemText(items.at(i));
+        if (!text)
+            return false;
+        if (i > 0)
+            out += ", ";
+        appendText(out, *text);
+    }
+    return true;
+}
+} // namespace
+
+std::optional<QByteArray> Compose(const QVariantMap &values)
+{
+    // Each section's keys: the part of a key before its first "/" names the section; a key
+    // without one is in [General], and a section named General is written "[%General]".
+    QMap<QString, QList<QVariantMap::const_iterator>> sections;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        const qsizetype slash = it.key().indexOf(u'/');
+        sections[slash < 0 ? QString() : it.key().first(slash)].append(it);
+    }
+    QByteArray text;
+    for (auto section = sections.cbegin(); section != sections.cend(); ++section) {
+        if (!text.isEmpty())
+            text += '\n';
+        QByteArray name;
+        appendKey(name, section.key());
+        if (name.isEmpty())
+            name = "General";
+        else if (name.compare("general", Qt::CaseInsensitive) == 0)
+            name = "%General";
+        text += '[' + name + "]\n";
+        for (const auto &entry : section.value()) {
+            const QStringView key = section.key().isEmpty()
+                                        ? QStringView(entry.key())
+                                        : QStringView(entry.key()).sliced(section.key().size() + 1);
+            appendKey(text, key);
+            text += '=';
+            if (!appendValue(text, entry.value()))
+                return std::nullopt;
+            text += '\n';
+        }
+    }
+    return text;
 }
 
 } // namespace SettingsText

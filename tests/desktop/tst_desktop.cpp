@@ -4,6 +4,7 @@
 #include "TestFiles.h"
 #include "desktop/QtDesktop.h"
 #include "desktop/ReadOnlyFile.h"
+#include "desktop/SaveRules.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -24,6 +25,8 @@ class TestDesktop : public QObject {
 private slots:
     void init() { m_desktop = &InstallFakeDesktop(); }
 
+    void saveRules_data();
+    void saveRules();
     void saveDialogFileTypes_data();
     void saveDialogFileTypes();
     void readOnlyFiles_data();
@@ -39,6 +42,75 @@ private slots:
 private:
     FakeDesktop *m_desktop = nullptr;
 };
+
+// The rules a chosen name passes, for every desktop: a read-only file refused by name when
+// asked to refuse it, an existing file replaced only on Yes to a warning titled as the dialog,
+// No the default, naming the file that changes; anything else taken at once.
+void TestDesktop::saveRules_data()
+{
+    QTest::addColumn<FileKind>("kind");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<bool>("refuseReadOnly");
+    QTest::addColumn<bool>("confirmOverwrite");
+    QTest::addColumn<Desktop::Answer>("answer");
+    QTest::addColumn<QString>("message"); // %1: the path; %2: where a link leads; empty: none
+    QTest::addColumn<bool>("taken");
+    const QString replace = QStringLiteral("x.zod already exists.\nDo you want to replace it?");
+    const QString refusal = QStringLiteral("refused");
+    const auto row = [](const char *name, FileKind kind, bool readOnly, bool refuse, bool confirm,
+                        Desktop::Answer answer, const QString &message, bool taken) {
+        QTest::newRow(name) << kind << readOnly << refuse << confirm << answer << message << taken;
+    };
+    using A = Desktop::Answer;
+    row("new file", FileKind::Missing, false, true, true, A::Yes, QString(), true);
+    row("a file, replaced", FileKind::Content, false, true, true, A::Yes, replace, true);
+    row("a file, kept", FileKind::Content, false, true, true, A::No, replace, false);
+    row("a file, not asked", FileKind::Content, false, true, false, A::No, QString(), true);
+    row("a link to a file", FileKind::LinkToFile, false, true, true, A::Yes,
+        QStringLiteral("x.zod is a link to \"%2\", which already exists.\n"
+                       "Do you want to replace \"%2\"?"),
+        true);
+    row("read-only, refused", FileKind::Content, true, true, true, A::Yes, refusal, false);
+    row("read-only, not refused", FileKind::Content, true, false, true, A::Yes, replace, true);
+}
+
+void TestDesktop::saveRules()
+{
+    QFETCH(FileKind, kind);
+    QFETCH(bool, readOnly);
+    QFETCH(bool, refuseReadOnly);
+    QFETCH(bool, confirmOverwrite);
+    QFETCH(Desktop::Answer, answer);
+    QFETCH(QString, message);
+    QFETCH(bool, taken);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("x.zod"));
+    QVERIFY(MakeFileKind(kind, path, "older"));
+    if (readOnly)
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+    Desktop::SaveDialog dialog;
+    dialog.title = QStringLiteral("Save it");
+    dialog.refuseReadOnly = refuseReadOnly;
+    dialog.confirmOverwrite = confirmOverwrite;
+    m_desktop->answers.enqueue(answer);
+
+    QCOMPARE(SaveRules::Takes(*m_desktop, nullptr, dialog, path), taken);
+
+    if (message.isEmpty()) {
+        VERIFY_SHOWN_ONLY(*m_desktop, QList<ExpectedMessage>{});
+    } else if (message == QStringLiteral("refused")) {
+        VERIFY_SHOWN_ONLY(*m_desktop, {.text = ReadOnlyFile::Refusal(path),
+                                       .icon = Desktop::Icon::Error,
+                                       .buttons = Desktop::Buttons::Ok,
+                                       .title = QStringLiteral("QV Zelvane")});
+    } else {
+        const QString target = LinkedPath(QFileInfo(dir.path()).canonicalFilePath() + "/x.zod");
+        VERIFY_SHOWN_ONLY(*m_desktop, {.text = message.replace(QStringLiteral("%2"), target),
+                                       .icon = Desktop::Icon::Warning,
+                                       .buttons = Desktop::Buttons::YesNoDefaultNo,
+                                       .title = QStringLiteral("Save it")});
+    }
+}
 
 void TestDesktop::saveDialogFileTypes_data()
 {

@@ -149,8 +149,9 @@ void TestSettings::settingsOfOtherKindsAreDamage()
     if (!usable)
         QCOMPARE(FileContent(file), content);
 }
-// What the program writes (Qt's writer) it reads back as Qt's reader would: text with every
-// character Qt escapes or quotes, lists of none, one and many items, a name's bytes, odd keys.
+// What the program writes (in the form of Qt's writer) it reads back as Qt's reader would: text
+// with every character Qt escapes or quotes, lists of none, one and many items, a name's bytes, odd
+// keys.
 void TestSettings::settingsReadAsQtReadsThem_data()
 {
     QTest::addColumn<QString>("key");
@@ -194,6 +195,14 @@ void TestSettings::settingsReadAsQtReadsThem()
     QCOMPARE(read->keys(), keys);
     for (const QString &each : qt.allKeys())
         QCOMPARE(read->value(each), qt.value(each));
+    // And what Qt's reader (every earlier version's) gets back is what was kept.
+    const QVariant back = qt.value(key);
+    if (value.typeId() == QMetaType::QStringList)
+        QCOMPARE(back.toStringList(), value.toStringList());
+    else if (value.typeId() == QMetaType::Int)
+        QCOMPARE(back.toString(), value.toString());
+    else
+        QCOMPARE(back, value);
 }
 // A name in the recent list keeps its bytes, also when they stand in the file as they are
 // (not UTF-8, as another program or an editor may leave them): it comes back as the same

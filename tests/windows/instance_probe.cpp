@@ -31,7 +31,11 @@ public:
                   .arg(text, icon == Icon::Error ? "error" : "information", title));
         return Answer::No;
     }
-    std::optional<SaveChoice> askSavePath(QWidget *, const SaveDialog &) override { return {}; }
+    std::optional<SaveChoice> showSaveDialog(QWidget *, const SaveDialog &,
+                                             const TakesName &) override
+    {
+        return {};
+    }
     std::optional<QString> askOpenPath(QWidget *, const OpenDialog &) override { return {}; }
     PrintService printService() override { return PrintService::Answering; }
     std::unique_ptr<QPrinter> newPrinter() override
