@@ -8,10 +8,10 @@
 #include "Controls.h"
 #include "FakeDesktop.h"
 #include "SavedReadings.h"
+#include "desktop/ReplaceQuestion.h"
 #include "engine/SunSign.h"
 #include "format/ReadingFile.h"
 #include "platform/WholeFile.h"
-#include "shell/ReplaceQuestion.h"
 #include "windows/frmMain.h"
 #include "windows/frmSave.h"
 

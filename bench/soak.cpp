@@ -7,7 +7,7 @@
 // the lock go to a temporary folder)
 #include "Controls.h"
 #include "FakeDesktop.h"
-#include "shell/ReplaceQuestion.h"
+#include "desktop/ReplaceQuestion.h"
 #include "windows/frmSave.h"
 #include "windows/frmStartup.h"
 

@@ -1,8 +1,11 @@
 # The folders of src/ include one another in one direction only, from the top down:
-#   app -> windows -> shell -> document -> format -> birth -> language, platform -> engine,
-#   astronomy
-# A folder may include its own headers and those of any folder below it, never one above or
-# beside it. Run with: cmake -DSOURCE_DIR=<src> -P CheckLayers.cmake
+#   app -> windows -> promotion -> help -> desktop -> printing
+#          windows -> instance -> platform
+#                     promotion -> settings -> platform;  promotion -> format;  desktop -> platform
+#          windows -> document -> format -> birth -> language -> engine, astronomy
+#                                   format -> platform
+# A folder may include its own headers and those of the folders listed for it, never one above
+# or beside it. Run with: cmake -DSOURCE_DIR=<src> -P CheckLayers.cmake
 cmake_minimum_required(VERSION 3.25)
 set(below_engine "")
 set(below_astronomy "")
@@ -11,10 +14,18 @@ set(below_birth engine astronomy language)
 set(below_platform "")
 set(below_format engine astronomy language birth platform)
 set(below_document engine astronomy language birth platform format)
-set(below_shell engine astronomy language birth platform format document)
-set(below_windows engine astronomy language birth platform format document shell)
-set(below_app engine astronomy language birth platform format document shell windows)
-set(folders engine astronomy language birth platform format document shell windows app)
+set(below_settings platform)
+set(below_instance platform)
+set(below_printing "")
+set(below_desktop platform printing)
+set(below_help platform printing desktop)
+set(below_promotion engine astronomy language birth platform format settings printing desktop
+    help)
+set(below_windows engine astronomy language birth platform format document settings instance
+    printing desktop help promotion)
+set(below_app ${below_windows} windows)
+set(folders engine astronomy language birth platform format document settings instance printing
+    desktop help promotion windows app)
 
 set(faults "")
 foreach(folder IN LISTS folders)

@@ -3,8 +3,8 @@
 // is exactly what a sender writes for that request; and every path a sender can write parses
 // back to the same path.
 #include "Check.h"
+#include "instance/HandOver.h"
 #include "platform/NativePath.h"
-#include "shell/HandOver.h"
 
 #include <cstddef>
 #include <cstdint>

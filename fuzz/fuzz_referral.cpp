@@ -2,8 +2,8 @@
 // query item, the product address rides along unchanged, and scheme, host and path stay the
 // referral page's.
 #include "Check.h"
-#include "shell/modHelp.h"
-#include "shell/modTellAFriend.h"
+#include "help/modHelp.h"
+#include "promotion/modTellAFriend.h"
 
 #include <QUrl>
 #include <QUrlQuery>
@@ -20,14 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::array<QString, modTellAFriend::kFieldCount> values;
     for (QString &value : values)
         value = QString::fromStdString(input.ConsumeRandomLengthString(size));
-    std::array<QString *, modTellAFriend::kFieldCount> fields{
-        &modTellAFriend::strReferrerName, &modTellAFriend::strReferrerEmail,
-        &modTellAFriend::strReferralMessage, &modTellAFriend::strFriendName,
-        &modTellAFriend::strFriendEmail};
-    for (std::size_t i = 0; i < values.size(); ++i)
-        *fields[i] = values[i];
-
-    const QString address = modTellAFriend::ComposeReferralURL();
+    const QString address =
+        modTellAFriend::ComposeReferralURL({values[0], values[1], values[2], values[3], values[4]});
     const QUrl url(address, QUrl::StrictMode);
     FUZZ_CHECK(url.isValid(), address + u'\n' + url.errorString());
     const QUrl page(modHelp::WwwHomeSiteAddress() + QStringLiteral("/qvzt-refer-a-friend.php"));

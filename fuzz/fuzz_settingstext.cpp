@@ -1,7 +1,7 @@
 // The settings file as the program reads it: any bytes are read or refused as damaged at once,
 // within the bounds, and what is read holds only the plain types the program writes.
 #include "Check.h"
-#include "shell/SettingsText.h"
+#include "settings/SettingsText.h"
 
 #include <QStringList>
 #include <QVariant>

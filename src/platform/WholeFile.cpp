@@ -171,7 +171,7 @@ SystemCalls ReplaceSystemCalls(const SystemCalls &replacement)
     return std::exchange(calls(), replacement);
 }
 
-std::optional<QString> Write(const QString &path, const QByteArray &content)
+std::optional<QString> Write(const QString &path, const QByteArray &content, mode_t newFileMode)
 {
     const SaveTarget::Target target = SaveTarget::Find(path);
     if (!target.refusal.isEmpty())
@@ -197,7 +197,7 @@ std::optional<QString> Write(const QString &path, const QByteArray &content)
     // Until it takes the old file's place, only its owner may read the new one; then it has the
     // old one's permissions.
     QByteArray temporary;
-    const Descriptor file(createBeside(folder.get(), temporary, replaces ? 0600 : 0666));
+    const Descriptor file(createBeside(folder.get(), temporary, replaces ? 0600 : newFileMode));
     if (file.get() < 0)
         return systemReason(errno);
     // Permissions are kept where the file system has them: FAT has none to set (EPERM, or

@@ -1,8 +1,9 @@
-// A file written whole or not at all, and only ever in place of a regular file. The content
-// goes into a new file beside the one it replaces, synced to disk, which then takes the old
-// one's place in one step: a full disk or any failure leaves the old file as it was. Through a
-// link, the file the link leads to gets the content and the link stays (SaveTarget::Find);
-// a folder, device, pipe or socket is never replaced, nor opened.
+// A file written whole or not at all, and only ever in place of a regular file: the reading
+// file, the PDF and the settings all go through here. The content goes into a new file beside
+// the one it replaces, synced to disk, which then takes the old one's place in one step: a full
+// disk or any failure leaves the old file as it was. Through a link, the file the link leads to
+// gets the content and the link stays (SaveTarget::Find); a folder, device, pipe or socket is
+// never replaced, nor opened.
 //
 // The temporary file has a short name of its own, so a name as long as the system allows can be
 // saved. The old file's permissions go to the new one where the file system keeps permissions;
@@ -25,8 +26,11 @@
 
 namespace WholeFile {
 
-// Nothing when written; otherwise why not: SaveTarget's refusal or the system's reason.
-std::optional<QString> Write(const QString &path, const QByteArray &content);
+// Nothing when written; otherwise why not: SaveTarget's refusal or the system's reason. A new
+// file is made with `newFileMode` (less the umask); one in place of an older file has the older
+// one's permissions.
+std::optional<QString> Write(const QString &path, const QByteArray &content,
+                             mode_t newFileMode = 0666);
 
 // The two calls file systems answer each in their own way (FAT has no permissions to set, some
 // FUSE file systems refuse the swap or take it for a plain rename). Tests replace them to play

@@ -1,6 +1,6 @@
 #include "windows/ClipboardGuard.h"
 
-#include "shell/Desktop.h"
+#include "desktop/Desktop.h"
 
 #include <QEvent>
 #include <QPlainTextEdit>

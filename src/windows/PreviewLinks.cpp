@@ -1,7 +1,7 @@
 #include "windows/PreviewLinks.h"
 
+#include "desktop/Desktop.h"
 #include "document/WebLinks.h"
-#include "shell/Desktop.h"
 #include "windows/WebLinkHighlighter.h"
 
 #include <QAbstractTextDocumentLayout>

@@ -1,7 +1,7 @@
 #include "windows/PromotionStrip.h"
 
-#include "shell/Promotion.h"
-#include "shell/modHelp.h"
+#include "help/modHelp.h"
+#include "promotion/Promotion.h"
 #include "windows/Layout.h"
 #include "windows/LinkLabel.h"
 

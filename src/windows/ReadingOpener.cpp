@@ -1,9 +1,9 @@
 #include "windows/ReadingOpener.h"
 
+#include "desktop/Desktop.h"
 #include "platform/NativePath.h"
-#include "shell/Desktop.h"
-#include "shell/RecentReadings.h"
-#include "shell/SettingsStore.h"
+#include "settings/RecentReadings.h"
+#include "settings/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "windows/RecentMenu.h"
 
-#include "shell/RecentReadings.h"
+#include "settings/RecentReadings.h"
 #include "windows/RecentMenuText.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 // start-up need not read it. Choosing an entry asks for the reading to be opened.
 #pragma once
 
-#include "shell/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <QMenu>
 #include <QPointer>

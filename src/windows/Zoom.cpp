@@ -1,6 +1,6 @@
 #include "windows/Zoom.h"
 
-#include "shell/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "windows/Layout.h"
 
 #include <QApplication>

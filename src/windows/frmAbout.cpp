@@ -1,6 +1,6 @@
 #include "windows/frmAbout.h"
 
-#include "shell/modHelp.h"
+#include "help/modHelp.h"
 #include "windows/Layout.h"
 #include "windows/LinkLabel.h"
 

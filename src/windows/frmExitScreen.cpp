@@ -1,8 +1,8 @@
 #include "windows/frmExitScreen.h"
 
-#include "shell/Desktop.h"
-#include "shell/Promotion.h"
-#include "shell/modHelp.h"
+#include "desktop/Desktop.h"
+#include "help/modHelp.h"
+#include "promotion/Promotion.h"
 #include "windows/Layout.h"
 #include "windows/LinkLabel.h"
 

@@ -3,7 +3,7 @@
 // Closing it ends the program.
 #pragma once
 
-#include "shell/modTellAFriend.h"
+#include "promotion/modTellAFriend.h"
 
 #include <QWidget>
 

@@ -5,7 +5,7 @@
 
 #include "document/Reading.h"
 #include "engine/SunSign.h"
-#include "shell/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <QMainWindow>
 #include <QPointer>

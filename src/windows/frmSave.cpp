@@ -1,15 +1,15 @@
 #include "windows/frmSave.h"
 
+#include "desktop/Desktop.h"
 #include "document/ReadingDocument.h"
 #include "document/ReadingPdf.h"
 #include "engine/SunSign.h"
 #include "format/ReadingFile.h"
 #include "format/RtfWriter.h"
+#include "help/modHelp.h"
 #include "platform/WholeFile.h"
-#include "shell/Desktop.h"
-#include "shell/PrinterState.h"
-#include "shell/Promotion.h"
-#include "shell/modHelp.h"
+#include "printing/PrinterState.h"
+#include "promotion/Promotion.h"
 #include "windows/ClipboardGuard.h"
 #include "windows/Layout.h"
 #include "windows/LinkLabel.h"
@@ -233,7 +233,7 @@ void frmSave::cmdPrint_Click()
         return;
     m_askingPrintService = true;
     const bool shown = isVisible();
-    const Desktop::PrintService service = desktop.printService();
+    const PrintService service = desktop.printService();
     m_askingPrintService = false;
     if (shown && !isVisible())
         return;
@@ -270,9 +270,13 @@ void frmSave::cmdPrint_Click()
         return;
     }
     // Handed over without an answer: the queue says whether it takes the reading or holds it.
-    if (const std::optional<Desktop::PrinterQueue> queue = desktop.printerQueue(*printer)) {
+    if (const std::optional<PrinterQueue> queue = desktop.printerQueue(*printer)) {
+        using Weight = PrinterState::Weight;
         if (const std::optional<PrinterState::Notice> notice = PrinterState::NoticeFor(*queue))
-            desktop.showMessage(this, notice->text, notice->icon);
+            desktop.showMessage(this, notice->text,
+                                notice->weight == Weight::Error     ? Desktop::Icon::Error
+                                : notice->weight == Weight::Warning ? Desktop::Icon::Warning
+                                                                    : Desktop::Icon::Information);
     }
 }
 

@@ -1,9 +1,9 @@
 #include "windows/frmStartup.h"
 
-#include "shell/Desktop.h"
-#include "shell/Promotion.h"
-#include "shell/UpdateReminder.h"
-#include "shell/modHelp.h"
+#include "desktop/Desktop.h"
+#include "help/modHelp.h"
+#include "promotion/Promotion.h"
+#include "promotion/UpdateReminder.h"
 #include "windows/LazyIconStyle.h"
 #include "windows/Zoom.h"
 #include "windows/frmMain.h"

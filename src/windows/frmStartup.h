@@ -2,9 +2,9 @@
 // program ends. Closing it ends the program.
 #pragma once
 
-#include "shell/HandOver.h"
-#include "shell/SettingsStore.h"
-#include "shell/SingleInstance.h"
+#include "instance/HandOver.h"
+#include "instance/SingleInstance.h"
+#include "settings/SettingsStore.h"
 #include "windows/frmMain.h"
 
 #include <QPointer>

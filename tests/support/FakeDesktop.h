@@ -1,9 +1,7 @@
 // A desktop that records every effect the program sends out and answers from a script.
 #pragma once
 
-#include "shell/Desktop.h"
-#include "shell/ReadOnlyFile.h"
-#include "shell/ReplaceQuestion.h"
+#include "desktop/Desktop.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -142,32 +140,21 @@ public:
             return Answer::Ok;
         if (!answers.isEmpty())
             return answers.dequeue();
-        return buttons == Buttons::YesNo ? Answer::Yes : Answer::Save;
+        return buttons == Buttons::SaveDiscardCancel ? Answer::Save : Answer::Yes;
     }
-    // Keeps the seam's promises as the real dialog does: a read-only file is refused by name,
-    // and replacing an existing file is asked first (a warning titled as the dialog, answered
-    // from `answers`); after a refusal or a No the dialog is shown again, with the type chosen,
-    // for the next choice.
-    std::optional<SaveChoice> askSavePath(QWidget *parent, const SaveDialog &dialog) override
+    // Each choice from `saveChoices` goes to `takes` as the real dialog's Save does; one it
+    // declines shows the dialog again, with the type chosen, for the next choice.
+    std::optional<SaveChoice> showSaveDialog(QWidget *parent, const SaveDialog &dialog,
+                                             const TakesName &takes) override
     {
         SaveDialog shown = dialog;
         for (;;) {
             saveDialogs.append(shown);
             std::optional<SaveChoice> choice =
                 saveChoices.isEmpty() ? std::nullopt : saveChoices.dequeue();
-            if (!choice)
+            if (!choice || takes(parent, choice->path))
                 return choice;
             shown.chosenType = choice->type;
-            if (shown.refuseReadOnly && ReadOnlyFile::IsReadOnly(choice->path)) {
-                showMessage(parent, ReadOnlyFile::Refusal(choice->path), Icon::Error, Buttons::Ok,
-                            kApplicationTitle);
-                continue;
-            }
-            const std::optional<QString> question =
-                shown.confirmOverwrite ? ReplaceQuestion::For(choice->path) : std::nullopt;
-            if (!question || showMessage(parent, *question, Icon::Warning, Buttons::YesNo,
-                                         shown.title) == Answer::Yes)
-                return choice;
         }
     }
     std::optional<QString> askOpenPath(QWidget *, const OpenDialog &dialog) override
@@ -265,6 +252,8 @@ private:
                 return "Ok";
             case Desktop::Buttons::YesNo:
                 return "YesNo";
+            case Desktop::Buttons::YesNoDefaultNo:
+                return "YesNoDefaultNo";
             case Desktop::Buttons::SaveDiscardCancel:
                 return "SaveDiscardCancel";
             }

@@ -4,7 +4,7 @@
 // Each reading the main window comes to show is printed as "reading NAME|SIGN". The main
 // window is kept minimised, and "front" is printed whenever it is brought back.
 #include "app/CommandLine.h"
-#include "shell/Desktop.h"
+#include "desktop/Desktop.h"
 #include "windows/frmStartup.h"
 
 #include <QApplication>
@@ -31,7 +31,11 @@ public:
                   .arg(text, icon == Icon::Error ? "error" : "information", title));
         return Answer::No;
     }
-    std::optional<SaveChoice> askSavePath(QWidget *, const SaveDialog &) override { return {}; }
+    std::optional<SaveChoice> showSaveDialog(QWidget *, const SaveDialog &,
+                                             const TakesName &) override
+    {
+        return {};
+    }
     std::optional<QString> askOpenPath(QWidget *, const OpenDialog &) override { return {}; }
     PrintService printService() override { return PrintService::Answering; }
     std::unique_ptr<QPrinter> newPrinter() override

@@ -1,6 +1,6 @@
 #include "Controls.h"
 #include "FakeDesktop.h"
-#include "shell/Promotion.h"
+#include "promotion/Promotion.h"
 #include "windows/LinkLabel.h"
 #include "windows/frmExitScreen.h"
 #include "windows/frmMain.h"

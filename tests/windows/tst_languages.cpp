@@ -5,7 +5,7 @@
 #include "engine/SunSign.h"
 #include "format/ReadingFile.h"
 #include "language/Translations.h"
-#include "shell/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "windows/Layout.h"
 #include "windows/LinkLabel.h"
 #include "windows/Zoom.h"

@@ -8,8 +8,8 @@
 #include "app/CommandLine.h"
 #include "engine/SunSign.h"
 #include "format/ReadingFile.h"
+#include "instance/HandOver.h"
 #include "platform/NativePath.h"
-#include "shell/HandOver.h"
 #include "windows/frmMain.h"
 #include "windows/frmStartup.h"
 

@@ -14,7 +14,7 @@
 #include "format/RtfWriter.h"
 #include "format/Scrambler.h"
 #include "platform/WholeFile.h"
-#include "shell/PrinterState.h"
+#include "printing/PrinterState.h"
 #include "windows/LinkLabel.h"
 #include "windows/LongWordWrap.h"
 #include "windows/PreviewLinks.h"
@@ -581,21 +581,18 @@ void TestPreview::printJobThatCannotStartSaysSo()
     QCOMPARE(m_desktop->queuesAsked, 0); // no job, no queue to ask about
 }
 
-// Once the job is handed over, the queue's state is said when the reading does not print now:
-// each message names the printer and, when the queue gives one, its reason.
+// Once the job is handed over, the queue's state is said when the reading does not print now,
+// with the icon its weight asks for (every message: tst_printing).
 void TestPreview::printerStateIsSaid_data()
 {
-    QTest::addColumn<Desktop::PrinterQueue>("queue");
+    QTest::addColumn<PrinterQueue>("queue");
     QTest::addColumn<QString>("text"); // empty: nothing is said
     QTest::addColumn<Desktop::Icon>("icon");
     const QString office = QStringLiteral("Office");
     const QString paused = QStringLiteral("paused");
-    using Queue = Desktop::PrinterQueue;
+    using Queue = PrinterQueue;
     QTest::newRow("ready") << Queue{.name = office, .found = true} << QString()
                            << Desktop::Icon::Information;
-    QTest::newRow("ready, toner low")
-        << Queue{.name = office, .found = true, .reasons = {QStringLiteral("toner-low-report")}}
-        << QString() << Desktop::Icon::Information;
     QTest::newRow("rejecting, with its reason")
         << Queue{.name = office,
                  .found = true,
@@ -603,21 +600,6 @@ void TestPreview::printerStateIsSaid_data()
                  .message = QStringLiteral("Out of order")}
         << QStringLiteral("The reading could not be printed on \"Office\": the printer does not "
                           "accept print jobs (Out of order).")
-        << Desktop::Icon::Error;
-    QTest::newRow("rejecting, no reason given")
-        << Queue{.name = office, .found = true, .acceptingJobs = false}
-        << QStringLiteral("The reading could not be printed on \"Office\": the printer does not "
-                          "accept print jobs.")
-        << Desktop::Icon::Error;
-    QTest::newRow("rejecting and paused")
-        << Queue{.name = office,
-                 .found = true,
-                 .acceptingJobs = false,
-                 .stopped = true,
-                 .reasons = {paused},
-                 .message = QStringLiteral("Moved")}
-        << QStringLiteral("The reading could not be printed on \"Office\": the printer does not "
-                          "accept print jobs (Moved).")
         << Desktop::Icon::Error;
     QTest::newRow("stopped by a fault")
         << Queue{.name = office,
@@ -627,24 +609,6 @@ void TestPreview::printerStateIsSaid_data()
         << QStringLiteral("The printer \"Office\" has stopped (media-jam-error). The reading "
                           "waits there until the printer is started again.")
         << Desktop::Icon::Warning;
-    QTest::newRow("stopped, the driver's words")
-        << Queue{.name = office,
-                 .found = true,
-                 .stopped = true,
-                 .reasons = {paused, QStringLiteral("offline-report")},
-                 .message = QStringLiteral("Unable to connect to printer")}
-        << QStringLiteral("The printer \"Office\" has stopped (Unable to connect to printer). The "
-                          "reading waits there until the printer is started again.")
-        << Desktop::Icon::Warning;
-    QTest::newRow("paused")
-        << Queue{.name = office,
-                 .found = true,
-                 .stopped = true,
-                 .reasons = {paused},
-                 .message = QStringLiteral("Paused")}
-        << QStringLiteral("The printer \"Office\" is paused. The reading waits there until the "
-                          "printer is resumed.")
-        << Desktop::Icon::Information;
     QTest::newRow("paused, with its reason")
         << Queue{.name = office,
                  .found = true,
@@ -654,21 +618,6 @@ void TestPreview::printerStateIsSaid_data()
         << QStringLiteral("The printer \"Office\" is paused (Paper jam in tray 2). The reading "
                           "waits there until the printer is resumed.")
         << Desktop::Icon::Information;
-    QTest::newRow("not found") << Queue{.name = office}
-                               << QStringLiteral("The printer \"Office\" could not be found, so "
-                                                 "the reading may not have been printed.")
-                               << Desktop::Icon::Warning;
-    // Not a printer missing: the print service itself.
-    QTest::newRow("service silent when asked")
-        << Queue{.name = office, .service = Desktop::PrintService::Silent}
-        << QStringLiteral("The reading was handed to the printer \"Office\", but the print "
-                          "service did not answer when asked whether it prints.")
-        << Desktop::Icon::Warning;
-    QTest::newRow("service stopped")
-        << Queue{.name = office, .service = Desktop::PrintService::Down}
-        << QStringLiteral("The print service stopped after the reading was handed to the "
-                          "printer \"Office\", so it may not have been printed.")
-        << Desktop::Icon::Warning;
 }
 
 // Print asks the print server whether it answers before anything of the print system is set
@@ -756,7 +705,7 @@ void TestPreview::printAsksThePrintServiceFirst()
 
 void TestPreview::printerStateIsSaid()
 {
-    QFETCH(Desktop::PrinterQueue, queue);
+    QFETCH(PrinterQueue, queue);
     QFETCH(QString, text);
     QFETCH(Desktop::Icon, icon);
     m_reading = capricornReading();
@@ -804,7 +753,7 @@ void TestPreview::saveWritesRichTextAndBirthDetails()
     QCOMPARE(dialog.chosenType, kReadingFile);
     QVERIFY(dialog.confirmOverwrite);
     // Only the question whether to replace the earlier file, answered Yes.
-    VERIFY_SHOWN_ONLY(*m_desktop, {.buttons = Desktop::Buttons::YesNo});
+    VERIFY_SHOWN_ONLY(*m_desktop, {.buttons = Desktop::Buttons::YesNoDefaultNo});
 
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -935,7 +884,8 @@ void TestPreview::saveChangesOnlyARegularFile()
     };
     QList<ExpectedMessage> expected;
     if (!question.isEmpty()) {
-        expected.append({filledIn(question), Desktop::Icon::Warning, Desktop::Buttons::YesNo,
+        expected.append({filledIn(question), Desktop::Icon::Warning,
+                         Desktop::Buttons::YesNoDefaultNo,
                          QStringLiteral("Save Your Zodiac Signs Result ....")});
     }
     if (!refusal.isEmpty()) {

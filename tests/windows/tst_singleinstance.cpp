@@ -2,8 +2,8 @@
 #include "HostileSettings.h"
 #include "TestFiles.h"
 #include "format/ReadingFile.h"
-#include "shell/RecentReadings.h"
-#include "shell/SettingsStore.h"
+#include "settings/RecentReadings.h"
+#include "settings/SettingsStore.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
