@@ -323,8 +323,9 @@ void TestWholeFile::whatTheNameHolds()
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("file"));
     QVERIFY(MakeFileKind(kind, path, "older"));
-    const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden |
-                                                             QDir::System | QDir::NoDotAndDotDot);
+    const QStringList before =
+        QDir(folder.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     const bool older = kind == FileKind::Content || kind == FileKind::LinkToFile;
     QFile reader(kind == FileKind::LinkToFile ? LinkedPath(path) : path);
     if (older)
@@ -333,8 +334,8 @@ void TestWholeFile::whatTheNameHolds()
     const std::optional<QString> failure = WholeFile::Write(path, content(), 0600);
 
     QCOMPARE(!failure, written);
-    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                           QDir::NoDotAndDotDot),
+    QCOMPARE(QDir(folder.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              kind == FileKind::Missing ? QStringList{"file"} : before);
     const QFileInfo name(path);
     QCOMPARE(name.isSymLink(), kind == FileKind::LinkToFile || kind == FileKind::LinkToNullDevice);
@@ -348,8 +349,8 @@ void TestWholeFile::whatTheNameHolds()
         QCOMPARE(reader.readAll(), QByteArray("older"));
         QCOMPARE(FileContent(reader.fileName()), content());
     } else {
-        QCOMPARE(name.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther |
-                                       QFile::WriteOther),
+        QCOMPARE(name.permissions() &
+                     (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
                  QFile::Permissions());
     }
 }
