@@ -3,6 +3,7 @@
 #include "FakeDesktop.h"
 #include "FakePrintServer.h"
 #include "FileKinds.h"
+#include "HostileRtf.h"
 #include "MainWindowInput.h"
 #include "PrintCommand.h"
 #include "SavedReadings.h"
@@ -179,6 +180,7 @@ private slots:
     void readOnlyFileIsRefused_data();
     void readOnlyFileIsRefused();
     void savesPdfLaidOutAsPrinted();
+    void pdfOfTheTallestParagraphIsWhole_data();
     void pdfOfTheTallestParagraphIsWhole();
     void linksOpenOnLeftPressOnly();
     void linksSwitchOffAndOnAgain();
@@ -1037,20 +1039,39 @@ void TestPreview::readOnlyFileIsRefused()
 
 // A paragraph of 5,000 lines in 100 points, 830 pages, as a PDF: every page of it. Laid out
 // at Qt's 1,200 dots per inch it went past the 2^23 pixels Qt lays out and never ended.
+void TestPreview::pdfOfTheTallestParagraphIsWhole_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<int>("pages"); // at least, on A4 or Letter
+    // About six lines a page: 2^23 pixels, where Qt never ends laying out a paragraph, are
+    // reached at 1,200 dots per inch.
+    QByteArray lines = "{\\rtf1\\fs200 x";
+    for (int line = 0; line < 5000; ++line)
+        lines += "\\line x";
+    lines += '}';
+    QTest::newRow("line breaks in 100 points") << lines << 800;
+    // 240,000 tabs, eight tab stops to a line and 50 lines a page: 600 pages.
+    QTest::newRow("tabs, as many as taken")
+        << HostileRtf(HostileKind::MostTabs, ReadingFile::kMaxSavedTextBytes) << 595;
+    // A word of 300,000 letters in 50,000 runs and one, 3,000 letters a page: 98 pages. Its PDF
+    // never ended while each page shaped the whole paragraph again.
+    QTest::newRow("one-letter runs in one word")
+        << HostileRtf(HostileKind::Runs, ReadingFile::kMaxSavedTextBytes) << 95;
+}
+
+// A single paragraph over hundreds of pages prints whole.
 void TestPreview::pdfOfTheTallestParagraphIsWhole()
 {
-    QByteArray rtf = "{\\rtf1\\fs200 x";
-    for (int line = 0; line < 5000; ++line)
-        rtf += "\\line x";
-    rtf += '}';
+    QFETCH(QByteArray, rtf);
+    QFETCH(int, pages);
     frmSave preview(Reading{capricornReading().details, rtf});
     QCOMPARE(preview.RTB->document()->blockCount(), 1);
     const QByteArray pdf = ReadingPdf::FromDocument(*preview.RTB->document());
     QVERIFY(pdf.startsWith("%PDF-"));
     QVERIFY(pdf.trimmed().endsWith("%%EOF"));
     static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
-    const qsizetype pages = QString::fromLatin1(pdf).count(page);
-    QVERIFY2(pages > 800, qPrintable(QString::number(pages)));
+    const qsizetype written = QString::fromLatin1(pdf).count(page);
+    QVERIFY2(written > pages, qPrintable(QString::number(written)));
 }
 
 void TestPreview::savesPdfLaidOutAsPrinted()
