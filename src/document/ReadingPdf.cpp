@@ -31,7 +31,9 @@ constexpr int kLongParagraph = 1000;
 std::unique_ptr<QTextDocument> laidOut(const QTextDocument &document, QPaintDevice &device,
                                        QMarginsF margins)
 {
-    std::unique_ptr<QTextDocument> pages(document.clone());
+    // A child of the document, as in Qt's print: what the copy shows that is not text (an image
+    // pasted in) it asks the document for, never loads on its own.
+    std::unique_ptr<QTextDocument> pages(document.clone(const_cast<QTextDocument *>(&document)));
     for (QTextBlock from = document.firstBlock(), to = pages->firstBlock();
          from.isValid() && to.isValid(); from = from.next(), to = to.next()) {
         // The formats the preview lays over the text (its links) print as well.
