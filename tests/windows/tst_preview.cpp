@@ -28,6 +28,8 @@
 #include <QFileDevice>
 #include <QFrame>
 #include <QLineEdit>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -180,6 +182,8 @@ private slots:
     void readOnlyFileIsRefused_data();
     void readOnlyFileIsRefused();
     void savesPdfLaidOutAsPrinted();
+    void pdfHoldsQtsPages_data();
+    void pdfHoldsQtsPages();
     void pdfOfTheTallestParagraphIsWhole_data();
     void pdfOfTheTallestParagraphIsWhole();
     void linksOpenOnLeftPressOnly();
@@ -1039,6 +1043,44 @@ void TestPreview::readOnlyFileIsRefused()
 
 // A paragraph of 5,000 lines in 100 points, 830 pages, as a PDF: every page of it. Laid out
 // at Qt's 1,200 dots per inch it went past the 2^23 pixels Qt lays out and never ended.
+void TestPreview::pdfHoldsQtsPages_data()
+{
+    QTest::addColumn<QByteArray>("rtf"); // the reading's own when empty
+    QTest::newRow("the reading") << QByteArray();
+    QByteArray paragraph = "{\\rtf1\\fs28 ";
+    for (int word = 0; word < 3000; ++word)
+        paragraph += word % 7 == 0 ? "www.example.org\t{\\b bold} " : "words ";
+    QTest::newRow("a paragraph over pages, links and tabs in it") << paragraph + '}';
+}
+
+// The program lays out and draws the pages itself, keeping a long paragraph shaped: the same
+// pages, margins and page numbers as Qt's own print.
+void TestPreview::pdfHoldsQtsPages()
+{
+    QFETCH(QByteArray, rtf);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    frmSave preview(Reading{capricornReading().details, rtf});
+    const QTextDocument &document = *preview.RTB->document();
+    const QString ours = m_dir.filePath(QStringLiteral("ours.pdf"));
+    QVERIFY(!WholeFile::Write(ours, ReadingPdf::FromDocument(document)));
+    const QString qts = m_dir.filePath(QStringLiteral("qts.pdf"));
+    {
+        QPdfWriter writer(qts);
+        writer.setResolution(ReadingPdf::kDotsPerInch);
+        writer.setPageSize(QPageSize(
+            QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                               : QPageSize::A4));
+        document.print(&writer);
+    }
+    const auto text = [](const QString &pdf) {
+        return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, "-"});
+    };
+    const QString expected = text(qts);
+    QVERIFY(expected.count(u'\f') > (rtf.isEmpty() ? 0 : 2));
+    QCOMPARE(text(ours), expected);
+}
+
 void TestPreview::pdfOfTheTallestParagraphIsWhole_data()
 {
     QTest::addColumn<QByteArray>("rtf");
