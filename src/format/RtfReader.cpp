@@ -821,14 +821,16 @@ bool build(const Content &content, QTextDocument &document, Faces faces)
     // The format of the last look used: neighbouring runs often share it.
     std::optional<Resolved> lastLook;
     QTextCharFormat lastFormat;
-    const auto formatOf = [&](const Look &look) {
-        const Resolved resolved = looks.keep(tables.resolve(look));
+    const auto formatOf = [&](const Resolved &resolved) {
         if (!(lastLook == resolved)) {
             lastLook = resolved;
             lastFormat = charFormat(resolved, tables);
         }
         return lastFormat;
     };
+    std::optional<Resolved> runLook; // the last run's
+    int changes = 0;                 // of look from one run to the next
+    bool changesCapped = false;
     qsizetype textStart = 0;
     std::size_t run = 0;
     for (std::size_t p = 0; p < content.paragraphs.size(); ++p) {
@@ -838,7 +840,7 @@ bool build(const Content &content, QTextDocument &document, Faces faces)
             blockFormat.setAlignment(paragraph.alignment);
         // The mark takes the look at the paragraph's end: an empty paragraph shows its size,
         // and text typed there continues in it.
-        const QTextCharFormat markFormat = formatOf(paragraph.markLook);
+        const QTextCharFormat markFormat = formatOf(looks.keep(tables.resolve(paragraph.markLook)));
         if (p == 0) {
             cursor.setBlockFormat(blockFormat);
             cursor.setBlockCharFormat(markFormat);
@@ -847,13 +849,23 @@ bool build(const Content &content, QTextDocument &document, Faces faces)
         }
         for (; run < static_cast<std::size_t>(paragraph.runEnd); ++run) {
             const Run &current = content.runs[run];
+            Resolved look = looks.keep(tables.resolve(current.look));
+            if (runLook && !(look == *runLook)) {
+                if (changes == kMaxLookChanges) {
+                    look = *runLook;
+                    changesCapped = true;
+                } else {
+                    ++changes;
+                }
+            }
+            runLook = look;
             cursor.insertText(content.text.sliced(textStart, current.end - textStart),
-                              formatOf(current.look));
+                              formatOf(look));
             textStart = current.end;
         }
     }
     cursor.endEditBlock();
-    return tables.capped() || looks.capped();
+    return tables.capped() || looks.capped() || changesCapped;
 }
 
 } // namespace

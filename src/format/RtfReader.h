@@ -18,7 +18,8 @@ struct Result {
     QString error; // why the text could not be read, when !ok (e.g. "it is nested deeper than 200
                    // groups")
     // The text holds more than a document takes: with ok, faces, colours or looks were mapped
-    // onto kept ones, or marks beyond kMaxMarks left out; without, it is longer than kMaxPages.
+    // onto kept ones, changes of look beyond kMaxLookChanges or marks beyond kMaxMarks left
+    // out; without, it is longer than kMaxPages.
     bool capped = false;
 };
 // Groups inside groups, the outermost one counted: the writer's own output needs three.
@@ -33,6 +34,11 @@ inline constexpr int kMaxNesting = 200;
 inline constexpr int kMaxFaces = 256;   // besides the default face
 inline constexpr int kMaxColours = 256; // besides the automatic colour
 inline constexpr int kMaxLooks = 1024;  // face, colour, size, bold, italic and underline
+// Qt shapes, lays out and draws each stretch of text in one look apart, and a print or PDF draws
+// all of them: a megabyte of one-letter runs in turn bold and not (300,000 changes of look) took
+// 2.5 s to make its PDF. A run whose look would be the (kMaxLookChanges + 1)th change from the
+// run before it keeps that run's look.
+inline constexpr int kMaxLookChanges = 50000;
 // Qt lays out a letter with all the combining marks on it as one piece, in time that grows
 // faster than their number (150,000 accents on one letter took 3.6 s): marks on one letter
 // beyond this many, as Unicode's stream-safe text allows, are left out.

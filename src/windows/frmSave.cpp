@@ -257,7 +257,7 @@ void frmSave::cmdPrint_Click()
     if (!desktop.askPrint(this, *printer, pdfPath))
         return;
     printer->setResolution(ReadingPdf::kDotsPerInch);
-    RTB->document()->print(printer.get());
+    ReadingPdf::Print(*RTB->document(), *printer);
     if (printer->printerState() == QPrinter::Error) {
         const QString printerName = printer->printerName();
         desktop.showMessage(

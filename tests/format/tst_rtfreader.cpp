@@ -36,6 +36,8 @@ private slots:
     void capsKeepWhatIsWithinThem();
     void hostileTextIsBounded_data();
     void hostileTextIsBounded();
+    void pageCheckTakesTheMost_data();
+    void pageCheckTakesTheMost();
     void marksOnALetterAreBounded_data();
     void marksOnALetterAreBounded();
     void facesNotInstalledTakeTheDefault();
@@ -57,7 +59,7 @@ protected:
 };
 
 using Build = std::function<void(QTextDocument &)>;
-enum class Distinct { Faces, Colours, Looks };
+enum class Distinct { Faces, Colours, Looks, Changes };
 } // namespace
 Q_DECLARE_METATYPE(Build)
 Q_DECLARE_METATYPE(HostileKind)
@@ -458,11 +460,15 @@ void TestRtfReader::capsKeepWhatIsWithinThem_data()
     // The paragraph mark's look is one of them.
     QTest::newRow("looks up to the cap") << Distinct::Looks << RtfReader::kMaxLooks - 1 << false;
     QTest::newRow("one look more") << Distinct::Looks << RtfReader::kMaxLooks << true;
+    // Bold and not in turn: one change fewer than letters.
+    QTest::newRow("changes of look up to the cap")
+        << Distinct::Changes << RtfReader::kMaxLookChanges + 1 << false;
+    QTest::newRow("one change more") << Distinct::Changes << RtfReader::kMaxLookChanges + 2 << true;
 }
 
 // Up to its caps the reader keeps everything: the text reads back as written. Beyond them a
-// face is the default one, a colour the nearest kept one and a look the one before it; what was
-// read is within the caps and reads back as itself.
+// face is the default one, a colour the nearest kept one and a look (or a change of look) the
+// one before it; what was read is within the caps and reads back as itself.
 void TestRtfReader::capsKeepWhatIsWithinThem()
 {
     QFETCH(Distinct, distinct);
@@ -471,16 +477,20 @@ void TestRtfReader::capsKeepWhatIsWithinThem()
     QTextDocument original;
     setUp(original);
     QTextCursor cursor(&original);
+    cursor.beginEditBlock(); // laid out once, not at each letter
     for (int i = 0; i < runs; ++i) {
         QTextCharFormat format;
         if (distinct == Distinct::Faces)
             format.setFontFamilies({QStringLiteral("Face %1").arg(i)});
         else if (distinct == Distinct::Colours)
             format.setForeground(QColor(i % 256, i / 256, 0)); // the last one (0, 1, 0)
+        else if (distinct == Distinct::Changes)
+            format.setFontWeight(i % 2 == 0 ? QFont::Normal : QFont::Bold);
         else
             format.setFontPointSize(11 + i / 2.0); // none the mark's 9.75
         cursor.insertText(QStringLiteral("x"), format);
     }
+    cursor.endEditBlock();
     const QByteArray written = RtfWriter::Write(original);
     QTextDocument read;
     const RtfReader::Result result = RtfReader::Read(written, read);
@@ -502,6 +512,8 @@ void TestRtfReader::capsKeepWhatIsWithinThem()
         QVERIFY(!last.hasProperty(QTextFormat::FontFamilies));
     else if (distinct == Distinct::Colours)
         QCOMPARE(last.foreground().color().rgb(), qRgb(0, 0, 0));
+    else if (distinct == Distinct::Changes)
+        QCOMPARE(last.fontWeight(), before.fontWeight());
     else
         QCOMPARE(last.fontPointSize(), before.fontPointSize());
 
@@ -521,11 +533,13 @@ void TestRtfReader::hostileTextIsBounded_data()
         QTest::newRow(HostileName(kind)) << kind << capped << refused;
     };
     row(HostileKind::Fonts, true, false);
-    row(HostileKind::KeptFaces, false, false);
+    // 130,000 changes of face.
+    row(HostileKind::KeptFaces, true, false);
     row(HostileKind::Colours, true, false);
     row(HostileKind::Looks, true, false);
     row(HostileKind::EmptyRuns, false, false);
-    row(HostileKind::Runs, false, false);
+    // 300,000 changes of look in one word, beyond the cap.
+    row(HostileKind::Runs, true, false);
     row(HostileKind::Paragraphs, false, false);
     // Taller than Qt lays out.
     row(HostileKind::Lines, true, true);
@@ -536,6 +550,34 @@ void TestRtfReader::hostileTextIsBounded_data()
     // Accents beyond kMaxMarks are left out.
     row(HostileKind::Accents, true, false);
     row(HostileKind::LinkFields, false, false);
+    // One paragraph as tall as taken.
+    row(HostileKind::MostTabs, false, false);
+    row(HostileKind::MostLines, false, false);
+}
+
+void TestRtfReader::pageCheckTakesTheMost_data()
+{
+    QTest::addColumn<HostileKind>("kind");
+    QTest::addColumn<QByteArray>("oneMore");
+    QTest::newRow("tabs") << HostileKind::MostTabs << QByteArray("\t");
+    QTest::newRow("line breaks") << HostileKind::MostLines << QByteArray("\\line");
+    QTest::newRow("paragraphs") << HostileKind::Paragraphs << QByteArray("\\\n");
+}
+
+// The page check takes as much of each as fills its pages, counted generously, and refuses one
+// tab, line or paragraph more: the pages of the most it takes are what the preview and the
+// PDF are bounded by.
+void TestRtfReader::pageCheckTakesTheMost()
+{
+    QFETCH(HostileKind, kind);
+    QFETCH(QByteArray, oneMore);
+    QByteArray rtf = HostileRtf(kind, ReadingFile::kMaxSavedTextBytes);
+    const RtfReader::Result most = RtfReader::Check(rtf);
+    QVERIFY2(most.ok, qPrintable(most.error));
+    rtf.insert(rtf.size() - 1, oneMore);
+    const RtfReader::Result over = RtfReader::Check(rtf);
+    QVERIFY(over.capped);
+    QCOMPARE(over.error, QStringLiteral("it could fill more than 2000 pages"));
 }
 
 void TestRtfReader::marksOnALetterAreBounded_data()

@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 
+#include <limits>
+
 enum class HostileKind {
     Fonts,      // a font table of distinct faces filling half the text, each used in turn
     KeptFaces,  // as many faces as a document takes, used in turn (they hash alike in Qt)
@@ -21,13 +23,15 @@ enum class HostileKind {
                 // each letter of the next of twenty scripts
     Accents,    // one letter carrying as many combining accents as fit
     LinkFields, // link fields, each showing its web address
+    MostTabs,   // tabs in the default size in one paragraph, as many as the page check takes
+    MostLines,  // line breaks in the default size in one paragraph, as many as taken
 };
 
 inline constexpr HostileKind kHostileKinds[] = {
-    HostileKind::Fonts,      HostileKind::KeptFaces, HostileKind::Colours, HostileKind::Looks,
-    HostileKind::Paragraphs, HostileKind::EmptyRuns, HostileKind::Runs,    HostileKind::Lines,
-    HostileKind::Tall,       HostileKind::Tabs,      HostileKind::Scripts, HostileKind::Accents,
-    HostileKind::LinkFields};
+    HostileKind::Fonts,      HostileKind::KeptFaces, HostileKind::Colours,  HostileKind::Looks,
+    HostileKind::Paragraphs, HostileKind::EmptyRuns, HostileKind::Runs,     HostileKind::Lines,
+    HostileKind::Tall,       HostileKind::Tabs,      HostileKind::Scripts,  HostileKind::Accents,
+    HostileKind::LinkFields, HostileKind::MostTabs,  HostileKind::MostLines};
 
 inline const char *HostileName(HostileKind kind)
 {
@@ -58,6 +62,10 @@ inline const char *HostileName(HostileKind kind)
         return "accents";
     case HostileKind::LinkFields:
         return "link fields";
+    case HostileKind::MostTabs:
+        return "most tabs";
+    case HostileKind::MostLines:
+        return "most lines";
     }
     return "";
 }
@@ -72,10 +80,13 @@ inline QByteArray HostileRtf(HostileKind kind, qsizetype size)
         return head.size() + table.size() + body.size() + more + 1 <= size;
     };
     // Runs (or other pieces) numbered from 0, as long as they fit.
-    const auto pieces = [&](auto piece) {
-        for (int number = 0; fits(piece(number).size()); ++number)
+    const auto pieces = [&](auto piece, int most = std::numeric_limits<int>::max()) {
+        for (int number = 0; number < most && fits(piece(number).size()); ++number)
             body += piece(number);
     };
+    // The reader counts a line in the default size 18 points high (the paragraph's end too), a
+    // tab in it 6 (three tab stops to its 360-point line), 720 points a page.
+    constexpr int kMostPoints = RtfReader::kMaxPages * 720 - 18;
     const auto number = [](int value) { return QByteArray::number(value); };
     switch (kind) {
     case HostileKind::Fonts:
@@ -156,7 +167,12 @@ inline QByteArray HostileRtf(HostileKind kind, qsizetype size)
         pieces([](int) { return QByteArray("\\\n"); });
         break;
     case HostileKind::Tabs:
-        pieces([](int) { return QByteArray("\t"); });
+    case HostileKind::MostTabs:
+        pieces([](int) { return QByteArray("\t"); },
+               kind == HostileKind::MostTabs ? kMostPoints / 6 : std::numeric_limits<int>::max());
+        break;
+    case HostileKind::MostLines:
+        pieces([](int) { return QByteArray("\\line"); }, kMostPoints / 18);
         break;
     case HostileKind::Accents:
         // An acute accent after another, five bytes each.

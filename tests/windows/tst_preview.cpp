@@ -3,6 +3,7 @@
 #include "FakeDesktop.h"
 #include "FakePrintServer.h"
 #include "FileKinds.h"
+#include "HostileRtf.h"
 #include "MainWindowInput.h"
 #include "PrintCommand.h"
 #include "SavedReadings.h"
@@ -27,6 +28,8 @@
 #include <QFileDevice>
 #include <QFrame>
 #include <QLineEdit>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -179,6 +182,9 @@ private slots:
     void readOnlyFileIsRefused_data();
     void readOnlyFileIsRefused();
     void savesPdfLaidOutAsPrinted();
+    void pdfHoldsQtsPages_data();
+    void pdfHoldsQtsPages();
+    void pdfOfTheTallestParagraphIsWhole_data();
     void pdfOfTheTallestParagraphIsWhole();
     void linksOpenOnLeftPressOnly();
     void linksSwitchOffAndOnAgain();
@@ -987,20 +993,77 @@ void TestPreview::readOnlyFileIsRefused()
 
 // A paragraph of 5,000 lines in 100 points, 830 pages, as a PDF: every page of it. Laid out
 // at Qt's 1,200 dots per inch it went past the 2^23 pixels Qt lays out and never ended.
+void TestPreview::pdfHoldsQtsPages_data()
+{
+    QTest::addColumn<QByteArray>("rtf"); // the reading's own when empty
+    QTest::newRow("the reading") << QByteArray();
+    QByteArray paragraph = "{\\rtf1\\fs28 ";
+    for (int word = 0; word < 3000; ++word)
+        paragraph += word % 7 == 0 ? "www.example.org\t{\\b bold} " : "words ";
+    QTest::newRow("a paragraph over pages, links and tabs in it") << paragraph + '}';
+}
+
+// The program lays out and draws the pages itself, keeping a long paragraph shaped: the same
+// pages, margins and page numbers as Qt's own print.
+void TestPreview::pdfHoldsQtsPages()
+{
+    QFETCH(QByteArray, rtf);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    frmSave preview(Reading{capricornReading().details, rtf});
+    const QTextDocument &document = *preview.RTB->document();
+    const QString ours = m_dir.filePath(QStringLiteral("ours.pdf"));
+    QVERIFY(!WholeFile::Write(ours, ReadingPdf::FromDocument(document)));
+    const QString qts = m_dir.filePath(QStringLiteral("qts.pdf"));
+    {
+        QPdfWriter writer(qts);
+        writer.setResolution(ReadingPdf::kDotsPerInch);
+        writer.setPageSize(QPageSize(
+            QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                               : QPageSize::A4));
+        document.print(&writer);
+    }
+    const auto text = [](const QString &pdf) {
+        return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, "-"});
+    };
+    const QString expected = text(qts);
+    QVERIFY(expected.count(u'\f') > (rtf.isEmpty() ? 0 : 2));
+    QCOMPARE(text(ours), expected);
+}
+
+void TestPreview::pdfOfTheTallestParagraphIsWhole_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<int>("pages"); // at least, on A4 or Letter
+    // About six lines a page: 2^23 pixels, where Qt never ends laying out a paragraph, are
+    // reached at 1,200 dots per inch.
+    QByteArray lines = "{\\rtf1\\fs200 x";
+    for (int line = 0; line < 5000; ++line)
+        lines += "\\line x";
+    lines += '}';
+    QTest::newRow("line breaks in 100 points") << lines << 800;
+    // 240,000 tabs, eight tab stops to a line and 50 lines a page: 600 pages.
+    QTest::newRow("tabs, as many as taken")
+        << HostileRtf(HostileKind::MostTabs, ReadingFile::kMaxSavedTextBytes) << 595;
+    // A word of 300,000 letters in 50,000 runs and one, 3,000 letters a page: 98 pages. Its PDF
+    // never ended while each page shaped the whole paragraph again.
+    QTest::newRow("one-letter runs in one word")
+        << HostileRtf(HostileKind::Runs, ReadingFile::kMaxSavedTextBytes) << 95;
+}
+
+// A single paragraph over hundreds of pages prints whole.
 void TestPreview::pdfOfTheTallestParagraphIsWhole()
 {
-    QByteArray rtf = "{\\rtf1\\fs200 x";
-    for (int line = 0; line < 5000; ++line)
-        rtf += "\\line x";
-    rtf += '}';
+    QFETCH(QByteArray, rtf);
+    QFETCH(int, pages);
     frmSave preview(Reading{capricornReading().details, rtf});
     QCOMPARE(preview.RTB->document()->blockCount(), 1);
     const QByteArray pdf = ReadingPdf::FromDocument(*preview.RTB->document());
     QVERIFY(pdf.startsWith("%PDF-"));
     QVERIFY(pdf.trimmed().endsWith("%%EOF"));
     static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
-    const qsizetype pages = QString::fromLatin1(pdf).count(page);
-    QVERIFY2(pages > 800, qPrintable(QString::number(pages)));
+    const qsizetype written = QString::fromLatin1(pdf).count(page);
+    QVERIFY2(written > pages, qPrintable(QString::number(written)));
 }
 
 void TestPreview::savesPdfLaidOutAsPrinted()
