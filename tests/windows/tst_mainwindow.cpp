@@ -1,12 +1,12 @@
 #include "Controls.h"
 #include "FakeDesktop.h"
 #include "MainWindowInput.h"
+#include "app/Application.h"
 #include "engine/SunSign.h"
 #include "format/Scrambler.h"
 #include "windows/LinkLabel.h"
 #include "windows/frmExitScreen.h"
 #include "windows/frmMain.h"
-#include "windows/frmStartup.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -863,14 +863,13 @@ void TestMainWindow::startupRotation()
     m_window.reset();
     QTemporaryDir lockDir;
     m_desktop->draws.enqueue(draw);
-    frmStartup startup(lockDir.path());
-    startup.Form_Load();
+    Application startup(lockDir.path());
+    startup.start();
     frmMain *main = startup.mainWindow();
     QVERIFY(main);
     QVERIFY(main->isVisible());
-    QVERIFY(!startup.isVisible());
     QCOMPARE(m_desktop->seeds, 1);
-    QCOMPARE(startup.intCoBrandRandomNumber, number);
+    QCOMPARE(startup.promotionNumber(), number);
     // The label in front is the one seen and clicked.
     const QPoint middle = Named<LinkLabel>(*main, "lblCobrand")->geometry().center();
     QWidget *hit = Named<QWidget>(*main, "fraFullBrand")->childAt(middle);
@@ -898,8 +897,8 @@ void TestMainWindow::reminderAnsweredBeforeMainWindow()
                 mainWindowShownDuringQuestion = true;
         }
     };
-    frmStartup startup(lockDir.path());
-    startup.Form_Load();
+    Application startup(lockDir.path());
+    startup.start();
     QCOMPARE(m_desktop->messages.size(), 1);
     QVERIFY(!mainWindowShownDuringQuestion);
     QVERIFY(startup.mainWindow() && startup.mainWindow()->isVisible());

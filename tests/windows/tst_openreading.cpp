@@ -5,13 +5,13 @@
 #include "MainWindowInput.h"
 #include "SavedReadings.h"
 #include "TestFiles.h"
+#include "app/Application.h"
 #include "app/CommandLine.h"
 #include "engine/SunSign.h"
 #include "format/ReadingFile.h"
 #include "platform/NativePath.h"
 #include "shell/HandOver.h"
 #include "windows/frmMain.h"
-#include "windows/frmStartup.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -398,8 +398,8 @@ void TestOpenReading::handedOverFileWaitsForModalWindow()
     QTemporaryDir home;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
     const QString path = write("handed.zod", saved("Ann Lee", "July", 4, 1976));
-    frmStartup startup(home.path());
-    startup.Form_Load();
+    Application startup(home.path());
+    startup.start();
     const QString socket =
         home.filePath(QCoreApplication::applicationName() + QStringLiteral(".socket"));
     QTRY_VERIFY(QFile::exists(socket));

@@ -31,8 +31,8 @@
 
 namespace {
 const std::pair<const char *, View> kViews[] = {
-    {"input", View::InputPage},   {"sign", View::SignPage},         {"health", View::HealthPage},
-    {"remedy", View::RemedyPage}, {"preview", View::Preview},       {"exit", View::ExitScreen},
+    {"input", View::InputPage},   {"sign", View::SignPage},   {"health", View::HealthPage},
+    {"remedy", View::RemedyPage}, {"preview", View::Preview}, {"exit", View::ExitScreen},
     {"about", View::AboutBox}};
 
 std::unique_ptr<QWidget> windowOf(View view)
