@@ -7,6 +7,7 @@
 #include "shell/modHelp.h"
 #include "windows/LazyIconStyle.h"
 #include "windows/Zoom.h"
+#include "windows/frmExitScreen.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -52,6 +53,7 @@ void Application::start(const QString &readingFile)
     m_mainMade = true;
     m_main->setAttribute(Qt::WA_DeleteOnClose);
     m_main->setSettings(m_settings.get());
+    connect(m_main, &frmMain::closed, this, &Application::showExitScreen);
     m_main->show();
     drawPromotion();
     if (!readingFile.isEmpty())
@@ -97,6 +99,13 @@ void Application::serveRequest(const HandOver::Request &request)
     }
     if (!request.isShow())
         m_main->openReadingFile(request.path);
+}
+
+void Application::showExitScreen()
+{
+    auto *exitScreen = new frmExitScreen;
+    exitScreen->setAttribute(Qt::WA_DeleteOnClose);
+    exitScreen->show();
 }
 
 void Application::drawPromotion()

@@ -1,6 +1,6 @@
 // The running program, with no window of its own: the single-instance hand-over, the user's
-// settings, the main window and the promotion rotation. A second copy hands its file (or a call
-// to the front) to the first and ends.
+// settings, the main window, the promotion rotation and the way out through the exit screen. A
+// second copy hands its file (or a call to the front) to the first and ends.
 #pragma once
 
 #include "shell/HandOver.h"
@@ -36,6 +36,9 @@ public:
     frmMain *mainWindow() const { return m_main; }
 
 private:
+    // The main window closed: the exit screen takes over, and the program runs on until it is
+    // closed.
+    void showExitScreen();
     void refuseSecondCopy(const QString &readingFile);
     // A later copy's request, taken while the main window is still to come or open: a file to
     // open or a call to the front, served once the main window is there and, for a file, no

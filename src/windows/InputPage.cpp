@@ -33,11 +33,12 @@ std::string toStd(const QString &text)
 InputPage::InputPage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("fraMain"));
-    m_intro = Layout::MakeLabel(this, "Label1(1)",
-                                Texts::tr("Zelvane brings astrology and homeopathy together. Enter "
-                                          "your date of birth below to learn which health "
-                                          "tendencies astrology gives your sun sign, and the tissue "
-                                          "salt that tradition associates with them."));
+    m_intro =
+        Layout::MakeLabel(this, "Label1(1)",
+                          Texts::tr("Zelvane brings astrology and homeopathy together. Enter "
+                                    "your date of birth below to learn which health "
+                                    "tendencies astrology gives your sun sign, and the tissue "
+                                    "salt that tradition associates with them."));
     m_intro->setFont(Layout::Verdana(8.25, true));
     m_intro->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_intro->setWordWrap(true);
@@ -176,9 +177,9 @@ void InputPage::fill(const ReadingFile::Entry &entry)
 
 bool InputPage::dateAccepted(modZelvane::LeapYearRule leapYears)
 {
-    const auto check =
-        modZelvane::ValidateBirthDate(toStd(m_name->text()), m_month->currentIndex(),
-                                      m_day->currentIndex(), toStd(m_year->currentText()), leapYears);
+    const auto check = modZelvane::ValidateBirthDate(toStd(m_name->text()), m_month->currentIndex(),
+                                                     m_day->currentIndex(),
+                                                     toStd(m_year->currentText()), leapYears);
     if (check == modZelvane::DateCheck::Accepted)
         return true;
     const auto icon = modZelvane::MessageIconOf(check) == modZelvane::MessageIcon::Error

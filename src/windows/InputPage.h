@@ -47,16 +47,16 @@ private:
     bool dateAccepted(modZelvane::LeapYearRule leapYears);
 
     // Object names, which tests, screen readers and the layout know, are given beside each.
-    QLabel *m_intro;          // Label1(1)
-    QLabel *m_nameCaption;    // Label1(0)
-    QLabel *m_dayCaption;     // Label2
-    QLabel *m_timeCaption;    // lblTime
-    QLabel *m_placeCaption;   // lblPlace
-    QLineEdit *m_name;        // txtName
-    QComboBox *m_month;       // cboMonth
-    QComboBox *m_day;         // cboDate
-    QComboBox *m_year;        // cboYear
-    QLineEdit *m_time;        // txtTime: empty when not known
-    PlaceBox *m_place;        // cboPlace: the place of birth, its time zone
-    QPushButton *m_proceed;   // cmdProceed
+    QLabel *m_intro;        // Label1(1)
+    QLabel *m_nameCaption;  // Label1(0)
+    QLabel *m_dayCaption;   // Label2
+    QLabel *m_timeCaption;  // lblTime
+    QLabel *m_placeCaption; // lblPlace
+    QLineEdit *m_name;      // txtName
+    QComboBox *m_month;     // cboMonth
+    QComboBox *m_day;       // cboDate
+    QComboBox *m_year;      // cboYear
+    QLineEdit *m_time;      // txtTime: empty when not known
+    PlaceBox *m_place;      // cboPlace: the place of birth, its time zone
+    QPushButton *m_proceed; // cmdProceed
 };

@@ -54,8 +54,7 @@ frmSave &PreviewHost::preview()
 {
     if (!m_preview) {
         m_preview = std::make_unique<frmSave>();
-        connect(m_preview.get(), &frmSave::readingFileSaved, this,
-                &PreviewHost::readingFileSaved);
+        connect(m_preview.get(), &frmSave::readingFileSaved, this, &PreviewHost::readingFileSaved);
     }
     return *m_preview;
 }

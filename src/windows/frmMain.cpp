@@ -16,7 +16,6 @@
 #include "windows/ResultView.h"
 #include "windows/Zoom.h"
 #include "windows/frmAbout.h"
-#include "windows/frmExitScreen.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -349,18 +348,6 @@ void frmMain::keyPressEvent(QKeyEvent *event)
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
-    Form_Unload();
     event->accept();
-}
-
-void frmMain::Form_Unload()
-{
-    // The exit screen takes over: the program runs on until it is closed.
-    auto *exitScreen = new frmExitScreen;
-    exitScreen->setAttribute(Qt::WA_DeleteOnClose);
-    exitScreen->show();
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String("frmStartup"))
-            window->hide();
-    }
+    emit closed();
 }

@@ -43,6 +43,10 @@ public:
     void setSettings(SettingsStore *settings);
     SettingsStore *settings() const { return m_settings; }
 
+signals:
+    // The user closed the window (File > Exit, the close box): the program's end begins.
+    void closed();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -54,7 +58,6 @@ private:
     void fitToScreen();
     // View > Zoom In, Zoom Out, Reset: the windows drawn at this zoom, kept for the next start.
     void zoomTo(int percent);
-    void Form_Unload();
     // The proceed, by the date rule of where the input came from: whether a reading was made.
     bool proceed(modZelvane::LeapYearRule leapYears);
     void cmdPrint_Click();

@@ -1,5 +1,6 @@
 #include "Controls.h"
 #include "FakeDesktop.h"
+#include "app/Application.h"
 #include "shell/Promotion.h"
 #include "windows/LinkLabel.h"
 #include "windows/frmExitScreen.h"
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -390,12 +392,11 @@ void TestExitScreen::validReferralOpensThePage()
 
 void TestExitScreen::closingTheMainWindowShowsIt()
 {
-    QWidget startup; // stands in for the start-up form, shown here so hiding it can be seen
-    startup.setObjectName(QStringLiteral("frmStartup"));
-    startup.show();
-    QPointer<frmMain> main = new frmMain;
-    main->setAttribute(Qt::WA_DeleteOnClose);
-    main->show();
+    QTemporaryDir lockDir;
+    Application application(lockDir.path());
+    application.start();
+    QPointer<frmMain> main = application.mainWindow();
+    QVERIFY(main);
     QVERIFY(QTest::qWaitForWindowExposed(main));
 
     Named<QAction>(*main, "mnuExit")->trigger();
@@ -407,7 +408,6 @@ void TestExitScreen::closingTheMainWindowShowsIt()
     QVERIFY(exitScreen);
     QVERIFY(exitScreen->isVisible());
     QVERIFY(exitScreen->testAttribute(Qt::WA_DeleteOnClose));
-    QVERIFY(!startup.isVisible());
     QVERIFY(m_desktop->exitStatuses.isEmpty());
     QVERIFY(m_desktop->messages.isEmpty());
     QTRY_VERIFY(!main); // the main window is gone; the program runs on

@@ -16,9 +16,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -650,7 +652,7 @@ void TestMainWindow::keyboardOnlyReading()
 }
 
 // What a key does.
-enum class KeyOutcome { Reading, Nothing, Preview, ExitScreen, OnlineHelp };
+enum class KeyOutcome { Reading, Nothing, Preview, Closes, OnlineHelp };
 
 void TestMainWindow::keysAndShortcuts_data()
 {
@@ -678,7 +680,7 @@ void TestMainWindow::keysAndShortcuts_data()
                             << KeyOutcome::Preview;
     QTest::newRow("Ctrl+Q") << "cboMonth" << int(Qt::Key_Q)
                             << Qt::KeyboardModifiers(Qt::ControlModifier) << "mnuExit"
-                            << KeyOutcome::ExitScreen;
+                            << KeyOutcome::Closes;
     QTest::newRow("F1") << "cmdProceed" << int(Qt::Key_F1) << Qt::KeyboardModifiers() << "mnuOnline"
                         << KeyOutcome::OnlineHelp;
 }
@@ -706,6 +708,7 @@ void TestMainWindow::keysAndShortcuts()
             modal->close();
         }
     });
+    const QSignalSpy closed(&w, &frmMain::closed);
     QTest::keyClick(focus, Qt::Key(key), modifiers);
 
     QCOMPARE(frontPage(w, "pages") == QStringLiteral("fraResult"), outcome == KeyOutcome::Reading);
@@ -714,14 +717,9 @@ void TestMainWindow::keysAndShortcuts()
              outcome == KeyOutcome::OnlineHelp
                  ? QStringList{"https://zelvane.larkspiresoftwares.com/qv-free-zelvane-help.html"}
                  : QStringList());
-    frmExitScreen *exitScreen = nullptr;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *screen = qobject_cast<frmExitScreen *>(widget); screen && screen->isVisible())
-            exitScreen = screen;
-    }
-    QCOMPARE(exitScreen != nullptr, outcome == KeyOutcome::ExitScreen);
-    QCOMPARE(w.isVisible(), outcome != KeyOutcome::ExitScreen);
-    delete exitScreen;
+    // The program's end (the exit screen) follows the window's closing: closingShowsTheExitScreen.
+    QCOMPARE(closed.count(), outcome == KeyOutcome::Closes ? 1 : 0);
+    QCOMPARE(w.isVisible(), outcome != KeyOutcome::Closes);
 }
 
 void TestMainWindow::keysSwitchTheReadingsTabs_data()
@@ -826,8 +824,14 @@ void TestMainWindow::namesForScreenReaders()
 
 void TestMainWindow::closingShowsTheExitScreen()
 {
-    Named<QAction>(*m_window, "mnuExit")->trigger();
-    QVERIFY(!m_window->isVisible());
+    m_window.reset();
+    QTemporaryDir lockDir;
+    Application application(lockDir.path());
+    application.start();
+    QPointer<frmMain> main = application.mainWindow();
+    QVERIFY(main);
+    Named<QAction>(*main, "mnuExit")->trigger();
+    QTRY_VERIFY(!main); // the main window is gone; the program runs on
     // The program goes on with the exit screen; closing that ends it once.
     QVERIFY(m_desktop->exitStatuses.isEmpty());
     frmExitScreen *exitScreen = nullptr;
