@@ -175,11 +175,11 @@ void InputPage::fill(const ReadingFile::Entry &entry)
     m_place->setZoneName(entry.zone);
 }
 
-bool InputPage::dateAccepted(modZelvane::LeapYearRule leapYears)
+bool InputPage::dateAccepted()
 {
-    const auto check = modZelvane::ValidateBirthDate(toStd(m_name->text()), m_month->currentIndex(),
-                                                     m_day->currentIndex(),
-                                                     toStd(m_year->currentText()), leapYears);
+    const auto check = modZelvane::ValidateBirthDate(
+        toStd(m_name->text()), m_month->currentIndex(), m_day->currentIndex(),
+        toStd(m_year->currentText()), modZelvane::LeapYearRule::Calendar);
     if (check == modZelvane::DateCheck::Accepted)
         return true;
     const auto icon = modZelvane::MessageIconOf(check) == modZelvane::MessageIcon::Error
@@ -192,9 +192,9 @@ bool InputPage::dateAccepted(modZelvane::LeapYearRule leapYears)
     return false;
 }
 
-std::optional<modZelvane::BirthDetails> InputPage::accept(modZelvane::LeapYearRule leapYears)
+std::optional<modZelvane::BirthDetails> InputPage::accept()
 {
-    if (!dateAccepted(leapYears))
+    if (!dateAccepted())
         return std::nullopt;
     modZelvane::BirthDetails details = modZelvane::AcceptBirthDetails(
         toStd(m_name->text()), modZelvane::kMonthNames[std::clamp(m_month->currentIndex(), 0, 11)],
@@ -213,10 +213,15 @@ std::optional<modZelvane::BirthDetails> InputPage::accept(modZelvane::LeapYearRu
     const std::optional<Birth::Refusal> refusal = Birth::Complete(details, m_time->text(), *zone);
     if (!refusal)
         return details;
-    Desktop::current().showMessage(window(), refusal->message, Desktop::Icon::Information);
-    if (refusal->kind == Birth::Refusal::Kind::UnknownZone)
+    refuse(*refusal);
+    return std::nullopt;
+}
+
+void InputPage::refuse(const Birth::Refusal &refusal)
+{
+    Desktop::current().showMessage(window(), refusal.message, Desktop::Icon::Information);
+    if (refusal.kind == Birth::Refusal::Kind::UnknownZone)
         m_place->setFocus();
     else
         m_time->setFocus();
-    return std::nullopt;
 }

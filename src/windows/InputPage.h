@@ -22,9 +22,11 @@ class InputPage : public QWidget {
 public:
     explicit InputPage(QWidget *parent = nullptr);
 
-    // The birth details entered, checked by this date rule, their sign that of the Sun at the
-    // time and place of birth; or nothing, the user told why and the focus on the field to mend.
-    std::optional<modZelvane::BirthDetails> accept(modZelvane::LeapYearRule leapYears);
+    // The birth details entered, their sign that of the Sun at the time and place of birth; or
+    // nothing, the user told why and the focus on the field to mend.
+    std::optional<modZelvane::BirthDetails> accept();
+    // Tells the user why the time or place of birth cannot be used, the focus on its field.
+    void refuse(const Birth::Refusal &refusal);
 
     // A saved reading's details put where the user would have typed and picked them.
     void fill(const ReadingFile::Entry &entry);
@@ -44,7 +46,7 @@ signals:
 private:
     // The lists' entries and every field empty, as on a fresh start.
     void clearInput();
-    bool dateAccepted(modZelvane::LeapYearRule leapYears);
+    bool dateAccepted();
 
     // Object names, which tests, screen readers and the layout know, are given beside each.
     QLabel *m_intro;        // Label1(1)

@@ -78,19 +78,19 @@ void ResultView::build()
     connect(m_tabPages, &QStackedWidget::currentChanged, this, &ResultView::updateCuspNote);
 }
 
-void ResultView::showPages(const QString &signName, const QString &remedyName)
+void ResultView::showPages(const Reading &reading)
 {
     if (!built())
         build(); // first reading: start-up does not pay for the result page
-    m_signPage->showSign(signName);
-    m_healthPage->showSign(signName);
-    m_remedyPage->showRemedy(remedyName);
+    m_signPage->showSign(reading);
+    m_healthPage->showSign(reading);
+    m_remedyPage->showRemedy(reading);
 }
 
-void ResultView::begin(const modZelvane::BirthDetails &details)
+void ResultView::begin(const Reading &reading)
 {
-    showPages(QString::fromStdString(details.strSunSign),
-              QString::fromStdString(details.strRemedyName));
+    showPages(reading);
+    const modZelvane::BirthDetails &details = reading.details();
     // The note on a change of sign on the day of birth or a day next to it, with when the Sun
     // changed sign and what it means for this reading.
     const Birth::Settled settled = Birth::Settle(details);

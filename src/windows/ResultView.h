@@ -3,7 +3,7 @@
 // with the first reading: a start pays only for the input page.
 #pragma once
 
-#include "engine/SunSign.h"
+#include "document/Reading.h"
 
 #include <QWidget>
 
@@ -24,13 +24,13 @@ public:
     // Whether the controls are made (a reading was shown).
     bool built() const { return m_tabs != nullptr; }
 
-    // Fills the pages for a sign and a remedy, making them with the first reading; names not in
-    // their tables leave their part of the pages as they were. Does not change the page in front.
-    void showPages(const QString &signName, const QString &remedyName);
+    // Fills the pages for the reading's sign and remedy, making them with the first reading. Does
+    // not change the page in front.
+    void showPages(const Reading &reading);
 
-    // Begins a new reading of these details: the pages filled, the cusp note's text, the first
-    // page in front with its tab named for the reading, for a screen reader.
-    void begin(const modZelvane::BirthDetails &details);
+    // Begins a new reading: the pages filled, the cusp note's text, the first page in front with
+    // its tab named for the reading, for a screen reader.
+    void begin(const Reading &reading);
 
     // Ctrl+Tab, Ctrl+PgDn and their reverses, whichever control of the reading has the focus:
     // whether it was one.

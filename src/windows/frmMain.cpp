@@ -61,8 +61,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     m_result = new ResultView;
     m_pages->addWidget(m_input);
     m_pages->addWidget(m_result);
-    connect(m_input, &InputPage::proceedRequested, this,
-            [this] { proceed(modZelvane::LeapYearRule::Calendar); });
+    connect(m_input, &InputPage::proceedRequested, this, &frmMain::cmdProceed_Click);
     connect(m_result, &ResultView::backRequested, this, &frmMain::cmdBack_Click);
 
     // The start-up rotation chooses the offer in front.
@@ -145,10 +144,8 @@ void frmMain::zoomTo(int percent)
     // from them: its captions, and the reading shown laid out again.
     Layout::Rescale(this, from);
     m_input->fitTexts();
-    if (m_result->built() && !m_reading.details.strSunSign.empty()) {
-        m_result->showPages(QString::fromStdString(m_reading.details.strSunSign),
-                            QString::fromStdString(m_reading.details.strRemedyName));
-    }
+    if (m_result->built() && m_reading.sign())
+        m_result->showPages(m_reading);
     // Rescale gave the cusp strip and what stands below it their places in the design.
     fitToScreen();
     fitCuspNote();
@@ -212,15 +209,18 @@ void frmMain::buildMenus()
     online->setShortcut(QKeySequence::HelpContents);
 }
 
-bool frmMain::proceed(modZelvane::LeapYearRule leapYears)
+void frmMain::cmdProceed_Click()
 {
-    std::optional<modZelvane::BirthDetails> accepted = m_input->accept(leapYears);
-    if (!accepted)
-        return false;
     // A new reading starts with the text the program makes for it.
-    m_reading = {std::move(*accepted), {}};
+    if (std::optional<modZelvane::BirthDetails> accepted = m_input->accept())
+        showReading(Reading(std::move(*accepted)));
+}
+
+void frmMain::showReading(Reading reading)
+{
+    m_reading = std::move(reading);
     const bool firstReading = !m_result->built();
-    m_result->begin(m_reading.details);
+    m_result->begin(m_reading);
     if (firstReading) // Back comes last of the result in Tab order, the offer after it
         m_offer->followInTabOrder(m_result->backButton());
     m_pages->setCurrentWidget(m_result);
@@ -228,7 +228,6 @@ bool frmMain::proceed(modZelvane::LeapYearRule leapYears)
     // From the input page the focus goes on to the page tabs, which begin the result.
     if (!m_result->isAncestorOf(QApplication::focusWidget()))
         m_result->tabs()->setFocus();
-    return true;
 }
 
 void frmMain::fitCuspNote()
@@ -301,14 +300,17 @@ void frmMain::openReadingFile(const QString &path)
     const std::optional<ReadingFile::ReadResult> read = ReadingOpener::Read(this, path, m_settings);
     if (!read)
         return; // refused, and the user told why
-    // The details go where the user would have typed and picked them, and the proceed runs
-    // as if its button had been pressed, by the rule the file was read by: 29 February 1900,
-    // saved by earlier versions, opens as it did.
+    // The details go where the user would have typed and picked them (the file was read by the
+    // rule of earlier versions: 29 February 1900 opens as it did), and the reading is made of
+    // them as a proceed would make it.
     m_input->fill(*read->entry);
-    if (!proceed(modZelvane::LeapYearRule::EveryFourthYear))
+    ReadingFile::EntryBirth birth = ReadingFile::BirthOf(*read->entry);
+    if (birth.refusal) {
+        m_input->refuse(*birth.refusal);
         return; // the user was told why; the reading shown stays as it was
+    }
     // The text saved with the details is the reading's text; the file stays as it is.
-    m_reading.savedRtf = read->savedRtf;
+    showReading(Reading(std::move(birth.details), read->savedRtf));
     rememberReading(path);
     ReadingOpener::TellUnreadableText(this, path, *read);
 }

@@ -58,8 +58,10 @@ private:
     void fitToScreen();
     // View > Zoom In, Zoom Out, Reset: the windows drawn at this zoom, kept for the next start.
     void zoomTo(int percent);
-    // The proceed, by the date rule of where the input came from: whether a reading was made.
-    bool proceed(modZelvane::LeapYearRule leapYears);
+    // The reading of what the input page holds, when it is accepted.
+    void cmdProceed_Click();
+    // Shows this reading, new in the window: the result in front, at its first page.
+    void showReading(Reading reading);
     void cmdPrint_Click();
     void mnuOpen_Click();
     void cmdBack_Click();

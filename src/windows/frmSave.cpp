@@ -187,7 +187,7 @@ void frmSave::Form_Load(const Reading &reading)
 
 void frmSave::prepare()
 {
-    Form_Load(Reading{modZelvane::AcceptBirthDetails("Ann Lee", "March", "25", "1980"), {}});
+    Form_Load(Reading(modZelvane::AcceptBirthDetails("Ann Lee", "March", "25", "1980")));
     grab();
     create();
     // The window's picture memory, shared with the display server: made and touched now.
@@ -246,7 +246,7 @@ void frmSave::cmdPrint_Click()
     // The desktop's dialog, also with no printer at all: it offers the PDF file then.
     const std::unique_ptr<QPrinter> printer = desktop.newPrinter();
     // The job's name in the print queue, and the title of a PDF printed to a file.
-    const QString name = QString::fromStdString(m_reading.details.strUserName);
+    const QString name = QString::fromStdString(m_reading.details().strUserName);
     const QString docName =
         name.isEmpty() ? tr("Zelvane reading") : tr("Zelvane reading - %1").arg(name);
     printer->setDocName(docName);
@@ -323,7 +323,7 @@ bool frmSave::saveAs(int chosenType)
     dialog.refuseReadOnly = true;
     // "Ann Lee - Aries.zod", in the folder used last when there is one.
     const QString suggested =
-        ReadingFile::SuggestedName(m_reading.details, dialog.types.value(chosenType).suffix);
+        ReadingFile::SuggestedName(m_reading.details(), dialog.types.value(chosenType).suffix);
     dialog.suggestedPath =
         m_saveFolder.isEmpty() ? suggested : QDir(m_saveFolder).filePath(suggested);
     const std::optional<Desktop::SaveChoice> choice = Desktop::current().askSavePath(this, dialog);
@@ -337,7 +337,7 @@ bool frmSave::saveAs(int chosenType)
             failure = WholeFile::Write(choice->path, pdf);
     } else {
         rtf = textAsRtf();
-        failure = WholeFile::Write(choice->path, ReadingFile::Content(rtf, m_reading.details));
+        failure = WholeFile::Write(choice->path, ReadingFile::Content(rtf, m_reading.details()));
     }
     if (failure) {
         Desktop::current().showMessage(

@@ -255,8 +255,7 @@ void TestColours::everyTextReads()
         }
         window = std::move(main);
     } else if (view == View::Preview) {
-        Reading reading;
-        reading.details = modZelvane::AcceptBirthDetails("Ann Lee", "March", "25", "1980");
+        const Reading reading(modZelvane::AcceptBirthDetails("Ann Lee", "March", "25", "1980"));
         auto preview = std::make_unique<frmSave>(reading);
         // Typed below the reading: text of no colour of its own, and a link.
         QTextCursor cursor(preview->RTB->document());

@@ -704,10 +704,10 @@ void TestLanguages::windowsSpeakTheLanguage()
     // The reading keeps the English month whatever the list shows.
     Proceed(w, QStringLiteral("Ann"), 10, 21, 0);
     QCOMPARE(ResultValue(w, 0)->text(), texts.at(3));
-    QCOMPARE(w.reading().details.strBirthMonth, std::string("November"));
-    QCOMPARE(w.reading().details.strSunSign, std::string("Scorpio"));
+    QCOMPARE(w.reading().details().strBirthMonth, std::string("November"));
+    QCOMPARE(w.reading().details().strSunSign, std::string("Scorpio"));
     // The save dialog proposes a name as the user names the sign.
-    QCOMPARE(ReadingFile::SuggestedName(w.reading().details), "Ann - " + texts.at(3) + ".zod");
+    QCOMPARE(ReadingFile::SuggestedName(w.reading().details()), "Ann - " + texts.at(3) + ".zod");
 }
 
 int main(int argc, char *argv[])

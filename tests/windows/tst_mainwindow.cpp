@@ -245,7 +245,7 @@ void TestMainWindow::timeAndPlaceOfBirth()
         QCOMPARE(m_desktop->messages.first().text, message);
         QCOMPARE(frontPage(w, "pages"), QStringLiteral("fraMain"));
         QCOMPARE(QApplication::focusWidget(), w.findChild<QWidget *>(focus));
-        QVERIFY(w.reading().details.strSunSign.empty());
+        QVERIFY(w.reading().details().strSunSign.empty());
         return;
     }
     QVERIFY(m_desktop->messages.isEmpty());
@@ -254,7 +254,7 @@ void TestMainWindow::timeAndPlaceOfBirth()
     QTest::mouseClick(Named<QPushButton>(w, "cmdBack"), Qt::LeftButton);
     QCOMPARE(Named<QLineEdit>(w, "txtTime")->text(), time);
     if (!place.isEmpty())
-        QVERIFY(!w.reading().details.strBirthZone.empty());
+        QVERIFY(!w.reading().details().strBirthZone.empty());
 }
 
 void TestMainWindow::refusedInputKeepsEverything_data()
@@ -291,7 +291,7 @@ void TestMainWindow::refusedInputKeepsEverything()
     // An earlier reading: Leo, 25 July 1980.
     Proceed(w, QStringLiteral(" Leo Lane "), 6, 24, 80);
     QTest::mouseClick(Named<QPushButton>(w, "cmdBack"), Qt::LeftButton);
-    const modZelvane::BirthDetails before = w.reading().details;
+    const modZelvane::BirthDetails before = w.reading().details();
     QCOMPARE(QString::fromStdString(before.strUserName), QStringLiteral("Leo Lane"));
     Named<QPushButton>(w, "cmdProceed")->setFocus();
 
@@ -303,7 +303,7 @@ void TestMainWindow::refusedInputKeepsEverything()
                        .buttons = Desktop::Buttons::Ok,
                        .title = QStringLiteral("QV Zelvane")});
     QCOMPARE(frontPage(w, "pages"), QStringLiteral("fraMain"));
-    const modZelvane::BirthDetails &after = w.reading().details;
+    const modZelvane::BirthDetails &after = w.reading().details();
     QCOMPARE(after.strUserName, before.strUserName);
     QCOMPARE(after.strBirthMonth, before.strBirthMonth);
     QCOMPARE(after.intBirthDay, before.intBirthDay);
@@ -324,7 +324,7 @@ void TestMainWindow::capricornReading()
     QVERIFY(Named<QWidget>(w, "fraTabs(0)")->isVisible());
     QVERIFY(!Named<QWidget>(w, "fraTabs(1)")->isVisible());
 
-    const modZelvane::BirthDetails &details = w.reading().details;
+    const modZelvane::BirthDetails &details = w.reading().details();
     QCOMPARE(details.strUserName, std::string("Carla"));
     QCOMPARE(details.strBirthMonth, std::string("December"));
     QCOMPARE(details.intBirthDay, 25);

@@ -288,9 +288,10 @@ void TestPreview::carriesTheCuspNote()
         else
             qputenv("TZ", saved);
     });
-    m_reading = capricornReading();
-    m_reading.details.intBirthDay = 21; // 21 December: the Sun still in Sagittarius at noon
-    QVERIFY(!Birth::ChooseSunSign(m_reading.details));
+    modZelvane::BirthDetails details = capricornReading().details();
+    details.intBirthDay = 21; // 21 December: the Sun still in Sagittarius at noon
+    QVERIFY(!Birth::ChooseSunSign(details));
+    m_reading = Reading(details);
     frmSave preview(m_reading);
     const QStringList lines = preview.RTB->toPlainText().split(u'\n');
     const qsizetype note = lines.indexOf(
@@ -411,8 +412,9 @@ void TestPreview::headingHoldsTheNameAsTyped_data()
 void TestPreview::headingHoldsTheNameAsTyped()
 {
     QFETCH(QString, name);
-    m_reading = capricornReading();
-    m_reading.details.strUserName = name.toStdString();
+    modZelvane::BirthDetails details = capricornReading().details();
+    details.strUserName = name.toStdString();
+    m_reading = Reading(details);
     frmSave preview(m_reading);
     QCOMPARE(preview.RTB->document()->firstBlock().text(),
              "Zelvane reading for " + name + ", born December 25, 1990");
@@ -778,7 +780,7 @@ void TestPreview::printerStateIsSaid()
 void TestPreview::saveWritesRichTextAndBirthDetails()
 {
     m_reading = capricornReading();
-    auto &details = m_reading.details;
+    const modZelvane::BirthDetails &details = m_reading.details();
     frmSave preview(m_reading);
     const QString path = m_dir.filePath(QStringLiteral("reading.zod"));
     {
@@ -1043,7 +1045,7 @@ void TestPreview::pdfOfTheTallestParagraphIsWhole()
     for (int line = 0; line < 5000; ++line)
         rtf += "\\line x";
     rtf += '}';
-    frmSave preview(Reading{capricornReading().details, rtf});
+    frmSave preview(Reading{capricornReading().details(), rtf});
     QCOMPARE(preview.RTB->document()->blockCount(), 1);
     const QByteArray pdf = ReadingPdf::FromDocument(*preview.RTB->document());
     QVERIFY(pdf.startsWith("%PDF-"));
@@ -1057,8 +1059,9 @@ void TestPreview::savesPdfLaidOutAsPrinted()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
-    m_reading = capricornReading();
-    m_reading.details.strUserName = "Zoë Ångström-Jörg";
+    modZelvane::BirthDetails details = capricornReading().details();
+    details.strUserName = "Zoë Ångström-Jörg";
+    m_reading = Reading(details);
     frmSave preview(m_reading);
     const QString path = m_dir.filePath(QStringLiteral("reading.pdf"));
     m_desktop->saveChoices.enqueue(Desktop::SaveChoice{path, kPdf});
@@ -1316,7 +1319,7 @@ void TestPreview::longRunBreaksAnywhere()
         anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
     if (arrives == TextArrives::Saved) {
         // Found as the saved text goes into the box, before it is laid out.
-        m_reading.savedRtf = PreviewRtf(m_reading.details, text, 1);
+        m_reading.savedRtf = PreviewRtf(m_reading.details(), text, 1);
         frmSave preview(m_reading);
         QCOMPARE(preview.RTB->wordWrapMode(), expected);
         return;
