@@ -136,7 +136,7 @@ private:
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         if (!painted.seen)
             m_failure = QStringLiteral("the preview was not painted");
-        preview->cmdSave_Click();
+        Named<QPushButton>(*preview, "cmdSave")->click();
         preview->reject();
     }
 

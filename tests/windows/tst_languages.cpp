@@ -676,25 +676,25 @@ void TestLanguages::windowsSpeakTheLanguage()
     const Translations translations(languageList(language));
     FakeDesktop &desktop = InstallFakeDesktop();
     frmExitScreen exitScreen;
-    QCOMPARE(exitScreen.cmdClose->text(), texts.at(0));
+    QCOMPARE(Named<QPushButton>(exitScreen, "cmdClose")->text(), texts.at(0));
     // The referral sends the user's own text under the same keys in every language; a box
     // still holding its hint counts as empty.
-    exitScreen.txtName->setText(QStringLiteral("Ann"));
-    exitScreen.txtEmail->setText(QStringLiteral("ann@example.org"));
-    exitScreen.txtFriendEmail->setText(QStringLiteral("bo@example.org"));
-    exitScreen.txtMessage->setPlainText(QStringLiteral("Hola"));
-    QTest::mouseClick(exitScreen.cmdSubmit, Qt::LeftButton);
+    Named<QLineEdit>(exitScreen, "txtName")->setText(QStringLiteral("Ann"));
+    Named<QLineEdit>(exitScreen, "txtEmail")->setText(QStringLiteral("ann@example.org"));
+    Named<QLineEdit>(exitScreen, "txtFriendEmail")->setText(QStringLiteral("bo@example.org"));
+    Named<QPlainTextEdit>(exitScreen, "txtMessage")->setPlainText(QStringLiteral("Hola"));
+    QTest::mouseClick(Named<QPushButton>(exitScreen, "cmdSubmit"), Qt::LeftButton);
     QCOMPARE(desktop.messages.size(), 1); // the friend's name is still the hint
     QVERIFY(desktop.openedAddresses.isEmpty());
-    exitScreen.txtFriendName->setText(QStringLiteral("Bo"));
-    QTest::mouseClick(exitScreen.cmdSubmit, Qt::LeftButton);
+    Named<QLineEdit>(exitScreen, "txtFriendName")->setText(QStringLiteral("Bo"));
+    QTest::mouseClick(Named<QPushButton>(exitScreen, "cmdSubmit"), Qt::LeftButton);
     QCOMPARE(desktop.openedAddresses,
              QStringList{"https://www.larkspiresoftwares.com/qvzt-refer-a-friend.php?taf1=Ann&"
                          "taf2=ann%40example.org&taf3=Hola&taf4=Bo&taf5=bo%40example.org&"
                          "taf6=https%3A%2F%2Fzelvane.larkspiresoftwares.com%2F"});
     desktop.messages.clear();
     frmAbout about;
-    QCOMPARE(about.lblCoBrand->text(), texts.at(1));
+    QCOMPARE(Named<LinkLabel>(about, "lblCoBrand")->text(), texts.at(1));
 
     frmMain w;
     auto *cboMonth = Named<QComboBox>(w, "cboMonth");
