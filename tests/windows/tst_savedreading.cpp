@@ -131,6 +131,7 @@ private slots:
     void recentReadings();
     void recentReadingKeepsNameBytes_data();
     void recentReadingKeepsNameBytes();
+    void unusableBirthNamesTheFileAsShown();
     void recentMenuLabels_data();
     void recentMenuLabels();
     void saveSuggestsNameAndFolder();
@@ -509,6 +510,29 @@ void TestSavedReading::recentReadingKeepsNameBytes_data()
     QTest::newRow("Latin-1") << QByteArray("Ren\xe9"
                                            "e.zod")
                              << u"&1 Ren\uFFFDe.zod"_qs << false;
+}
+
+// A reading whose saved place of birth cannot be used opens, and the message names its file as
+// the user is shown names: a byte that is not UTF-8 as U+FFFD, not as the character kept for it.
+void TestSavedReading::unusableBirthNamesTheFileAsShown()
+{
+    const QByteArray native = QFile::encodeName(m_dir.path()) + "/Ren\xe9" + "e.zod";
+    modZelvane::BirthDetails details =
+        modZelvane::AcceptBirthDetails("Ren\u00e9e", "May", "5", "1980");
+    details.strBirthTime = "14:30";
+    details.strBirthZone = "Nowhere/Atlantis";
+    const QByteArray content = ReadingFile::Content(QByteArray("{\\rtf1 Ren\\'e9e}"), details);
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    QVERIFY(fd >= 0);
+    const auto remove = qScopeGuard([&] { ::unlink(native.constData()); });
+    const bool written = ::write(fd, content.constData(), content.size()) == content.size();
+    ::close(fd);
+    QVERIFY(written);
+    newWindow()->openReadingFile(NativePath::FromNative(native));
+    QCOMPARE(m_desktop->messages.size(), 1);
+    const QString text = m_desktop->messages.constFirst().text;
+    QVERIFY2(text.contains(u"Ren\uFFFDe.zod"_qs), qPrintable(text));
+    QVERIFY2(text.contains(u"Nowhere/Atlantis"_qs), qPrintable(text));
 }
 
 void TestSavedReading::recentReadingKeepsNameBytes()
