@@ -3,12 +3,12 @@
 // turns it into birth details; the main window shows the reading.
 #pragma once
 
+#include "birth/Birth.h"
 #include "engine/SunSign.h"
 #include "format/ReadingFile.h"
 
 #include <QWidget>
 
-#include <array>
 #include <optional>
 
 class PlaceBox;
