@@ -185,7 +185,7 @@ int main(int argc, char *argv[])
         usePreview(w, "preview_later", [&](frmSave &preview) {
             desktop.printChoices.enqueue(PrintChoice{});
             report(i == 0 ? "print_to_pdf_first" : "print_to_pdf_later",
-                   timed([&] { preview.cmdPrint_Click(); }));
+                   timed([&] { Named<QPushButton>(preview, "cmdPrint")->click(); }));
         });
     }
 
@@ -197,11 +197,11 @@ int main(int argc, char *argv[])
         cmdProceed->click();
         usePreview(w, "preview_later", [&](frmSave &preview) {
             desktop.saveChoices.enqueue(Desktop::SaveChoice{file, 0});
-            report("save", timed([&] { preview.cmdSave_Click(); }));
+            report("save", timed([&] { Named<QPushButton>(preview, "cmdSave")->click(); }));
             for (int i = 0; i < repeats / 2; ++i) {
                 desktop.saveChoices.enqueue(
                     Desktop::SaveChoice{scratch.filePath(QStringLiteral("again.zod")), 0});
-                report("save", timed([&] { preview.cmdSave_Click(); }));
+                report("save", timed([&] { Named<QPushButton>(preview, "cmdSave")->click(); }));
             }
         });
     }

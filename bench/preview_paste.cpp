@@ -2,6 +2,7 @@
 // then, for ordinary text and for texts that are hard on the link finder or the line breaking:
 // wall time and this thread's processor time.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/preview_paste
+#include "Controls.h"
 #include "PastedTexts.h"
 #include "windows/frmSave.h"
 
@@ -51,9 +52,9 @@ int main(int argc, char *argv[])
         QElapsedTimer timer;
         timer.start();
         qint64 cpuStart = cpuMs();
-        preview.RTB->insertPlainText(text);
+        Named<QTextEdit>(preview, "RTB")->insertPlainText(text);
         const Taken paste = since(timer, cpuStart);
-        QTest::keyClick(preview.RTB, Qt::Key_A);
+        QTest::keyClick(Named<QTextEdit>(preview, "RTB"), Qt::Key_A);
         const Taken key = since(timer, cpuStart);
         std::printf("%-32s %10lld %10lld %10lld %10lld\n", name, paste.wall, key.wall, paste.cpu,
                     key.cpu);

@@ -7,9 +7,9 @@
 // the lock go to a temporary folder)
 #include "Controls.h"
 #include "FakeDesktop.h"
+#include "app/Application.h"
 #include "desktop/ReplaceQuestion.h"
 #include "windows/frmSave.h"
-#include "windows/frmStartup.h"
 
 #include <QAction>
 #include <QApplication>
@@ -71,7 +71,7 @@ public:
         : m_rounds(rounds), m_report(report), m_folder(folder), m_desktop(InstallFakeDesktop()),
           m_startup(folder)
     {
-        m_startup.Form_Load();
+        m_startup.start();
         m_main = m_startup.mainWindow();
     }
 
@@ -136,7 +136,7 @@ private:
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         if (!painted.seen)
             m_failure = QStringLiteral("the preview was not painted");
-        preview->cmdSave_Click();
+        Named<QPushButton>(*preview, "cmdSave")->click();
         preview->reject();
     }
 
@@ -144,7 +144,7 @@ private:
     const int m_report;
     const QString m_folder;
     FakeDesktop &m_desktop;
-    frmStartup m_startup;
+    Application m_startup;
     frmMain *m_main = nullptr;
     int m_round = 0;
     QString m_failure;

@@ -221,17 +221,11 @@ int printSavedText(const QString &path)
         sayError(Texts::tr("the time and place of birth saved in %1 could not be used (%2); "
                            "the reading is for the day at noon")
                      .arg(shownPath, read.birthError));
-    modZelvane::BirthDetails details = modZelvane::AcceptBirthDetails(
-        read.entry->name.toStdString(), modZelvane::kMonthNames[read.entry->monthPosition],
-        std::to_string(read.entry->dayPosition + 1),
-        std::to_string(modZelvane::kFirstListYear + read.entry->yearPosition));
-    if (const auto refusal = Birth::Complete(details, read.entry->time, read.entry->zone)) {
-        // A time the zone's clocks did not show as saved: the day at noon, said.
-        sayError(refusal->message);
-        Birth::Complete(details, QString(), QString());
-    }
+    ReadingFile::EntryBirth birth = ReadingFile::BirthOf(*read.entry);
+    if (birth.refusal) // a time the zone's clocks did not show as saved: the day at noon, said
+        sayError(birth.refusal->message);
     QTextDocument document;
-    ReadingDocument::FillText(document, Reading{details, read.savedRtf});
+    ReadingDocument::FillText(document, Reading(std::move(birth.details), read.savedRtf));
     const int status = printText(ReadingDocument::PlainText(document));
     return status == 0 && !warned ? 1 : status;
 }

@@ -1,8 +1,8 @@
+#include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/DesktopIdentity.h"
 #include "app/StandardStreams.h"
 #include "language/Translations.h"
-#include "windows/frmStartup.h"
 
 #include <QApplication>
 
@@ -24,7 +24,7 @@ int main(int argc, char *argv[])
     const Translations translations;
     // The program ends only through its own end (the exit screen or a second copy).
     QApplication::setQuitOnLastWindowClosed(false);
-    frmStartup startup;
-    startup.Form_Load(decision.file);
+    Application application;
+    application.start(decision.file);
     return QApplication::exec();
 }

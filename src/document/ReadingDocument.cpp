@@ -105,13 +105,17 @@ private:
 
 void Fill(QTextDocument &document, const modZelvane::BirthDetails &details)
 {
+    Fill(document, Reading(details));
+}
+
+void Fill(QTextDocument &document, const Reading &reading)
+{
     using namespace modZelvane;
-    const auto signRow = FindSign(details.strSunSign);
-    const auto remedyRow = FindRemedy(details.strRemedyName);
-    if (!signRow || !remedyRow)
+    if (!reading.sign() || !reading.remedy())
         return;
-    const SignProfile &sign = SignTable[*signRow];
-    const RemedyProfile &remedy = RemedyTable[*remedyRow];
+    const BirthDetails &details = reading.details();
+    const SignProfile &sign = *reading.sign();
+    const RemedyProfile &remedy = *reading.remedy();
 
     using EngineText::FieldValue;
     const auto caption = [](const auto &field) { return EngineText::FieldText(field.caption); };
@@ -150,14 +154,14 @@ RtfReader::Result FillText(QTextDocument &document, const Reading &reading)
 {
     if (reading.savedRtf.isEmpty()) {
         document.clear();
-        Fill(document, reading.details);
+        Fill(document, reading);
         return {true, QString()};
     }
     const RtfReader::Result read =
         RtfReader::Read(reading.savedRtf, document, RtfReader::Faces::Installed);
     if (!read.ok) {
         document.clear();
-        Fill(document, reading.details);
+        Fill(document, reading);
     }
     return read;
 }

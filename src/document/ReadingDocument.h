@@ -12,6 +12,8 @@ namespace ReadingDocument {
 
 // Leaves the document empty when no reading has been made. The notes on the birth's moment
 // are told in the birth's zone (the computer's when the details name none).
+void Fill(QTextDocument &document, const Reading &reading);
+// The same for the reading of these details.
 void Fill(QTextDocument &document, const modZelvane::BirthDetails &details);
 
 // The reading's own text: the saved one when it has one, else the one made for its details.

@@ -14,6 +14,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -424,6 +425,19 @@ ReadResult Read(const QString &path)
     else
         takeSavedText(result, beforeBlock, tag);
     return result;
+}
+
+EntryBirth BirthOf(const Entry &entry)
+{
+    EntryBirth birth;
+    birth.details = modZelvane::AcceptBirthDetails(
+        entry.name.toStdString(), modZelvane::kMonthNames[entry.monthPosition],
+        std::to_string(entry.dayPosition + 1),
+        std::to_string(modZelvane::kFirstListYear + entry.yearPosition));
+    birth.refusal = Birth::Complete(birth.details, entry.time, entry.zone);
+    if (birth.refusal)
+        Birth::Complete(birth.details, QString(), QString());
+    return birth;
 }
 
 } // namespace ReadingFile

@@ -7,6 +7,7 @@
 // their form.
 #pragma once
 
+#include "birth/Birth.h"
 #include "engine/SunSign.h"
 
 #include <QByteArray>
@@ -72,6 +73,15 @@ inline constexpr qint64 kTailBytes = 64 * 1024;
 inline constexpr qint64 kMaxSavedTextBytes = 1024 * 1024;
 
 ReadResult Read(const QString &path);
+
+// The birth details an entry stands for, its sign and remedy those of the Sun at the time and
+// place saved. A time the zone's clocks did not show is refused: the details are then those of
+// the day at noon in this computer's zone, and the refusal says why.
+struct EntryBirth {
+    modZelvane::BirthDetails details;
+    std::optional<Birth::Refusal> refusal;
+};
+EntryBirth BirthOf(const Entry &entry);
 // The same checks on a file's whole content.
 ReadResult Parse(const QByteArray &content);
 

@@ -10,13 +10,11 @@ HealthPage::HealthPage(QWidget *parent) : ResultPage("fraTabs(1)", parent)
     }
 }
 
-void HealthPage::showSign(const QString &signName)
+void HealthPage::showSign(const Reading &reading)
 {
-    const auto row = modZelvane::FindSign(signName.toStdString());
-    if (!row)
+    const modZelvane::SignProfile *sign = reading.sign();
+    if (!sign)
         return;
-    for (std::size_t i = 0; i < ResultRows::kHealthRows.size(); ++i) {
-        setValue(m_values[i], EngineText::FieldValue(modZelvane::SignTable[*row],
-                                                     *ResultRows::kHealthRows[i].field));
-    }
+    for (std::size_t i = 0; i < ResultRows::kHealthRows.size(); ++i)
+        setValue(m_values[i], EngineText::FieldValue(*sign, *ResultRows::kHealthRows[i].field));
 }

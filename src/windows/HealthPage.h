@@ -2,6 +2,7 @@
 // ResultRows.h.
 #pragma once
 
+#include "document/Reading.h"
 #include "windows/ResultPage.h"
 
 #include <array>
@@ -10,9 +11,9 @@ class HealthPage : public ResultPage {
 public:
     explicit HealthPage(QWidget *parent);
 
-    // Shows the health problems of the sign of this name; a name not in the sign table leaves
-    // the page as it was.
-    void showSign(const QString &signName);
+    // Shows the health problems of the reading's sign; a reading without one leaves the page as
+    // it was.
+    void showSign(const Reading &reading);
 
 private:
     std::array<QLabel *, ResultRows::kHealthRows.size()> m_values{};

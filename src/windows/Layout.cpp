@@ -38,11 +38,6 @@ constexpr char kPointsProperty[] = "zelvanePoints";
 // A window's frame, which the window manager adds and tells only once the window is shown:
 // a title bar and thin edges, as most desktops draw them.
 constexpr QMargins kUsualFrame(8, 32, 8, 8);
-
-int twipsOf(int pixels)
-{
-    return static_cast<int>(std::lround(pixels * 15.0 / currentScale));
-}
 } // namespace
 
 double Scale()
@@ -95,17 +90,6 @@ void PlaceCorner(QWidget *widget, int left, int top)
     widget->setProperty(kCornerProperty, QPoint(left, top));
     widget->move(Px(left), Px(top));
     widget->adjustSize();
-}
-
-void Keep(QWidget *widget)
-{
-    const QRect now = widget->geometry();
-    if (widget->property(kCornerProperty).isValid()) {
-        widget->setProperty(kCornerProperty, QPoint(twipsOf(now.x()), twipsOf(now.y())));
-        return;
-    }
-    widget->setProperty(kBoxProperty, QRect(twipsOf(now.x()), twipsOf(now.y()),
-                                            twipsOf(now.width()), twipsOf(now.height())));
 }
 
 void Rescale(QWidget *window, double from)

@@ -40,9 +40,6 @@ void Place(QWidget *widget, int left, int top, int width, int height);
 QRect Placed(const QWidget *widget);
 // Places a label by its top-left corner in twips and sizes it by its text; Rescale does again.
 void PlaceCorner(QWidget *widget, int left, int top);
-// Keeps where the widget stands now, moved or sized after it was placed, as its place in the
-// design, for Rescale.
-void Keep(QWidget *widget);
 // Lays out a window made at the scale `from` again at the scale now: the fonts set on its
 // widgets and the places they were given. What a window works out from them is its own to
 // work out again.

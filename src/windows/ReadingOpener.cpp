@@ -45,12 +45,13 @@ std::optional<ReadingFile::ReadResult> Read(QWidget *window, const QString &path
 
 void TellUnreadableText(QWidget *window, const QString &path, const ReadingFile::ReadResult &read)
 {
+    const QString shownPath = QDir::toNativeSeparators(NativePath::ForDisplay(path));
     if (!read.birthError.isEmpty()) {
         Desktop::current().showMessage(
             window,
             Texts::tr("The time and place of birth saved in \"%1\" could not be used: %2. The "
                       "reading is for the day of birth at noon, in this computer's time zone.")
-                .arg(QDir::toNativeSeparators(path), read.birthError),
+                .arg(shownPath, read.birthError),
             Desktop::Icon::Information);
     }
     if (read.textError.isEmpty())
@@ -59,7 +60,7 @@ void TellUnreadableText(QWidget *window, const QString &path, const ReadingFile:
         window,
         Texts::tr("The saved text of \"%1\" could not be read: %2. The reading of its "
                   "birth details is shown instead.")
-            .arg(QDir::toNativeSeparators(path), read.textError),
+            .arg(shownPath, read.textError),
         Desktop::Icon::Information);
 }
 

@@ -39,17 +39,17 @@ RemedyPage::RemedyPage(QWidget *parent) : ResultPage("fraTabs(2)", parent)
     place(lblHealthNotice, kHealthNotice);
 }
 
-void RemedyPage::showRemedy(const QString &remedyName)
+void RemedyPage::showRemedy(const Reading &reading)
 {
+    const QString remedyName = QString::fromStdString(reading.details().strRemedyName);
     using namespace ResultRows;
     for (std::size_t i = 0; i < kRemedyRows.size(); ++i) {
         if (isHeadline(kRemedyRows[i]))
             setValue(m_values[i], remedyName.toUpper());
     }
-    const auto row = modZelvane::FindRemedy(remedyName.toStdString());
-    if (!row)
+    if (!reading.remedy())
         return;
-    const modZelvane::RemedyProfile &remedy = modZelvane::RemedyTable[*row];
+    const modZelvane::RemedyProfile &remedy = *reading.remedy();
     for (std::size_t i = 0; i < kRemedyRows.size(); ++i) {
         const RemedyRow &shown = kRemedyRows[i];
         if (isHeadline(shown))

@@ -2,6 +2,7 @@
 // from the rows of ResultRows.h, and the health notice (not medical advice).
 #pragma once
 
+#include "document/Reading.h"
 #include "windows/ResultPage.h"
 
 #include <array>
@@ -10,9 +11,9 @@ class RemedyPage : public ResultPage {
 public:
     explicit RemedyPage(QWidget *parent);
 
-    // Shows the remedy of this Latin name; a name not in the remedy table changes only the
-    // name shown at the head of the page.
-    void showRemedy(const QString &remedyName);
+    // Shows the reading's remedy; a reading without one changes only the name shown at the head
+    // of the page.
+    void showRemedy(const Reading &reading);
 
 private:
     std::array<QLabel *, ResultRows::kRemedyRows.size()> m_values{};

@@ -70,7 +70,7 @@ void SignPage::alignValues()
     }
 }
 
-void SignPage::showSign(const QString &signName)
+void SignPage::showSign(const Reading &reading)
 {
     using namespace ResultRows;
     using EngineText::FieldValue;
@@ -78,14 +78,14 @@ void SignPage::showSign(const QString &signName)
     const QLabel *shownName = nullptr;
     for (std::size_t i = 0; i < kSignLines.size(); ++i) {
         if (isNameRow(kSignLines[i])) {
-            setValue(m_values[i], EngineText::SignText(signName.toStdString()));
+            setValue(m_values[i], EngineText::SignText(reading.details().strSunSign));
             shownName = m_values[i];
         }
     }
-    const auto row = modZelvane::FindSign(signName.toStdString());
+    const std::optional<std::size_t> row = reading.signRow();
     if (!row)
         return;
-    const modZelvane::SignProfile &sign = modZelvane::SignTable[*row];
+    const modZelvane::SignProfile &sign = *reading.sign();
     for (std::size_t i = 0; i < kSignLines.size(); ++i) {
         if (!isNameRow(kSignLines[i]))
             setValue(m_values[i], FieldValue(sign, *kSignLines[i].field));

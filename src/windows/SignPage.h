@@ -2,6 +2,7 @@
 // its traits below them, built from the rows of ResultRows.h.
 #pragma once
 
+#include "document/Reading.h"
 #include "windows/ResultPage.h"
 
 #include <array>
@@ -12,9 +13,9 @@ class SignPage : public ResultPage {
 public:
     explicit SignPage(QWidget *parent);
 
-    // Shows the sign of this name; a name not in the sign table changes only the name shown.
+    // Shows the reading's sign; a reading without one changes only the name shown.
     // Laid out again (Layout::Rescale), the page is right again once it shows a sign.
-    void showSign(const QString &signName);
+    void showSign(const Reading &reading);
 
 private:
     // The values in one column right of the widest caption.

@@ -54,62 +54,62 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     setModal(true);
     Layout::Paint(this, Qt::white, Qt::black);
 
-    cmdOK = new QPushButton(tr("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setFont(Layout::Verdana(8.25));
-    cmdOK->setDefault(true);
-    Place(cmdOK, 5730, 2640, 1260, 345);
-    connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+    m_ok = new QPushButton(tr("OK"), this);
+    m_ok->setObjectName(QStringLiteral("cmdOK"));
+    m_ok->setFont(Layout::Verdana(8.25));
+    m_ok->setDefault(true);
+    Place(m_ok, 5730, 2640, 1260, 345);
+    connect(m_ok, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
 
-    picIcon = new QLabel(this);
-    picIcon->setObjectName(QStringLiteral("picIcon"));
-    picIcon->setPixmap(Layout::ProgramPicture(picIcon, Layout::Px(480)));
-    picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Layout::Paint(picIcon, Qt::white, Qt::black);
-    Place(picIcon, 60, 60, 480, 480);
+    m_icon = new QLabel(this);
+    m_icon->setObjectName(QStringLiteral("picIcon"));
+    m_icon->setPixmap(Layout::ProgramPicture(m_icon, Layout::Px(480)));
+    m_icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Layout::Paint(m_icon, Qt::white, Qt::black);
+    Place(m_icon, 60, 60, 480, 480);
 
-    Label1 = makeText(this, "Label1",
-                      tr("QV Zelvane brings astrology and homeopathy together: it pairs the sun "
-                         "sign under which a person was born with the health tendencies "
-                         "astrology gives that sign, and with the tissue salt that tradition "
-                         "associates with them. Copyright Larkspire Softwares. All rights "
-                         "reserved."),
-                      Layout::Verdana(8.25));
-    placeWrapped(Label1, 720, 390, 6195, 855);
+    m_about = makeText(this, "Label1",
+                       tr("QV Zelvane brings astrology and homeopathy together: it pairs the sun "
+                          "sign under which a person was born with the health tendencies "
+                          "astrology gives that sign, and with the tissue salt that tradition "
+                          "associates with them. Copyright Larkspire Softwares. All rights "
+                          "reserved."),
+                       Layout::Verdana(8.25));
+    placeWrapped(m_about, 720, 390, 6195, 855);
 
-    Label2 = makeText(this, "Label2", Layout::kWindowCaption, Layout::Verdana(9.75, true));
-    placeSized(Label2, 720, 60);
+    m_title = makeText(this, "Label2", Layout::kWindowCaption, Layout::Verdana(9.75, true));
+    placeSized(m_title, 720, 60);
 
-    lblCoBrand = makeText<LinkLabel>(this, "lblCoBrand", tr("Click here for more details"),
-                                     Layout::Verdana(8.25, false, true));
-    placeSized(lblCoBrand, 4650, 2115);
-    connect(lblCoBrand, &LinkLabel::clicked, this, &frmAbout::lblCoBrand_Click);
+    m_offerLink = makeText<LinkLabel>(this, "lblCoBrand", tr("Click here for more details"),
+                                      Layout::Verdana(8.25, false, true));
+    placeSized(m_offerLink, 4650, 2115);
+    connect(m_offerLink, &LinkLabel::clicked, this, &frmAbout::lblCoBrand_Click);
 
-    Label3 = makeText(this, "Label3",
-                      tr("Home Business Opportunity. Start your own Internet business and make "
-                         "money online. Get this software fully branded for your website."),
-                      Layout::Verdana(8.25, true));
-    placeWrapped(Label3, 60, 1680, 6885, 435);
+    m_offer = makeText(this, "Label3",
+                       tr("Home Business Opportunity. Start your own Internet business and make "
+                          "money online. Get this software fully branded for your website."),
+                       Layout::Verdana(8.25, true));
+    placeWrapped(m_offer, 60, 1680, 6885, 435);
 
-    lblHomePage =
+    m_homeLink =
         makeText<LinkLabel>(this, "lblHomePage", tr("Visit us at %1").arg(modHelp::HomeHostName()),
                             Layout::Verdana(8.25, false, true));
-    placeSized(lblHomePage, 2865, 1245);
-    connect(lblHomePage, &LinkLabel::clicked, this, &frmAbout::lblHomePage_Click);
+    placeSized(m_homeLink, 2865, 1245);
+    connect(m_homeLink, &LinkLabel::clicked, this, &frmAbout::lblHomePage_Click);
 
-    Line2 = new QFrame(this);
-    Line2->setObjectName(QStringLiteral("Line2"));
-    Line2->setFrameShape(QFrame::HLine);
-    Line2->setFrameShadow(QFrame::Sunken);
-    Line2->setGeometry(Layout::Px(-30), Layout::Px(2550) - 1, Layout::Px(7080 + 30), 2);
+    m_rule = new QFrame(this);
+    m_rule->setObjectName(QStringLiteral("Line2"));
+    m_rule->setFrameShape(QFrame::HLine);
+    m_rule->setFrameShadow(QFrame::Sunken);
+    m_rule->setGeometry(Layout::Px(-30), Layout::Px(2550) - 1, Layout::Px(7080 + 30), 2);
 
     // Tab goes as the eye reads: the two links, then OK, which has the focus first.
-    setTabOrder(lblHomePage, lblCoBrand);
-    setTabOrder(lblCoBrand, cmdOK);
+    setTabOrder(m_homeLink, m_offerLink);
+    setTabOrder(m_offerLink, m_ok);
 
     Layout::FitToScreen(this, QSize(Layout::Px(kClientWidth), Layout::Px(kClientHeight)));
     Layout::CenterOnScreen(this);
-    cmdOK->setFocus();
+    m_ok->setFocus();
 }
 
 void frmAbout::cmdOK_Click()

@@ -14,17 +14,18 @@ class frmAbout : public QDialog {
 public:
     explicit frmAbout(QWidget *parent = nullptr);
 
-    // Controls, named as the program names them.
-    QLabel *picIcon = nullptr;
-    QPushButton *cmdOK = nullptr;
-    LinkLabel *lblHomePage = nullptr;
-    QLabel *Label3 = nullptr;
-    LinkLabel *lblCoBrand = nullptr;
-    QFrame *Line2 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Label1 = nullptr;
-
+private:
     void cmdOK_Click();
     void lblHomePage_Click();
     void lblCoBrand_Click();
+
+    // Controls; tests and screen readers find them by the names the program gives them.
+    QLabel *m_icon = nullptr;         // "picIcon"
+    QPushButton *m_ok = nullptr;      // "cmdOK"
+    LinkLabel *m_homeLink = nullptr;  // "lblHomePage"
+    QLabel *m_offer = nullptr;        // "Label3"
+    LinkLabel *m_offerLink = nullptr; // "lblCoBrand"
+    QFrame *m_rule = nullptr;         // "Line2"
+    QLabel *m_title = nullptr;        // "Label2"
+    QLabel *m_about = nullptr;        // "Label1"
 };

@@ -54,55 +54,55 @@ frmExitScreen::frmExitScreen(QWidget *parent) : QWidget(parent)
     Layout::PrepareWindow(this);
     Layout::Paint(this, Qt::white, Qt::black);
 
-    Picture1 = new QLabel(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setPixmap(Layout::ProgramPicture(Picture1, Layout::Px(480)));
-    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Place(Picture1, 360, 120, 480, 480);
+    m_picture = new QLabel(this);
+    m_picture->setObjectName(QStringLiteral("Picture1"));
+    m_picture->setPixmap(Layout::ProgramPicture(m_picture, Layout::Px(480)));
+    m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Place(m_picture, 360, 120, 480, 480);
 
-    Label1 = Layout::MakeLabel(this, "Label1", Layout::kWindowCaption);
-    Label1->setFont(Layout::Font(QStringLiteral("MS Sans Serif"), 18));
-    Place(Label1, 1080, 240, 4320, 435);
+    m_title = Layout::MakeLabel(this, "Label1", Layout::kWindowCaption);
+    m_title->setFont(Layout::Font(QStringLiteral("MS Sans Serif"), 18));
+    Place(m_title, 1080, 240, 4320, 435);
 
-    Label2 = Layout::MakeLabel(this, "Label2", Promotion::SupportMessage(1));
-    Label2->setFont(Layout::Verdana(9.75, true));
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label2->setWordWrap(true);
-    Place(Label2, 120, 840, 6975, 1095);
+    m_support = Layout::MakeLabel(this, "Label2", Promotion::SupportMessage(1));
+    m_support->setFont(Layout::Verdana(9.75, true));
+    m_support->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_support->setWordWrap(true);
+    Place(m_support, 120, 840, 6975, 1095);
 
-    cmdClose = new QPushButton(tr("E&xit"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose->setAccessibleName(tr("Exit"));
-    Place(cmdClose, 6000, 2760, 1245, 375);
-    connect(cmdClose, &QPushButton::clicked, this, &frmExitScreen::cmdClose_Click);
+    m_exit = new QPushButton(tr("E&xit"), this);
+    m_exit->setObjectName(QStringLiteral("cmdClose"));
+    m_exit->setAccessibleName(tr("Exit"));
+    Place(m_exit, 6000, 2760, 1245, 375);
+    connect(m_exit, &QPushButton::clicked, this, &frmExitScreen::cmdClose_Click);
 
-    Check1 = new QPushButton(tr("Click Here To Visit %1 Now").arg(modHelp::HomeHostName()), this);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    Check1->setAccessibleName(tr("Visit %1").arg(modHelp::HomeHostName()));
-    Check1->setCheckable(true);
-    Check1->setChecked(false);
-    Check1->setFont(Layout::Verdana(14.25));
+    m_visit = new QPushButton(tr("Click Here To Visit %1 Now").arg(modHelp::HomeHostName()), this);
+    m_visit->setObjectName(QStringLiteral("Check1"));
+    m_visit->setAccessibleName(tr("Visit %1").arg(modHelp::HomeHostName()));
+    m_visit->setCheckable(true);
+    m_visit->setChecked(false);
+    m_visit->setFont(Layout::Verdana(14.25));
     // A graphical check box: a button face, lettered in dark blue.
-    Layout::Paint(Check1, Colours::kDialogFace, Colours::kDarkBlue);
-    Check1->setCursor(Qt::PointingHandCursor);
-    Place(Check1, 30, 2040, 7185, 555);
-    condenseToFit(Check1);
+    Layout::Paint(m_visit, Colours::kDialogFace, Colours::kDarkBlue);
+    m_visit->setCursor(Qt::PointingHandCursor);
+    Place(m_visit, 30, 2040, 7185, 555);
+    condenseToFit(m_visit);
     // Every change of the value runs the handler, the one it makes itself included.
-    connect(Check1, &QPushButton::toggled, this, &frmExitScreen::Check1_Click);
+    connect(m_visit, &QPushButton::toggled, this, &frmExitScreen::Check1_Click);
 
     buildReferralForm();
     buildDownloadFrame();
 
     // Tab goes as the eye reads the screen: the form, line by line, then Visit and Exit, then
     // the link at the foot of the column beside them.
-    QWidget *const order[] = {txtName,   txtEmail, txtFriendName, txtFriendEmail,
-                              cmdSubmit, Check1,   cmdClose,      lblGoToHome};
+    QWidget *const order[] = {m_yourName, m_yourEmail, m_friendName, m_friendEmail,
+                              m_refer,    m_visit,     m_exit,       m_homeLink};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     // Enter on a focused button presses it, as in a dialog.
-    for (QPushButton *button : {cmdSubmit, Check1, cmdClose})
+    for (QPushButton *button : {m_refer, m_visit, m_exit})
         button->setAutoDefault(true);
-    cmdClose->setFocus();
+    m_exit->setFocus();
 
     Layout::FitToScreen(this, QSize(Layout::Px(kClientWidth), Layout::Px(kClientHeight)));
     Layout::CenterOnScreen(this);
@@ -112,57 +112,57 @@ frmExitScreen::frmExitScreen(QWidget *parent) : QWidget(parent)
 
 void frmExitScreen::buildReferralForm()
 {
-    Frame2 = makeFrame(this, "Frame2", tr("Refer A Friend"));
-    Place(Frame2, 120, 3240, 7065, 1455);
+    m_referral = makeFrame(this, "Frame2", tr("Refer A Friend"));
+    Place(m_referral, 120, 3240, 7065, 1455);
 
     auto makeLine = [this](const char *name, const QString &description) {
-        auto *box = new QLineEdit(Frame2);
+        auto *box = new QLineEdit(m_referral);
         box->setObjectName(QLatin1String(name));
         box->setAccessibleName(description);
         box->setFont(Layout::Verdana(8.25));
         box->installEventFilter(this);
         return box;
     };
-    txtName = makeLine("txtName", tr("Your name"));
-    Place(txtName, 85, 360, 3375, 285);
-    txtEmail = makeLine("txtEmail", tr("Your email address"));
-    Place(txtEmail, 3600, 360, 3375, 285);
+    m_yourName = makeLine("txtName", tr("Your name"));
+    Place(m_yourName, 85, 360, 3375, 285);
+    m_yourEmail = makeLine("txtEmail", tr("Your email address"));
+    Place(m_yourEmail, 3600, 360, 3375, 285);
 
-    txtMessage = new QPlainTextEdit(Frame2);
-    txtMessage->setObjectName(QStringLiteral("txtMessage"));
-    txtMessage->setAccessibleName(tr("Your message"));
-    txtMessage->setFont(Layout::Verdana(8.25));
-    txtMessage->setTabChangesFocus(true);
+    m_message = new QPlainTextEdit(m_referral);
+    m_message->setObjectName(QStringLiteral("txtMessage"));
+    m_message->setAccessibleName(tr("Your message"));
+    m_message->setFont(Layout::Verdana(8.25));
+    m_message->setTabChangesFocus(true);
     // It stands outside the frame's inner area, never seen: the focus would vanish into it.
-    txtMessage->setFocusPolicy(Qt::NoFocus);
-    txtMessage->installEventFilter(this);
-    Place(txtMessage, 4800, 3600, 1815, 495);
+    m_message->setFocusPolicy(Qt::NoFocus);
+    m_message->installEventFilter(this);
+    Place(m_message, 4800, 3600, 1815, 495);
 
-    txtFriendName = makeLine("txtFriendName", tr("Friend's name"));
-    Place(txtFriendName, 85, 720, 3375, 285);
-    txtFriendEmail = makeLine("txtFriendEmail", tr("Friend's email address"));
-    Place(txtFriendEmail, 3600, 720, 3375, 285);
+    m_friendName = makeLine("txtFriendName", tr("Friend's name"));
+    Place(m_friendName, 85, 720, 3375, 285);
+    m_friendEmail = makeLine("txtFriendEmail", tr("Friend's email address"));
+    Place(m_friendEmail, 3600, 720, 3375, 285);
 
     for (int i = 0; i < modTellAFriend::kFieldCount; ++i) {
         const auto field = static_cast<Field>(i);
         setFieldText(field, modTellAFriend::InitialText(field));
     }
 
-    cmdSubmit = new QPushButton(tr("Refer A Friend &Now"), Frame2);
-    cmdSubmit->setObjectName(QStringLiteral("cmdSubmit"));
-    cmdSubmit->setAccessibleName(tr("Refer a friend now"));
-    cmdSubmit->setFont(Layout::Verdana(8.25, true));
-    Place(cmdSubmit, 1920, 1080, 3375, 285);
-    connect(cmdSubmit, &QPushButton::clicked, this, &frmExitScreen::cmdSubmit_Click);
+    m_refer = new QPushButton(tr("Refer A Friend &Now"), m_referral);
+    m_refer->setObjectName(QStringLiteral("cmdSubmit"));
+    m_refer->setAccessibleName(tr("Refer a friend now"));
+    m_refer->setFont(Layout::Verdana(8.25, true));
+    Place(m_refer, 1920, 1080, 3375, 285);
+    connect(m_refer, &QPushButton::clicked, this, &frmExitScreen::cmdSubmit_Click);
 }
 
 void frmExitScreen::buildDownloadFrame()
 {
-    Frame6 = makeFrame(this, "Frame6", tr("Download Larkspire Softwares"));
-    Place(Frame6, 7320, 120, 3735, 4575);
+    m_download = makeFrame(this, "Frame6", tr("Download Larkspire Softwares"));
+    Place(m_download, 7320, 120, 3735, 4575);
 
-    Label3 = Layout::MakeLabel(
-        Frame6, "Label3",
+    m_downloadText = Layout::MakeLabel(
+        m_download, "Label3",
         tr("If you have enjoyed QV Zelvane, you will surely like the other programs of Larkspire "
            "Softwares. We make a wide range of software on astrology, psychic readings, tarot, "
            "numerology and the occult: horoscopes, compatibility reports, card readings, the "
@@ -171,19 +171,19 @@ void frmExitScreen::buildDownloadFrame()
            "them and find out what they reveal for you. And if you like them as much as this one, "
            "please share them with your friends and family, so that they can enjoy them too. "
            "Thank you for your support!"));
-    Label3->setFont(Layout::Verdana(9));
-    Layout::SetTextColour(Label3, Qt::white);
-    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label3->setWordWrap(true);
-    Place(Label3, 120, 360, 3495, 3855);
+    m_downloadText->setFont(Layout::Verdana(9));
+    Layout::SetTextColour(m_downloadText, Qt::white);
+    m_downloadText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_downloadText->setWordWrap(true);
+    Place(m_downloadText, 120, 360, 3495, 3855);
 
-    lblGoToHome = Layout::MakeLabel<LinkLabel>(Frame6, "lblGoToHome",
-                                               tr("Click Here To Visit Larkspire Softwares"));
-    lblGoToHome->setFont(Layout::Verdana(9, true, true));
-    Layout::SetTextColour(lblGoToHome, Colours::kYellow);
-    Place(lblGoToHome, 75, 4250, 3585, 210);
-    condenseToFit(lblGoToHome);
-    connect(lblGoToHome, &LinkLabel::clicked, this, &frmExitScreen::lblGoToHome_Click);
+    m_homeLink = Layout::MakeLabel<LinkLabel>(m_download, "lblGoToHome",
+                                              tr("Click Here To Visit Larkspire Softwares"));
+    m_homeLink->setFont(Layout::Verdana(9, true, true));
+    Layout::SetTextColour(m_homeLink, Colours::kYellow);
+    Place(m_homeLink, 75, 4250, 3585, 210);
+    condenseToFit(m_homeLink);
+    connect(m_homeLink, &LinkLabel::clicked, this, &frmExitScreen::lblGoToHome_Click);
 }
 
 void frmExitScreen::Form_Load()
@@ -191,7 +191,7 @@ void frmExitScreen::Form_Load()
     Desktop::current().seedRandom();
     const int k = Promotion::SupportMessageIndex(Desktop::current().randomUnit());
     if (k >= 0 && k < Promotion::kSupportMessageCount)
-        Label2->setText(Promotion::SupportMessage(k));
+        m_support->setText(Promotion::SupportMessage(k));
     // Stays above the other windows and leaves the focus where the user has it.
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -201,15 +201,15 @@ QWidget *frmExitScreen::fieldBox(Field field) const
 {
     switch (field) {
     case Field::ReferrerName:
-        return txtName;
+        return m_yourName;
     case Field::ReferrerEmail:
-        return txtEmail;
+        return m_yourEmail;
     case Field::ReferralMessage:
-        return txtMessage;
+        return m_message;
     case Field::FriendName:
-        return txtFriendName;
+        return m_friendName;
     case Field::FriendEmail:
-        return txtFriendEmail;
+        return m_friendEmail;
     }
     return nullptr;
 }
@@ -217,14 +217,14 @@ QWidget *frmExitScreen::fieldBox(Field field) const
 QString frmExitScreen::fieldText(Field field) const
 {
     if (field == Field::ReferralMessage)
-        return txtMessage->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+        return m_message->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
     return static_cast<QLineEdit *>(fieldBox(field))->text();
 }
 
 void frmExitScreen::setFieldText(Field field, const QString &text)
 {
     if (field == Field::ReferralMessage) {
-        txtMessage->setPlainText(
+        m_message->setPlainText(
             QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         return;
     }
@@ -233,9 +233,9 @@ void frmExitScreen::setFieldText(Field field, const QString &text)
 
 void frmExitScreen::Check1_Click()
 {
-    if (!Check1->isChecked())
+    if (!m_visit->isChecked())
         return;
-    Check1->setChecked(false);
+    m_visit->setChecked(false);
     modHelp::OpenHomeSite();
 }
 
@@ -298,7 +298,7 @@ void frmExitScreen::keyPressEvent(QKeyEvent *event)
 {
     // Escape ends the program as Exit does, as a dialog's Escape answers it.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        cmdClose->click();
+        m_exit->click();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -90,61 +90,61 @@ frmSave::frmSave(const Reading &reading, QWidget *parent)
     Layout::Paint(this, Colours::kDialogFace, Qt::black);
 
     // The fully-branded offer stays in front on this window.
-    fraFullBrand = new PromotionStrip(this, {Promotion::PreviewCoBrandText(), Colours::kDialogFace,
-                                             Colours::kBlue, QRect(120, 165, 7425, 615)});
-    Place(fraFullBrand, 30, 7000, 7665, 855);
+    m_offer = new PromotionStrip(this, {Promotion::PreviewCoBrandText(), Colours::kDialogFace,
+                                        Colours::kBlue, QRect(120, 165, 7425, 615)});
+    Place(m_offer, 30, 7000, 7665, 855);
 
-    cmdSave = new QPushButton(tr("&Save"), this);
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdSave->setFont(Layout::Font(QStringLiteral("MS Sans Serif"), 8.25));
-    Place(cmdSave, 5400, 6660, 1125, 345);
-    connect(cmdSave, &QPushButton::clicked, this, &frmSave::cmdSave_Click);
+    m_save = new QPushButton(tr("&Save"), this);
+    m_save->setObjectName(QStringLiteral("cmdSave"));
+    m_save->setFont(Layout::Font(QStringLiteral("MS Sans Serif"), 8.25));
+    Place(m_save, 5400, 6660, 1125, 345);
+    connect(m_save, &QPushButton::clicked, this, &frmSave::cmdSave_Click);
 
-    cmdPrint = new QPushButton(tr("&Print"), this);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    Place(cmdPrint, 6555, 6660, 1125, 345);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmSave::cmdPrint_Click);
+    m_print = new QPushButton(tr("&Print"), this);
+    m_print->setObjectName(QStringLiteral("cmdPrint"));
+    Place(m_print, 6555, 6660, 1125, 345);
+    connect(m_print, &QPushButton::clicked, this, &frmSave::cmdPrint_Click);
     // Ctrl+S and Ctrl+P do what the buttons do; each button names its key.
-    for (const auto &[button, key] : {std::pair{cmdSave, QKeySequence(QKeySequence::Save)},
-                                      std::pair{cmdPrint, QKeySequence(QKeySequence::Print)}}) {
+    for (const auto &[button, key] : {std::pair{m_save, QKeySequence(QKeySequence::Save)},
+                                      std::pair{m_print, QKeySequence(QKeySequence::Print)}}) {
         connect(new QShortcut(key, this), &QShortcut::activated, button, &QPushButton::click);
         button->setToolTip(key.toString(QKeySequence::NativeText));
     }
 
-    RTB = new QTextEdit(this);
-    RTB->setObjectName(QStringLiteral("RTB"));
-    RTB->setAccessibleName(tr("Reading"));
-    RTB->setAcceptRichText(true);
-    RTB->setTabChangesFocus(true);
-    RTB->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    RTB->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    RTB->setFont(readingFont());
+    m_text = new QTextEdit(this);
+    m_text->setObjectName(QStringLiteral("RTB"));
+    m_text->setAccessibleName(tr("Reading"));
+    m_text->setAcceptRichText(true);
+    m_text->setTabChangesFocus(true);
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_text->setFont(readingFont());
     if (Layout::Scale() != 1.0) {
         m_paper = std::make_unique<ScaledPaper>(
-            static_cast<int>(std::lround(RTB->logicalDpiY() * Layout::Scale())));
-        RTB->document()->documentLayout()->setPaintDevice(m_paper.get());
+            static_cast<int>(std::lround(m_text->logicalDpiY() * Layout::Scale())));
+        m_text->document()->documentLayout()->setPaintDevice(m_paper.get());
     }
     // White paper, as printed: the reading's own colours and its links read on it.
-    Layout::Paint(RTB, Qt::white, Qt::black, Colours::kBlue);
+    Layout::Paint(m_text, Qt::white, Qt::black, Colours::kBlue);
     // Below the link line, with room between them for the focus ring around the box: the ring
     // never covers the link's text.
-    Place(RTB, 30, 645, 7665, 5970);
+    Place(m_text, 30, 645, 7665, 5970);
 
-    Label61 =
+    m_boardLink =
         LinkLabel::promotion(this, "Label61", Promotion::BoardAdvertisement(), Colours::kBlue);
-    Place(Label61, 30, 0, 7665, 585);
-    connect(Label61, &LinkLabel::clicked, this, [] { modHelp::OpenHomeSite(); });
+    Place(m_boardLink, 30, 0, 7665, 585);
+    connect(m_boardLink, &LinkLabel::clicked, this, [] { modHelp::OpenHomeSite(); });
 
     // Tab goes as the eye reads: the link above the text, the text, the buttons from left to
     // right, the offer at the foot.
-    setTabOrder(Label61, RTB);
-    setTabOrder(RTB, cmdSave);
-    setTabOrder(cmdSave, cmdPrint);
-    fraFullBrand->followInTabOrder(cmdPrint);
+    setTabOrder(m_boardLink, m_text);
+    setTabOrder(m_text, m_save);
+    setTabOrder(m_save, m_print);
+    m_offer->followInTabOrder(m_print);
 
-    ClipboardGuard::protect(RTB);
-    LongWordWrap::protect(RTB);
-    m_links = PreviewLinks::attach(RTB);
+    ClipboardGuard::protect(m_text);
+    LongWordWrap::protect(m_text);
+    m_links = PreviewLinks::attach(m_text);
     Form_Load(reading);
     Layout::FitToScreen(this, QSize(Layout::Px(kClientWidth), Layout::Px(kClientHeight)));
     Layout::CenterOnScreen(this);
@@ -153,7 +153,7 @@ frmSave::frmSave(const Reading &reading, QWidget *parent)
 frmSave::~frmSave()
 {
     Form_Unload();
-    RTB->document()->documentLayout()->setPaintDevice(nullptr); // the paper goes first
+    m_text->document()->documentLayout()->setPaintDevice(nullptr); // the paper goes first
 }
 
 void frmSave::Form_Load(const Reading &reading)
@@ -163,7 +163,7 @@ void frmSave::Form_Load(const Reading &reading)
     // Nothing is laid out while the text and its links go in; then the box lays the text out
     // once, in steps from the top, as a new window's box does. Laid out while it goes in, a
     // long saved text would be laid out whole before the window could show.
-    QTextDocument *document = RTB->document();
+    QTextDocument *document = m_text->document();
     const QSizeF page = document->pageSize();
     document->setPageSize(QSizeF(0, 0));
     // A saved text may name its own default face; the window is shown again for the next
@@ -172,7 +172,7 @@ void frmSave::Form_Load(const Reading &reading)
     m_links->setEnabled(true); // clickable while the window is open
     {
         // The reading itself is no change of the user's: the clipboard guard does not hear of it.
-        const QSignalBlocker quiet(RTB);
+        const QSignalBlocker quiet(m_text);
         const RtfReader::Result text = ReadingDocument::FillText(*document, m_reading);
         if (!text.ok) // checked when the file was opened; a reading always has a text to show
             m_reading.savedRtf.clear();
@@ -180,14 +180,14 @@ void frmSave::Form_Load(const Reading &reading)
     document->clearUndoRedoStacks();
     document->setModified(false);
     // Put at the start, not moved there: a move starts from the end, laying out all before it.
-    RTB->setTextCursor(QTextCursor(document));
+    m_text->setTextCursor(QTextCursor(document));
     document->setPageSize(page);
-    RTB->setFocus();
+    m_text->setFocus();
 }
 
 void frmSave::prepare()
 {
-    Form_Load(Reading{modZelvane::AcceptBirthDetails("Ann Lee", "March", "25", "1980"), {}});
+    Form_Load(Reading(modZelvane::AcceptBirthDetails("Ann Lee", "March", "25", "1980")));
     grab();
     create();
     // The window's picture memory, shared with the display server: made and touched now.
@@ -206,8 +206,8 @@ void frmSave::Form_Unload()
     // Emptied first, so that switching the links off re-formats nothing; a kept window holds
     // no text while closed.
     {
-        const QSignalBlocker quiet(RTB);
-        RTB->document()->clear();
+        const QSignalBlocker quiet(m_text);
+        m_text->document()->clear();
     }
     m_links->setEnabled(false);
 }
@@ -221,9 +221,9 @@ void frmSave::done(int result)
 void frmSave::cmdPrint_Click()
 {
     // Always the whole text: nothing stays selected.
-    QTextCursor cursor = RTB->textCursor();
+    QTextCursor cursor = m_text->textCursor();
     cursor.clearSelection();
-    RTB->setTextCursor(cursor);
+    m_text->setTextCursor(cursor);
     Desktop &desktop = Desktop::current();
     // Nothing of the print system is set up before it is known to answer: Qt asks it on the
     // window's thread, for as long as it takes. The window answers while it is asked; Print
@@ -246,7 +246,7 @@ void frmSave::cmdPrint_Click()
     // The desktop's dialog, also with no printer at all: it offers the PDF file then.
     const std::unique_ptr<QPrinter> printer = desktop.newPrinter();
     // The job's name in the print queue, and the title of a PDF printed to a file.
-    const QString name = QString::fromStdString(m_reading.details.strUserName);
+    const QString name = QString::fromStdString(m_reading.details().strUserName);
     const QString docName =
         name.isEmpty() ? tr("Zelvane reading") : tr("Zelvane reading - %1").arg(name);
     printer->setDocName(docName);
@@ -257,7 +257,7 @@ void frmSave::cmdPrint_Click()
     if (!desktop.askPrint(this, *printer, pdfPath))
         return;
     printer->setResolution(ReadingPdf::kDotsPerInch);
-    ReadingPdf::Print(*RTB->document(), *printer);
+    ReadingPdf::Print(*m_text->document(), *printer);
     if (printer->printerState() == QPrinter::Error) {
         const QString printerName = printer->printerName();
         desktop.showMessage(
@@ -287,13 +287,13 @@ void frmSave::cmdSave_Click()
 
 void frmSave::reject()
 {
-    if (RTB->document()->isModified()) {
+    if (m_text->document()->isModified()) {
         switch (Desktop::current().showMessage(
             this, tr("Do you want to save the changes to this reading?"), Desktop::Icon::Warning,
             Desktop::Buttons::SaveDiscardCancel)) {
         case Desktop::Answer::Save:
             // Cancelled, failed or saved as a PDF only: the text stays, still to be saved.
-            if (!saveAs(kReadingFile) || RTB->document()->isModified())
+            if (!saveAs(kReadingFile) || m_text->document()->isModified())
                 return;
             break;
         case Desktop::Answer::Discard:
@@ -311,9 +311,9 @@ QByteArray frmSave::textAsRtf() const
     // which the reader took in for showing and the writer might not give again. A text the
     // program made has none.
     const QByteArray &kept = m_savedRtf ? *m_savedRtf : m_reading.savedRtf;
-    if (!RTB->document()->isModified() && !kept.isEmpty())
+    if (!m_text->document()->isModified() && !kept.isEmpty())
         return kept;
-    return RtfWriter::Write(*RTB->document());
+    return RtfWriter::Write(*m_text->document());
 }
 
 bool frmSave::saveAs(int chosenType)
@@ -327,7 +327,7 @@ bool frmSave::saveAs(int chosenType)
     dialog.refuseReadOnly = true;
     // "Ann Lee - Aries.zod", in the folder used last when there is one.
     const QString suggested =
-        ReadingFile::SuggestedName(m_reading.details, dialog.types.value(chosenType).suffix);
+        ReadingFile::SuggestedName(m_reading.details(), dialog.types.value(chosenType).suffix);
     dialog.suggestedPath =
         m_saveFolder.isEmpty() ? suggested : QDir(m_saveFolder).filePath(suggested);
     const std::optional<Desktop::SaveChoice> choice = Desktop::current().askSavePath(this, dialog);
@@ -336,12 +336,12 @@ bool frmSave::saveAs(int chosenType)
     std::optional<QString> failure = tr("the PDF could not be made");
     QByteArray rtf;
     if (choice->type == kPdfDocument) {
-        const QByteArray pdf = ReadingPdf::FromDocument(*RTB->document());
+        const QByteArray pdf = ReadingPdf::FromDocument(*m_text->document());
         if (!pdf.isEmpty())
             failure = WholeFile::Write(choice->path, pdf);
     } else {
         rtf = textAsRtf();
-        failure = WholeFile::Write(choice->path, ReadingFile::Content(rtf, m_reading.details));
+        failure = WholeFile::Write(choice->path, ReadingFile::Content(rtf, m_reading.details()));
     }
     if (failure) {
         Desktop::current().showMessage(
@@ -355,7 +355,7 @@ bool frmSave::saveAs(int chosenType)
     if (choice->type != kReadingFile)
         return true;
     m_savedRtf = rtf;
-    RTB->document()->setModified(false);
+    m_text->document()->setModified(false);
     emit readingFileSaved(choice->path);
     return true;
 }

@@ -40,15 +40,6 @@ public:
     // came as when it was saved unchanged.
     const std::optional<QByteArray> &savedRtf() const { return m_savedRtf; }
 
-    PromotionStrip *fraFullBrand;
-    QPushButton *cmdSave;
-    QPushButton *cmdPrint;
-    QTextEdit *RTB;
-    LinkLabel *Label61;
-
-    void cmdPrint_Click();
-    void cmdSave_Click();
-
     // Escape and the close box: a text changed since it opened or was last saved is not
     // dropped without asking.
     void reject() override;
@@ -60,6 +51,8 @@ signals:
     void readingFileSaved(const QString &path);
 
 private:
+    void cmdPrint_Click();
+    void cmdSave_Click();
     // The save dialog opened with this file type chosen, then the chosen file written whole;
     // false when cancelled or failed. Only a reading file saves the text: after a PDF it is
     // still a change.
@@ -69,9 +62,15 @@ private:
     QByteArray textAsRtf() const;
     void Form_Unload();
 
+    // Controls; tests and screen readers find them by the names the program gives them.
+    PromotionStrip *m_offer; // "fraFullBrand"
+    QPushButton *m_save;     // "cmdSave"
+    QPushButton *m_print;    // "cmdPrint"
+    QTextEdit *m_text;       // "RTB"
+    LinkLabel *m_boardLink;  // "Label61"
     Reading m_reading;
-    PreviewLinks *m_links = nullptr; // owned by RTB
-    // What RTB lays its text out for at a scale other than 1 (none at 1).
+    PreviewLinks *m_links = nullptr; // owned by m_text
+    // What m_text lays its text out for at a scale other than 1 (none at 1).
     std::unique_ptr<QPaintDevice> m_paper;
     QString m_saveFolder;
     bool m_askingPrintService = false; // Print waits for the print system's answer

@@ -3,9 +3,10 @@
 // Usage: instance_probe LOCK_FOLDER [FILE]; the settings are the user's ($XDG_CONFIG_HOME).
 // Each reading the main window comes to show is printed as "reading NAME|SIGN". The main
 // window is kept minimised, and "front" is printed whenever it is brought back.
+#include "app/Application.h"
 #include "app/CommandLine.h"
 #include "desktop/Desktop.h"
-#include "windows/frmStartup.h"
+#include "windows/frmMain.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -90,8 +91,8 @@ int main(int argc, char *argv[])
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeAt(1);
     const CommandLine::Decision decision = CommandLine::Decide(arguments);
-    frmStartup startup(folder);
-    startup.Form_Load(decision.file);
+    Application startup(folder);
+    startup.start(decision.file);
     if (frmMain *main = startup.mainWindow()) {
         auto *pages = main->findChild<QStackedWidget *>(QStringLiteral("pages"));
         auto printReading = [main, pages] {

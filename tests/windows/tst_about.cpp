@@ -66,19 +66,24 @@ void TestAbout::looksAsTheProgramShowsIt()
     QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QCOMPARE(box.focusWidget(), box.cmdOK);
-    QVERIFY(box.cmdOK->isDefault());
+    QCOMPARE(box.focusWidget(), Named<QPushButton>(box, "cmdOK"));
+    QVERIFY(Named<QPushButton>(box, "cmdOK")->isDefault());
 
-    QCOMPARE(box.Label2->text(), QStringLiteral("QV Zelvane v1.0"));
-    QCOMPARE(box.Label3->text(),
+    QCOMPARE(Named<QLabel>(box, "Label2")->text(), QStringLiteral("QV Zelvane v1.0"));
+    QCOMPARE(Named<QLabel>(box, "Label3")->text(),
              QStringLiteral("Home Business Opportunity. Start your own Internet business and make "
                             "money online. Get this software fully branded for your website."));
-    QCOMPARE(box.lblCoBrand->text(), QStringLiteral("Click here for more details"));
-    QVERIFY(box.lblHomePage->text().contains(QStringLiteral("www.larkspiresoftwares.com")));
+    QCOMPARE(Named<LinkLabel>(box, "lblCoBrand")->text(),
+             QStringLiteral("Click here for more details"));
+    QVERIFY(Named<LinkLabel>(box, "lblHomePage")
+                ->text()
+                .contains(QStringLiteral("www.larkspiresoftwares.com")));
 
     // White on red, painted: every text of the box.
-    for (QLabel *label : {static_cast<QLabel *>(box.lblHomePage), box.Label3,
-                          static_cast<QLabel *>(box.lblCoBrand), box.Label2, box.Label1}) {
+    for (QLabel *label :
+         {static_cast<QLabel *>(Named<LinkLabel>(box, "lblHomePage")), Named<QLabel>(box, "Label3"),
+          static_cast<QLabel *>(Named<LinkLabel>(box, "lblCoBrand")), Named<QLabel>(box, "Label2"),
+          Named<QLabel>(box, "Label1")}) {
         const QString name = label->objectName();
         QVERIFY2(label->autoFillBackground(), qPrintable(name));
         QCOMPARE(label->palette().color(QPalette::WindowText), QColor(255, 255, 255));
@@ -90,17 +95,21 @@ void TestAbout::looksAsTheProgramShowsIt()
         else
             QCOMPARE(label->size(), label->sizeHint());
     }
-    QCOMPARE(box.picIcon->grab().toImage().pixelColor(box.picIcon->width() - 1, 0),
+    QCOMPARE(Named<QLabel>(box, "picIcon")
+                 ->grab()
+                 .toImage()
+                 .pixelColor(Named<QLabel>(box, "picIcon")->width() - 1, 0),
              QColor(Qt::white));
-    for (QLabel *link :
-         {static_cast<QLabel *>(box.lblHomePage), static_cast<QLabel *>(box.lblCoBrand)}) {
+    for (QLabel *link : {static_cast<QLabel *>(Named<LinkLabel>(box, "lblHomePage")),
+                         static_cast<QLabel *>(Named<LinkLabel>(box, "lblCoBrand"))}) {
         QVERIFY(link->font().underline());
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     }
     // The line runs across the whole box above the button.
-    QVERIFY(box.Line2->geometry().left() <= 0);
-    QVERIFY(box.Line2->geometry().right() >= box.width() - 1);
-    QVERIFY(box.Line2->geometry().bottom() < box.cmdOK->geometry().top());
+    QVERIFY(Named<QFrame>(box, "Line2")->geometry().left() <= 0);
+    QVERIFY(Named<QFrame>(box, "Line2")->geometry().right() >= box.width() - 1);
+    QVERIFY(Named<QFrame>(box, "Line2")->geometry().bottom() <
+            Named<QPushButton>(box, "cmdOK")->geometry().top());
 }
 
 void TestAbout::linksOpenTheirPageAndLeaveTheBoxOpen_data()
@@ -150,7 +159,7 @@ void TestAbout::closing()
     QVERIFY(QTest::qWaitForWindowActive(&box));
     switch (how) {
     case Closing::OkButton:
-        QTest::mouseClick(box.cmdOK, Qt::LeftButton);
+        QTest::mouseClick(Named<QPushButton>(box, "cmdOK"), Qt::LeftButton);
         break;
     case Closing::Enter:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -186,7 +195,7 @@ void TestAbout::helpMenuRunsAFreshModalBox()
             QCOMPARE(box->parentWidget(), &main);
             QCOMPARE(box->windowFlags() & (Qt::WindowMinMaxButtonsHint | Qt::WindowType_Mask),
                      Qt::Dialog);
-            box->cmdOK->click();
+            Named<QPushButton>(*box, "cmdOK")->click();
         });
         Named<QAction>(main, "mnuAbout")->trigger(); // returns once the box is closed
         QCOMPARE(found, opening + 1);

@@ -255,11 +255,10 @@ void TestColours::everyTextReads()
         }
         window = std::move(main);
     } else if (view == View::Preview) {
-        Reading reading;
-        reading.details = modZelvane::AcceptBirthDetails("Ann Lee", "March", "25", "1980");
+        const Reading reading(modZelvane::AcceptBirthDetails("Ann Lee", "March", "25", "1980"));
         auto preview = std::make_unique<frmSave>(reading);
         // Typed below the reading: text of no colour of its own, and a link.
-        QTextCursor cursor(preview->RTB->document());
+        QTextCursor cursor(Named<QTextEdit>(*preview, "RTB")->document());
         cursor.movePosition(QTextCursor::End);
         cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
         cursor.insertText(QStringLiteral("See www.example.com"), QTextCharFormat());
@@ -297,7 +296,7 @@ void TestColours::picturesTakeTheScreensPixels()
     QCOMPARE(sign.toImage(), drawn);
 
     frmAbout about;
-    const QPixmap icon = about.picIcon->pixmap();
+    const QPixmap icon = Named<QLabel>(about, "picIcon")->pixmap();
     QCOMPARE(icon.devicePixelRatio(), 3.0);
     QCOMPARE(icon.size(), QSize(96, 96));
     // The window's icon has its size made for a 2x screen.

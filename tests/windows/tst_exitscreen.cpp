@@ -1,5 +1,6 @@
 #include "Controls.h"
 #include "FakeDesktop.h"
+#include "app/Application.h"
 #include "promotion/Promotion.h"
 #include "windows/LinkLabel.h"
 #include "windows/frmExitScreen.h"
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -95,8 +97,8 @@ void TestExitScreen::supportMessageOfTheDraw()
     frmExitScreen &w = open();
     QCOMPARE(m_desktop->seeds, 1);
     QVERIFY(m_desktop->draws.isEmpty());
-    QCOMPARE(w.Label2->text(), Promotion::SupportMessage(message - 1));
-    QVERIFY(!w.Label2->text().isEmpty());
+    QCOMPARE(Named<QLabel>(w, "Label2")->text(), Promotion::SupportMessage(message - 1));
+    QVERIFY(!Named<QLabel>(w, "Label2")->text().isEmpty());
 }
 
 void TestExitScreen::opensOnTopWithoutActivation()
@@ -108,52 +110,57 @@ void TestExitScreen::opensOnTopWithoutActivation()
     QVERIFY(!w.isModal());
     QCOMPARE(w.size(), QSize(741, 315));
     QCOMPARE(w.minimumSize(), w.maximumSize());
-    QCOMPARE(w.focusWidget(), w.cmdClose);
-    QCOMPARE(w.Label1->text(), QStringLiteral("QV Zelvane v1.0"));
-    QCOMPARE(w.Check1->text(),
+    QCOMPARE(w.focusWidget(), Named<QPushButton>(w, "cmdClose"));
+    QCOMPARE(Named<QLabel>(w, "Label1")->text(), QStringLiteral("QV Zelvane v1.0"));
+    QCOMPARE(Named<QPushButton>(w, "Check1")->text(),
              QStringLiteral("Click Here To Visit www.larkspiresoftwares.com Now"));
-    QCOMPARE(w.cmdClose->text(), QStringLiteral("E&xit"));
-    QCOMPARE(w.cmdSubmit->text(), QStringLiteral("Refer A Friend &Now"));
-    QCOMPARE(w.Frame2->title(), QStringLiteral("Refer A Friend"));
-    QCOMPARE(w.Frame6->title(), QStringLiteral("Download Larkspire Softwares"));
+    QCOMPARE(Named<QPushButton>(w, "cmdClose")->text(), QStringLiteral("E&xit"));
+    QCOMPARE(Named<QPushButton>(w, "cmdSubmit")->text(), QStringLiteral("Refer A Friend &Now"));
+    QCOMPARE(Named<QGroupBox>(w, "Frame2")->title(), QStringLiteral("Refer A Friend"));
+    QCOMPARE(Named<QGroupBox>(w, "Frame6")->title(),
+             QStringLiteral("Download Larkspire Softwares"));
     // The message box lies below the frame's inner area: never seen.
-    QVERIFY(!w.Frame2->rect().intersects(w.txtMessage->geometry()));
-    QVERIFY(w.txtMessage->isVisible());
+    QVERIFY(!Named<QGroupBox>(w, "Frame2")
+                 ->rect()
+                 .intersects(Named<QPlainTextEdit>(w, "txtMessage")->geometry()));
+    QVERIFY(Named<QPlainTextEdit>(w, "txtMessage")->isVisible());
     // Nothing else leaves its window or frame, and the texts that wrap fit their boxes.
     for (QWidget *child : w.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         QVERIFY2(w.rect().contains(child->geometry()), qPrintable(child->objectName()));
-    for (QGroupBox *frame : {w.Frame2, w.Frame6}) {
+    for (QGroupBox *frame : {Named<QGroupBox>(w, "Frame2"), Named<QGroupBox>(w, "Frame6")}) {
         for (QWidget *child : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            if (child != w.txtMessage)
+            if (child != Named<QPlainTextEdit>(w, "txtMessage"))
                 QVERIFY2(frame->rect().contains(child->geometry()),
                          qPrintable(child->objectName()));
         }
     }
-    for (QLabel *label : {w.Label2, w.Label3})
+    for (QLabel *label : {Named<QLabel>(w, "Label2"), Named<QLabel>(w, "Label3")})
         QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
                  qPrintable(label->objectName()));
-    QVERIFY(w.lblGoToHome->sizeHint().width() <= w.lblGoToHome->width());
-    QVERIFY(w.Check1->sizeHint().width() <= w.Check1->width());
+    QVERIFY(Named<LinkLabel>(w, "lblGoToHome")->sizeHint().width() <=
+            Named<LinkLabel>(w, "lblGoToHome")->width());
+    QVERIFY(Named<QPushButton>(w, "Check1")->sizeHint().width() <=
+            Named<QPushButton>(w, "Check1")->width());
 }
 
 void TestExitScreen::visitButtonSpringsBack()
 {
     frmExitScreen &w = open();
-    QVERIFY(w.Check1->isCheckable());
-    QVERIFY(!w.Check1->isChecked());
-    QCOMPARE(w.Check1->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(Named<QPushButton>(w, "Check1")->isCheckable());
+    QVERIFY(!Named<QPushButton>(w, "Check1")->isChecked());
+    QCOMPARE(Named<QPushButton>(w, "Check1")->cursor().shape(), Qt::PointingHandCursor);
     const QString home = QStringLiteral("https://larkspiresoftwares.com");
-    QTest::mouseClick(w.Check1, Qt::LeftButton);
-    QVERIFY(!w.Check1->isChecked());
+    QTest::mouseClick(Named<QPushButton>(w, "Check1"), Qt::LeftButton);
+    QVERIFY(!Named<QPushButton>(w, "Check1")->isChecked());
     QCOMPARE(m_desktop->openedAddresses, QStringList{home});
-    QTest::mouseClick(w.Check1, Qt::LeftButton);
-    QVERIFY(!w.Check1->isChecked());
+    QTest::mouseClick(Named<QPushButton>(w, "Check1"), Qt::LeftButton);
+    QVERIFY(!Named<QPushButton>(w, "Check1")->isChecked());
     QCOMPARE(m_desktop->openedAddresses, (QStringList{home, home}));
     // The keyboard works the same.
     activate();
-    w.Check1->setFocus();
-    QTest::keyClick(w.Check1, Qt::Key_Space);
-    QVERIFY(!w.Check1->isChecked());
+    Named<QPushButton>(w, "Check1")->setFocus();
+    QTest::keyClick(Named<QPushButton>(w, "Check1"), Qt::Key_Space);
+    QVERIFY(!Named<QPushButton>(w, "Check1")->isChecked());
     QCOMPARE(m_desktop->openedAddresses.size(), 3);
     QVERIFY(m_desktop->messages.isEmpty());
 }
@@ -161,14 +168,15 @@ void TestExitScreen::visitButtonSpringsBack()
 void TestExitScreen::downloadsLink()
 {
     frmExitScreen &w = open();
-    QCOMPARE(w.lblGoToHome->text(), QStringLiteral("Click Here To Visit Larkspire Softwares"));
-    QCOMPARE(w.lblGoToHome->cursor().shape(), Qt::PointingHandCursor);
-    QTest::mouseClick(w.lblGoToHome, Qt::RightButton);
-    QTest::mouseClick(w.lblGoToHome, Qt::LeftButton);
+    QCOMPARE(Named<LinkLabel>(w, "lblGoToHome")->text(),
+             QStringLiteral("Click Here To Visit Larkspire Softwares"));
+    QCOMPARE(Named<LinkLabel>(w, "lblGoToHome")->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(Named<LinkLabel>(w, "lblGoToHome"), Qt::RightButton);
+    QTest::mouseClick(Named<LinkLabel>(w, "lblGoToHome"), Qt::LeftButton);
     QCOMPARE(m_desktop->openedAddresses,
              QStringList{"https://www.larkspiresoftwares.com/larkspiresoftwares"});
     // The paragraph beside it is no link.
-    QTest::mouseClick(w.Label3, Qt::LeftButton);
+    QTest::mouseClick(Named<QLabel>(w, "Label3"), Qt::LeftButton);
     QCOMPARE(m_desktop->openedAddresses.size(), 1);
 }
 
@@ -191,7 +199,7 @@ void TestExitScreen::endsTheProgramOnce()
     other.show();
     switch (how) {
     case Ending::ExitButton:
-        QTest::mouseClick(w.cmdClose, Qt::LeftButton);
+        QTest::mouseClick(Named<QPushButton>(w, "cmdClose"), Qt::LeftButton);
         break;
     case Ending::AccessKey:
         activate();
@@ -216,23 +224,28 @@ void TestExitScreen::tabOrder()
 {
     frmExitScreen &w = open();
     activate();
-    QCOMPARE(focused(), w.cmdClose);
+    QCOMPARE(focused(), Named<QPushButton>(w, "cmdClose"));
     // As the screen reads: the form line by line, Refer, then Visit and Exit, the link at the
     // foot of the column beside them, and round again; the message box, never seen, never
     // takes the focus.
-    const QList<QWidget *> order = {w.lblGoToHome,    w.txtName,   w.txtEmail, w.txtFriendName,
-                                    w.txtFriendEmail, w.cmdSubmit, w.Check1,   w.cmdClose};
+    const QList<QWidget *> order = {
+        Named<LinkLabel>(w, "lblGoToHome"),    Named<QLineEdit>(w, "txtName"),
+        Named<QLineEdit>(w, "txtEmail"),       Named<QLineEdit>(w, "txtFriendName"),
+        Named<QLineEdit>(w, "txtFriendEmail"), Named<QPushButton>(w, "cmdSubmit"),
+        Named<QPushButton>(w, "Check1"),       Named<QPushButton>(w, "cmdClose")};
     for (QWidget *next : order) {
         QTest::keyClick(focused(), Qt::Key_Tab);
         QCOMPARE(focused(), next);
     }
-    for (QWidget *previous :
-         QList<QWidget *>{w.Check1, w.cmdSubmit, w.txtFriendEmail, w.txtFriendName, w.txtEmail,
-                          w.txtName, w.lblGoToHome, w.cmdClose}) {
+    for (QWidget *previous : QList<QWidget *>{
+             Named<QPushButton>(w, "Check1"), Named<QPushButton>(w, "cmdSubmit"),
+             Named<QLineEdit>(w, "txtFriendEmail"), Named<QLineEdit>(w, "txtFriendName"),
+             Named<QLineEdit>(w, "txtEmail"), Named<QLineEdit>(w, "txtName"),
+             Named<LinkLabel>(w, "lblGoToHome"), Named<QPushButton>(w, "cmdClose")}) {
         QTest::keyClick(focused(), Qt::Key_Backtab);
         QCOMPARE(focused(), previous);
     }
-    QCOMPARE(w.txtMessage->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(Named<QPlainTextEdit>(w, "txtMessage")->focusPolicy(), Qt::NoFocus);
 }
 
 void TestExitScreen::placeholdersOnFocus_data()
@@ -278,7 +291,7 @@ void TestExitScreen::placeholdersOnFocus()
     QCOMPARE(w.fieldText(which), initial == placeholder ? QString() : initial);
     // Leaving a blank box puts the placeholder back.
     w.setFieldText(which, QStringLiteral("  "));
-    w.cmdClose->setFocus(Qt::TabFocusReason);
+    Named<QPushButton>(w, "cmdClose")->setFocus(Qt::TabFocusReason);
     QCOMPARE(w.fieldText(which), placeholder);
     // A placeholder padded with spaces is still the placeholder.
     w.setFieldText(which, QStringLiteral(" ") + placeholder + QStringLiteral(" "));
@@ -286,7 +299,7 @@ void TestExitScreen::placeholdersOnFocus()
     QCOMPARE(w.fieldText(which), QString());
     // What the user typed stays.
     QTest::keyClicks(input, QStringLiteral("Kim"));
-    w.cmdClose->setFocus(Qt::TabFocusReason);
+    Named<QPushButton>(w, "cmdClose")->setFocus(Qt::TabFocusReason);
     QCOMPARE(w.fieldText(which), QStringLiteral("Kim"));
     // Moving to another window is no leaving of the box.
     input->setFocus(Qt::TabFocusReason);
@@ -304,12 +317,12 @@ void TestExitScreen::hiddenMessageBoxTakesPartInTheForm()
     frmExitScreen &w = open();
     activate();
     // Filled in by the keyboard alone: the message goes as the box first holds it.
-    w.txtName->setFocus(Qt::TabFocusReason);
+    Named<QLineEdit>(w, "txtName")->setFocus(Qt::TabFocusReason);
     for (const char *text : {"Ann", "ann@example.org", "Bob", "bob@example.net"}) {
         QTest::keyClicks(focused(), QLatin1String(text));
         QTest::keyClick(focused(), Qt::Key_Tab);
     }
-    QCOMPARE(focused(), w.cmdSubmit);
+    QCOMPARE(focused(), Named<QPushButton>(w, "cmdSubmit"));
     QTest::keyClick(focused(), Qt::Key_Return);
     QVERIFY(m_desktop->messages.isEmpty());
     QCOMPARE(m_desktop->openedAddresses.size(), 1);
@@ -318,7 +331,7 @@ void TestExitScreen::hiddenMessageBoxTakesPartInTheForm()
 
     // Its placeholder is no message.
     w.setFieldText(Field::ReferralMessage, QStringLiteral("Your Message"));
-    QTest::mouseClick(w.cmdSubmit, Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(w, "cmdSubmit"), Qt::LeftButton);
     VERIFY_SHOWN_ONLY(*m_desktop, {.text = QStringLiteral("Please Enter Your Message")});
     QCOMPARE(m_desktop->openedAddresses.size(), 1);
 }
@@ -366,12 +379,12 @@ void TestExitScreen::validReferralOpensThePage()
 {
     frmExitScreen &w = open();
     activate();
-    w.txtName->setText(QStringLiteral(" Ann & Co "));
-    w.txtEmail->setText(QStringLiteral("ann@example.org"));
+    Named<QLineEdit>(w, "txtName")->setText(QStringLiteral(" Ann & Co "));
+    Named<QLineEdit>(w, "txtEmail")->setText(QStringLiteral("ann@example.org"));
     w.setFieldText(Field::ReferralMessage, QStringLiteral("Try it:\r\nit is free"));
-    w.txtFriendName->setText(QStringLiteral("Bob"));
-    w.txtFriendEmail->setText(QStringLiteral("bob@example.net"));
-    QTest::mouseClick(w.cmdSubmit, Qt::LeftButton);
+    Named<QLineEdit>(w, "txtFriendName")->setText(QStringLiteral("Bob"));
+    Named<QLineEdit>(w, "txtFriendEmail")->setText(QStringLiteral("bob@example.net"));
+    QTest::mouseClick(Named<QPushButton>(w, "cmdSubmit"), Qt::LeftButton);
     QVERIFY(m_desktop->messages.isEmpty());
     QCOMPARE(m_desktop->openedAddresses.size(), 1);
     const QUrlQuery query{QUrl(m_desktop->openedAddresses.constFirst())};
@@ -380,9 +393,10 @@ void TestExitScreen::validReferralOpensThePage()
              QStringLiteral("Try it:\r\nit is free"));
     QCOMPARE(query.queryItemValue("taf5", QUrl::FullyDecoded), QStringLiteral("bob@example.net"));
     // The form stays as it was and may be sent again, here by its access key.
-    QCOMPARE(w.txtName->text(), QStringLiteral(" Ann & Co "));
-    QCOMPARE(w.txtMessage->toPlainText(), QStringLiteral("Try it:\nit is free"));
-    QCOMPARE(w.txtFriendEmail->text(), QStringLiteral("bob@example.net"));
+    QCOMPARE(Named<QLineEdit>(w, "txtName")->text(), QStringLiteral(" Ann & Co "));
+    QCOMPARE(Named<QPlainTextEdit>(w, "txtMessage")->toPlainText(),
+             QStringLiteral("Try it:\nit is free"));
+    QCOMPARE(Named<QLineEdit>(w, "txtFriendEmail")->text(), QStringLiteral("bob@example.net"));
     QTest::keyClick(focused(), Qt::Key_N, Qt::AltModifier);
     QTRY_COMPARE(m_desktop->openedAddresses.size(), 2);
     QCOMPARE(m_desktop->openedAddresses.at(1), m_desktop->openedAddresses.at(0));
@@ -390,12 +404,11 @@ void TestExitScreen::validReferralOpensThePage()
 
 void TestExitScreen::closingTheMainWindowShowsIt()
 {
-    QWidget startup; // stands in for the start-up form, shown here so hiding it can be seen
-    startup.setObjectName(QStringLiteral("frmStartup"));
-    startup.show();
-    QPointer<frmMain> main = new frmMain;
-    main->setAttribute(Qt::WA_DeleteOnClose);
-    main->show();
+    QTemporaryDir lockDir;
+    Application application(lockDir.path());
+    application.start();
+    QPointer<frmMain> main = application.mainWindow();
+    QVERIFY(main);
     QVERIFY(QTest::qWaitForWindowExposed(main));
 
     Named<QAction>(*main, "mnuExit")->trigger();
@@ -407,12 +420,11 @@ void TestExitScreen::closingTheMainWindowShowsIt()
     QVERIFY(exitScreen);
     QVERIFY(exitScreen->isVisible());
     QVERIFY(exitScreen->testAttribute(Qt::WA_DeleteOnClose));
-    QVERIFY(!startup.isVisible());
     QVERIFY(m_desktop->exitStatuses.isEmpty());
     QVERIFY(m_desktop->messages.isEmpty());
     QTRY_VERIFY(!main); // the main window is gone; the program runs on
 
-    QTest::mouseClick(exitScreen->cmdClose, Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(*exitScreen, "cmdClose"), Qt::LeftButton);
     QCOMPARE(m_desktop->exitStatuses, QList<int>{0});
     QTRY_VERIFY(!exitScreen);
 }

@@ -39,8 +39,7 @@ std::unique_ptr<QWidget> make(View view)
         return main;
     }
     if (view == View::Preview) {
-        Reading reading;
-        reading.details = modZelvane::AcceptBirthDetails("Ann Lee", "March", "25", "1980");
+        const Reading reading(modZelvane::AcceptBirthDetails("Ann Lee", "March", "25", "1980"));
         return std::make_unique<frmSave>(reading);
     }
     if (view == View::ExitScreen)

@@ -676,25 +676,25 @@ void TestLanguages::windowsSpeakTheLanguage()
     const Translations translations(languageList(language));
     FakeDesktop &desktop = InstallFakeDesktop();
     frmExitScreen exitScreen;
-    QCOMPARE(exitScreen.cmdClose->text(), texts.at(0));
+    QCOMPARE(Named<QPushButton>(exitScreen, "cmdClose")->text(), texts.at(0));
     // The referral sends the user's own text under the same keys in every language; a box
     // still holding its hint counts as empty.
-    exitScreen.txtName->setText(QStringLiteral("Ann"));
-    exitScreen.txtEmail->setText(QStringLiteral("ann@example.org"));
-    exitScreen.txtFriendEmail->setText(QStringLiteral("bo@example.org"));
-    exitScreen.txtMessage->setPlainText(QStringLiteral("Hola"));
-    QTest::mouseClick(exitScreen.cmdSubmit, Qt::LeftButton);
+    Named<QLineEdit>(exitScreen, "txtName")->setText(QStringLiteral("Ann"));
+    Named<QLineEdit>(exitScreen, "txtEmail")->setText(QStringLiteral("ann@example.org"));
+    Named<QLineEdit>(exitScreen, "txtFriendEmail")->setText(QStringLiteral("bo@example.org"));
+    Named<QPlainTextEdit>(exitScreen, "txtMessage")->setPlainText(QStringLiteral("Hola"));
+    QTest::mouseClick(Named<QPushButton>(exitScreen, "cmdSubmit"), Qt::LeftButton);
     QCOMPARE(desktop.messages.size(), 1); // the friend's name is still the hint
     QVERIFY(desktop.openedAddresses.isEmpty());
-    exitScreen.txtFriendName->setText(QStringLiteral("Bo"));
-    QTest::mouseClick(exitScreen.cmdSubmit, Qt::LeftButton);
+    Named<QLineEdit>(exitScreen, "txtFriendName")->setText(QStringLiteral("Bo"));
+    QTest::mouseClick(Named<QPushButton>(exitScreen, "cmdSubmit"), Qt::LeftButton);
     QCOMPARE(desktop.openedAddresses,
              QStringList{"https://www.larkspiresoftwares.com/qvzt-refer-a-friend.php?taf1=Ann&"
                          "taf2=ann%40example.org&taf3=Hola&taf4=Bo&taf5=bo%40example.org&"
                          "taf6=https%3A%2F%2Fzelvane.larkspiresoftwares.com%2F"});
     desktop.messages.clear();
     frmAbout about;
-    QCOMPARE(about.lblCoBrand->text(), texts.at(1));
+    QCOMPARE(Named<LinkLabel>(about, "lblCoBrand")->text(), texts.at(1));
 
     frmMain w;
     auto *cboMonth = Named<QComboBox>(w, "cboMonth");
@@ -704,10 +704,10 @@ void TestLanguages::windowsSpeakTheLanguage()
     // The reading keeps the English month whatever the list shows.
     Proceed(w, QStringLiteral("Ann"), 10, 21, 0);
     QCOMPARE(ResultValue(w, 0)->text(), texts.at(3));
-    QCOMPARE(w.reading().details.strBirthMonth, std::string("November"));
-    QCOMPARE(w.reading().details.strSunSign, std::string("Scorpio"));
+    QCOMPARE(w.reading().details().strBirthMonth, std::string("November"));
+    QCOMPARE(w.reading().details().strSunSign, std::string("Scorpio"));
     // The save dialog proposes a name as the user names the sign.
-    QCOMPARE(ReadingFile::SuggestedName(w.reading().details), "Ann - " + texts.at(3) + ".zod");
+    QCOMPARE(ReadingFile::SuggestedName(w.reading().details()), "Ann - " + texts.at(3) + ".zod");
 }
 
 int main(int argc, char *argv[])

@@ -1,12 +1,12 @@
 #include "Controls.h"
 #include "FakeDesktop.h"
 #include "MainWindowInput.h"
+#include "app/Application.h"
 #include "engine/SunSign.h"
 #include "format/Scrambler.h"
 #include "windows/LinkLabel.h"
 #include "windows/frmExitScreen.h"
 #include "windows/frmMain.h"
-#include "windows/frmStartup.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -16,9 +16,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -243,7 +245,7 @@ void TestMainWindow::timeAndPlaceOfBirth()
         QCOMPARE(m_desktop->messages.first().text, message);
         QCOMPARE(frontPage(w, "pages"), QStringLiteral("fraMain"));
         QCOMPARE(QApplication::focusWidget(), w.findChild<QWidget *>(focus));
-        QVERIFY(w.reading().details.strSunSign.empty());
+        QVERIFY(w.reading().details().strSunSign.empty());
         return;
     }
     QVERIFY(m_desktop->messages.isEmpty());
@@ -252,7 +254,7 @@ void TestMainWindow::timeAndPlaceOfBirth()
     QTest::mouseClick(Named<QPushButton>(w, "cmdBack"), Qt::LeftButton);
     QCOMPARE(Named<QLineEdit>(w, "txtTime")->text(), time);
     if (!place.isEmpty())
-        QVERIFY(!w.reading().details.strBirthZone.empty());
+        QVERIFY(!w.reading().details().strBirthZone.empty());
 }
 
 void TestMainWindow::refusedInputKeepsEverything_data()
@@ -289,7 +291,7 @@ void TestMainWindow::refusedInputKeepsEverything()
     // An earlier reading: Leo, 25 July 1980.
     Proceed(w, QStringLiteral(" Leo Lane "), 6, 24, 80);
     QTest::mouseClick(Named<QPushButton>(w, "cmdBack"), Qt::LeftButton);
-    const modZelvane::BirthDetails before = w.reading().details;
+    const modZelvane::BirthDetails before = w.reading().details();
     QCOMPARE(QString::fromStdString(before.strUserName), QStringLiteral("Leo Lane"));
     Named<QPushButton>(w, "cmdProceed")->setFocus();
 
@@ -301,7 +303,7 @@ void TestMainWindow::refusedInputKeepsEverything()
                        .buttons = Desktop::Buttons::Ok,
                        .title = QStringLiteral("QV Zelvane")});
     QCOMPARE(frontPage(w, "pages"), QStringLiteral("fraMain"));
-    const modZelvane::BirthDetails &after = w.reading().details;
+    const modZelvane::BirthDetails &after = w.reading().details();
     QCOMPARE(after.strUserName, before.strUserName);
     QCOMPARE(after.strBirthMonth, before.strBirthMonth);
     QCOMPARE(after.intBirthDay, before.intBirthDay);
@@ -322,7 +324,7 @@ void TestMainWindow::capricornReading()
     QVERIFY(Named<QWidget>(w, "fraTabs(0)")->isVisible());
     QVERIFY(!Named<QWidget>(w, "fraTabs(1)")->isVisible());
 
-    const modZelvane::BirthDetails &details = w.reading().details;
+    const modZelvane::BirthDetails &details = w.reading().details();
     QCOMPARE(details.strUserName, std::string("Carla"));
     QCOMPARE(details.strBirthMonth, std::string("December"));
     QCOMPARE(details.intBirthDay, 25);
@@ -650,7 +652,7 @@ void TestMainWindow::keyboardOnlyReading()
 }
 
 // What a key does.
-enum class KeyOutcome { Reading, Nothing, Preview, ExitScreen, OnlineHelp };
+enum class KeyOutcome { Reading, Nothing, Preview, Closes, OnlineHelp };
 
 void TestMainWindow::keysAndShortcuts_data()
 {
@@ -678,7 +680,7 @@ void TestMainWindow::keysAndShortcuts_data()
                             << KeyOutcome::Preview;
     QTest::newRow("Ctrl+Q") << "cboMonth" << int(Qt::Key_Q)
                             << Qt::KeyboardModifiers(Qt::ControlModifier) << "mnuExit"
-                            << KeyOutcome::ExitScreen;
+                            << KeyOutcome::Closes;
     QTest::newRow("F1") << "cmdProceed" << int(Qt::Key_F1) << Qt::KeyboardModifiers() << "mnuOnline"
                         << KeyOutcome::OnlineHelp;
 }
@@ -706,6 +708,7 @@ void TestMainWindow::keysAndShortcuts()
             modal->close();
         }
     });
+    const QSignalSpy closed(&w, &frmMain::closed);
     QTest::keyClick(focus, Qt::Key(key), modifiers);
 
     QCOMPARE(frontPage(w, "pages") == QStringLiteral("fraResult"), outcome == KeyOutcome::Reading);
@@ -714,14 +717,9 @@ void TestMainWindow::keysAndShortcuts()
              outcome == KeyOutcome::OnlineHelp
                  ? QStringList{"https://zelvane.larkspiresoftwares.com/qv-free-zelvane-help.html"}
                  : QStringList());
-    frmExitScreen *exitScreen = nullptr;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *screen = qobject_cast<frmExitScreen *>(widget); screen && screen->isVisible())
-            exitScreen = screen;
-    }
-    QCOMPARE(exitScreen != nullptr, outcome == KeyOutcome::ExitScreen);
-    QCOMPARE(w.isVisible(), outcome != KeyOutcome::ExitScreen);
-    delete exitScreen;
+    // The program's end (the exit screen) follows the window's closing: closingShowsTheExitScreen.
+    QCOMPARE(closed.count(), outcome == KeyOutcome::Closes ? 1 : 0);
+    QCOMPARE(w.isVisible(), outcome != KeyOutcome::Closes);
 }
 
 void TestMainWindow::keysSwitchTheReadingsTabs_data()
@@ -826,8 +824,14 @@ void TestMainWindow::namesForScreenReaders()
 
 void TestMainWindow::closingShowsTheExitScreen()
 {
-    Named<QAction>(*m_window, "mnuExit")->trigger();
-    QVERIFY(!m_window->isVisible());
+    m_window.reset();
+    QTemporaryDir lockDir;
+    Application application(lockDir.path());
+    application.start();
+    QPointer<frmMain> main = application.mainWindow();
+    QVERIFY(main);
+    Named<QAction>(*main, "mnuExit")->trigger();
+    QTRY_VERIFY(!main); // the main window is gone; the program runs on
     // The program goes on with the exit screen; closing that ends it once.
     QVERIFY(m_desktop->exitStatuses.isEmpty());
     frmExitScreen *exitScreen = nullptr;
@@ -863,14 +867,13 @@ void TestMainWindow::startupRotation()
     m_window.reset();
     QTemporaryDir lockDir;
     m_desktop->draws.enqueue(draw);
-    frmStartup startup(lockDir.path());
-    startup.Form_Load();
+    Application startup(lockDir.path());
+    startup.start();
     frmMain *main = startup.mainWindow();
     QVERIFY(main);
     QVERIFY(main->isVisible());
-    QVERIFY(!startup.isVisible());
     QCOMPARE(m_desktop->seeds, 1);
-    QCOMPARE(startup.intCoBrandRandomNumber, number);
+    QCOMPARE(startup.promotionNumber(), number);
     // The label in front is the one seen and clicked.
     const QPoint middle = Named<LinkLabel>(*main, "lblCobrand")->geometry().center();
     QWidget *hit = Named<QWidget>(*main, "fraFullBrand")->childAt(middle);
@@ -898,8 +901,8 @@ void TestMainWindow::reminderAnsweredBeforeMainWindow()
                 mainWindowShownDuringQuestion = true;
         }
     };
-    frmStartup startup(lockDir.path());
-    startup.Form_Load();
+    Application startup(lockDir.path());
+    startup.start();
     QCOMPARE(m_desktop->messages.size(), 1);
     QVERIFY(!mainWindowShownDuringQuestion);
     QVERIFY(startup.mainWindow() && startup.mainWindow()->isVisible());

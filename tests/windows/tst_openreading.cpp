@@ -5,13 +5,13 @@
 #include "MainWindowInput.h"
 #include "SavedReadings.h"
 #include "TestFiles.h"
+#include "app/Application.h"
 #include "app/CommandLine.h"
 #include "engine/SunSign.h"
 #include "format/ReadingFile.h"
 #include "instance/HandOver.h"
 #include "platform/NativePath.h"
 #include "windows/frmMain.h"
-#include "windows/frmStartup.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -67,7 +67,7 @@ QStringList shownReading(const frmMain &w)
         for (const QPlainTextEdit *box : AllNumbered<QPlainTextEdit>(w, "txtTraits"))
             shown << box->toPlainText();
     }
-    const modZelvane::BirthDetails &current = w.reading().details;
+    const modZelvane::BirthDetails &current = w.reading().details();
     shown << QString::fromStdString(current.strUserName)
           << QString::fromStdString(current.strBirthMonth) << QString::number(current.intBirthDay)
           << QString::number(current.intBirthYear) << QString::fromStdString(current.strSunSign)
@@ -209,7 +209,7 @@ void TestOpenReading::timeAndPlaceComeBack()
     cboPlace->setEditText(QStringLiteral("Berlin"));
     Proceed(w, QStringLiteral("Ann Lee"), 2, 19, 80); // 20 March 1980, after the change
     QCOMPARE(ResultValue(w, 0)->text(), QStringLiteral("Aries"));
-    const modZelvane::BirthDetails details = w.reading().details;
+    const modZelvane::BirthDetails details = w.reading().details();
     QCOMPARE(details.strBirthTime, std::string("14:00"));
     QCOMPARE(details.strBirthZone, std::string("Europe/Berlin"));
     const QString path = write(QStringLiteral("timed.zod"), SavedReading(details));
@@ -223,7 +223,7 @@ void TestOpenReading::timeAndPlaceComeBack()
     QCOMPARE(Named<QComboBox>(fresh, "cboPlace")->currentText(),
              QStringLiteral("Berlin (Europe/Berlin)"));
     QCOMPARE(ResultValue(fresh, 0)->text(), QStringLiteral("Aries"));
-    QCOMPARE(fresh.reading().details.strBirthZone, std::string("Europe/Berlin"));
+    QCOMPARE(fresh.reading().details().strBirthZone, std::string("Europe/Berlin"));
     // Without the time the same day is the Sun's at noon in Berlin: Pisces.
     const QString untimed = write(QStringLiteral("untimed.zod"),
                                   SavedReading(AcceptedDetails("Ann Lee", "March", 20, 1980)));
@@ -398,8 +398,8 @@ void TestOpenReading::handedOverFileWaitsForModalWindow()
     QTemporaryDir home;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
     const QString path = write("handed.zod", saved("Ann Lee", "July", 4, 1976));
-    frmStartup startup(home.path());
-    startup.Form_Load();
+    Application startup(home.path());
+    startup.start();
     const QString socket =
         home.filePath(QCoreApplication::applicationName() + QStringLiteral(".socket"));
     QTRY_VERIFY(QFile::exists(socket));

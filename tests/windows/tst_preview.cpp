@@ -218,14 +218,14 @@ void TestPreview::cleanup()
 void TestPreview::emptyBeforeAnyReading()
 {
     frmSave preview(m_reading);
-    QVERIFY(preview.RTB->toPlainText().isEmpty());
+    QVERIFY(Named<QTextEdit>(preview, "RTB")->toPlainText().isEmpty());
 }
 
 void TestPreview::holdsTheReading()
 {
     m_reading = capricornReading();
     frmSave preview(m_reading);
-    const QString text = preview.RTB->toPlainText();
+    const QString text = Named<QTextEdit>(preview, "RTB")->toPlainText();
     const QStringList lines = text.split(u'\n');
     QCOMPARE(lines.first(),
              QStringLiteral("Zelvane reading for Carla Jörg, born December 25, 1990"));
@@ -262,10 +262,10 @@ void TestPreview::holdsTheReading()
     QVERIFY(!text.contains(QStringLiteral("cusp")));
     QVERIFY(lines.last().contains(QStringLiteral("not medical advice")));
     // Headings are bold.
-    const QTextBlock heading = preview.RTB->document()->findBlockByNumber(0);
+    const QTextBlock heading = Named<QTextEdit>(preview, "RTB")->document()->findBlockByNumber(0);
     QVERIFY(heading.begin().fragment().charFormat().font().bold());
     // The reading is the starting point, not an undo step.
-    QVERIFY(!preview.RTB->document()->isUndoAvailable());
+    QVERIFY(!Named<QTextEdit>(preview, "RTB")->document()->isUndoAvailable());
 }
 
 void TestPreview::carriesTheCuspNote_data()
@@ -294,11 +294,12 @@ void TestPreview::carriesTheCuspNote()
         else
             qputenv("TZ", saved);
     });
-    m_reading = capricornReading();
-    m_reading.details.intBirthDay = 21; // 21 December: the Sun still in Sagittarius at noon
-    QVERIFY(!Birth::ChooseSunSign(m_reading.details));
+    modZelvane::BirthDetails details = capricornReading().details();
+    details.intBirthDay = 21; // 21 December: the Sun still in Sagittarius at noon
+    QVERIFY(!Birth::ChooseSunSign(details));
+    m_reading = Reading(details);
     frmSave preview(m_reading);
-    const QStringList lines = preview.RTB->toPlainText().split(u'\n');
+    const QStringList lines = Named<QTextEdit>(preview, "RTB")->toPlainText().split(u'\n');
     const qsizetype note = lines.indexOf(
         "Born on the cusp of Sagittarius and Capricorn: signs change around this day.");
     QCOMPARE(note, lines.indexOf(QStringLiteral("Sun Sign: Sagittarius")) + 1);
@@ -323,16 +324,16 @@ void TestPreview::layoutAndOffers()
         Named<QWidget>(preview, "fraFullBrand")->childAt(lblCobrand->geometry().center());
     QCOMPARE(hit, Named<LinkLabel>(preview, "lblFullBrand"));
     QTest::mouseClick(hit, Qt::LeftButton);
-    QTest::mouseClick(preview.Label61, Qt::LeftButton);
+    QTest::mouseClick(Named<LinkLabel>(preview, "Label61"), Qt::LeftButton);
     QCOMPARE(m_desktop->openedAddresses,
              (QStringList{"https://help.larkspiresoftwares.com/fully-branded.html",
                           "https://larkspiresoftwares.com"}));
     // The buttons in Tab's order as they stand, from left to right.
-    preview.RTB->setFocus();
-    QTest::keyClick(preview.RTB, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), preview.cmdSave);
-    QTest::keyClick(preview.cmdSave, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), preview.cmdPrint);
+    Named<QTextEdit>(preview, "RTB")->setFocus();
+    QTest::keyClick(Named<QTextEdit>(preview, "RTB"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Named<QPushButton>(preview, "cmdSave"));
+    QTest::keyClick(Named<QPushButton>(preview, "cmdSave"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Named<QPushButton>(preview, "cmdPrint"));
 }
 
 // The Print command shows one preview window again and again; each opening is as new,
@@ -354,7 +355,7 @@ void TestPreview::freshBoxAtEveryOpen()
     QString first;
     QString face;
     WithPreview(window, [&](frmSave &preview) {
-        QTextEdit *box = preview.RTB;
+        QTextEdit *box = Named<QTextEdit>(preview, "RTB");
         first = box->toPlainText();
         face = box->document()->defaultFont().family();
         box->moveCursor(QTextCursor::End);
@@ -371,7 +372,7 @@ void TestPreview::freshBoxAtEveryOpen()
         QVERIFY(box->toPlainText() != first || box->textCursor().hasSelection());
     });
     WithPreview(window, [&](frmSave &preview) {
-        const QTextEdit *box = preview.RTB;
+        const QTextEdit *box = Named<QTextEdit>(preview, "RTB");
         QCOMPARE(box->toPlainText(), first);
         QCOMPARE(box->document()->defaultFont().family(), face);
         QCOMPARE(box->document()->availableUndoSteps(), 0);
@@ -417,10 +418,11 @@ void TestPreview::headingHoldsTheNameAsTyped_data()
 void TestPreview::headingHoldsTheNameAsTyped()
 {
     QFETCH(QString, name);
-    m_reading = capricornReading();
-    m_reading.details.strUserName = name.toStdString();
+    modZelvane::BirthDetails details = capricornReading().details();
+    details.strUserName = name.toStdString();
+    m_reading = Reading(details);
     frmSave preview(m_reading);
-    QCOMPARE(preview.RTB->document()->firstBlock().text(),
+    QCOMPARE(Named<QTextEdit>(preview, "RTB")->document()->firstBlock().text(),
              "Zelvane reading for " + name + ", born December 25, 1990");
 }
 
@@ -470,21 +472,21 @@ void TestPreview::clipboardClearedOnlyByTheBox()
     // the clipboard stays as it was unless the action empties it.
     QTest::qWait(20);
     if (action != BoxAction::Open) {
-        QWidget *viewport = preview->RTB->viewport();
+        QWidget *viewport = Named<QTextEdit>(*preview, "RTB")->viewport();
         if (action == BoxAction::Close) {
             preview->close();
             preview.reset();
             QTest::qWait(20); // as above, for what closing leaves queued
         } else if (action == BoxAction::Type) {
-            QTest::keyClick(preview->RTB, Qt::Key_A);
+            QTest::keyClick(Named<QTextEdit>(*preview, "RTB"), Qt::Key_A);
         } else if (action == BoxAction::Move) {
             QTest::mouseMove(viewport, QPoint(30, 30));
             QTest::mouseMove(viewport, QPoint(40, 35));
         } else if (action == BoxAction::Click) {
             QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(20, 20));
         } else {
-            QTest::keyClick(preview->RTB, Qt::Key_V, Qt::ControlModifier);
-            QVERIFY(preview->RTB->toPlainText().contains(copied));
+            QTest::keyClick(Named<QTextEdit>(*preview, "RTB"), Qt::Key_V, Qt::ControlModifier);
+            QVERIFY(Named<QTextEdit>(*preview, "RTB")->toPlainText().contains(copied));
         }
     }
     QCOMPARE(m_desktop->clipboardText, emptied ? QString() : copied);
@@ -501,17 +503,17 @@ void TestPreview::printsWholeTextThroughTheDialog()
     m_desktop->printerOutputFile = pdf;
     m_desktop->printChoices.enqueue(PrintChoice{});
     // Select a part: the whole text is printed all the same.
-    QTextCursor cursor(preview.RTB->document());
+    QTextCursor cursor(Named<QTextEdit>(preview, "RTB")->document());
     cursor.setPosition(3);
     cursor.setPosition(12, QTextCursor::KeepAnchor);
-    preview.RTB->setTextCursor(cursor);
+    Named<QTextEdit>(preview, "RTB")->setTextCursor(cursor);
 
-    QTest::mouseClick(preview.cmdPrint, Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(preview, "cmdPrint"), Qt::LeftButton);
 
     QCOMPARE(m_desktop->printersHandedOut, 1);
     QCOMPARE(m_desktop->printDialogs.size(), 1);
     QCOMPARE(m_desktop->queuesAsked, 1);
-    QVERIFY(!preview.RTB->textCursor().hasSelection());
+    QVERIFY(!Named<QTextEdit>(preview, "RTB")->textCursor().hasSelection());
     QVERIFY(m_desktop->messages.isEmpty());
     const QString printed = runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     QVERIFY(printed.contains(QStringLiteral("Zelvane reading for Carla")));
@@ -555,7 +557,7 @@ void TestPreview::printDialogShowsDefaultPrinterAndJobName()
     m_desktop->printerOutputFile = pdf;
     if (print)
         m_desktop->printChoices.enqueue(PrintChoice{});
-    QTest::mouseClick(preview.cmdPrint, Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(preview, "cmdPrint"), Qt::LeftButton);
 
     QCOMPARE(m_desktop->printDialogs.size(), 1);
     const ShownPrinter &shown = m_desktop->printDialogs.constFirst();
@@ -578,7 +580,7 @@ void TestPreview::printJobThatCannotStartSaysSo()
     m_desktop->printerOutputFile = m_dir.filePath(QStringLiteral("no such folder/printed.pdf"));
     m_desktop->printChoices.enqueue(PrintChoice{});
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-    QTest::mouseClick(preview.cmdPrint, Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(preview, "cmdPrint"), Qt::LeftButton);
     QCOMPARE(m_desktop->printersHandedOut, 1);
     QCOMPARE(m_desktop->messages.size(), 1);
     QCOMPARE(m_desktop->messages.constFirst().icon, Desktop::Icon::Error);
@@ -687,7 +689,7 @@ void TestPreview::printAsksThePrintServiceFirst()
     sinceTurn.start();
     QElapsedTimer taken;
     taken.start();
-    QTest::mouseClick(preview.cmdPrint, Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(preview, "cmdPrint"), Qt::LeftButton);
     const qint64 waited = taken.elapsed();
     turns.stop();
 
@@ -719,7 +721,7 @@ void TestPreview::printerStateIsSaid()
     m_desktop->printerOutputFile = m_dir.filePath(QStringLiteral("printed.pdf"));
     m_desktop->printChoices.enqueue(PrintChoice{});
     m_desktop->printerQueues.enqueue(queue);
-    QTest::mouseClick(preview.cmdPrint, Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(preview, "cmdPrint"), Qt::LeftButton);
     QCOMPARE(m_desktop->queuesAsked, 1);
     if (text.isEmpty())
         VERIFY_SHOWN_ONLY(*m_desktop, QList<ExpectedMessage>{});
@@ -733,7 +735,7 @@ void TestPreview::printerStateIsSaid()
 void TestPreview::saveWritesRichTextAndBirthDetails()
 {
     m_reading = capricornReading();
-    auto &details = m_reading.details;
+    const modZelvane::BirthDetails &details = m_reading.details();
     frmSave preview(m_reading);
     const QString path = m_dir.filePath(QStringLiteral("reading.zod"));
     {
@@ -744,7 +746,7 @@ void TestPreview::saveWritesRichTextAndBirthDetails()
     }
     m_desktop->saveChoices.enqueue(Desktop::SaveChoice{path, kReadingFile});
 
-    QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(preview, "cmdSave"), Qt::LeftButton);
 
     QCOMPARE(m_desktop->saveDialogs.size(), 1);
     const Desktop::SaveDialog &dialog = m_desktop->saveDialogs.constFirst();
@@ -802,7 +804,7 @@ void TestPreview::saveBeforeAnyReading()
     frmSave preview(m_reading);
     const QString path = m_dir.filePath(QStringLiteral("empty.zod"));
     m_desktop->saveChoices.enqueue(Desktop::SaveChoice{path, kReadingFile});
-    QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(preview, "cmdSave"), Qt::LeftButton);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray zero = Scrambler::ScrambleText(u"0").toLatin1();
@@ -813,7 +815,7 @@ void TestPreview::saveCancelledWritesNothing()
 {
     frmSave preview(m_reading);
     const QStringList before = QDir(m_dir.path()).entryList(QDir::Files);
-    QTest::mouseClick(preview.cmdSave, Qt::LeftButton); // the fake cancels
+    QTest::mouseClick(Named<QPushButton>(preview, "cmdSave"), Qt::LeftButton); // the fake cancels
     QCOMPARE(m_desktop->saveDialogs.size(), 1);
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), before);
     QVERIFY(m_desktop->messages.isEmpty());
@@ -877,12 +879,12 @@ void TestPreview::saveChangesOnlyARegularFile()
         return states << fileState(path + QStringLiteral("/inside"));
     };
     const QStringList before = stateOfAll();
-    preview.RTB->moveCursor(QTextCursor::End);
-    QTest::keyClicks(preview.RTB, QStringLiteral("My own words"));
-    const QString text = preview.RTB->toPlainText();
+    Named<QTextEdit>(preview, "RTB")->moveCursor(QTextCursor::End);
+    QTest::keyClicks(Named<QTextEdit>(preview, "RTB"), QStringLiteral("My own words"));
+    const QString text = Named<QTextEdit>(preview, "RTB")->toPlainText();
     m_desktop->saveChoices.enqueue(Desktop::SaveChoice{path, kReadingFile});
 
-    QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(preview, "cmdSave"), Qt::LeftButton);
 
     const auto filledIn = [&](QString pattern) {
         return pattern.replace(QStringLiteral("%1"), QStringLiteral("x.zod"))
@@ -901,8 +903,8 @@ void TestPreview::saveChangesOnlyARegularFile()
     }
     VERIFY_SHOWN_ONLY(*m_desktop, expected);
     // The text is the user's still, saved or not.
-    QCOMPARE(preview.RTB->toPlainText(), text);
-    QCOMPARE(preview.RTB->document()->isModified(), !refusal.isEmpty());
+    QCOMPARE(Named<QTextEdit>(preview, "RTB")->toPlainText(), text);
+    QCOMPARE(Named<QTextEdit>(preview, "RTB")->document()->isModified(), !refusal.isEmpty());
     if (!refusal.isEmpty()) {
         QCOMPARE(stateOfAll(), before);
         return;
@@ -943,7 +945,7 @@ void TestPreview::failedSaveKeepsOlderFile()
     const QByteArray older = "an older file that must stay as it is";
     WriteTestFile(path, older);
     m_desktop->saveChoices.enqueue(Desktop::SaveChoice{path, type});
-    QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(preview, "cmdSave"), Qt::LeftButton);
     // Asked whether to replace it (Yes), then told why it was not.
     QCOMPARE(m_desktop->messages.size(), 2);
     QCOMPARE(m_desktop->messages.constLast().icon, Desktop::Icon::Error);
@@ -975,7 +977,7 @@ void TestPreview::readOnlyFileIsRefused()
     QVERIFY(QFile::setPermissions(path, readOnly));
     m_desktop->saveChoices.enqueue(Desktop::SaveChoice{path, type}); // then a cancel
 
-    QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(preview, "cmdSave"), Qt::LeftButton);
 
     VERIFY_SHOWN_ONLY(
         *m_desktop,
@@ -1010,8 +1012,8 @@ void TestPreview::pdfHoldsQtsPages()
     QFETCH(QByteArray, rtf);
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
-    frmSave preview(Reading{capricornReading().details, rtf});
-    const QTextDocument &document = *preview.RTB->document();
+    frmSave preview(Reading{capricornReading().details(), rtf});
+    const QTextDocument &document = *Named<QTextEdit>(preview, "RTB")->document();
     const QString ours = m_dir.filePath(QStringLiteral("ours.pdf"));
     QVERIFY(!WholeFile::Write(ours, ReadingPdf::FromDocument(document)));
     const QString qts = m_dir.filePath(QStringLiteral("qts.pdf"));
@@ -1056,9 +1058,9 @@ void TestPreview::pdfOfTheTallestParagraphIsWhole()
 {
     QFETCH(QByteArray, rtf);
     QFETCH(int, pages);
-    frmSave preview(Reading{capricornReading().details, rtf});
-    QCOMPARE(preview.RTB->document()->blockCount(), 1);
-    const QByteArray pdf = ReadingPdf::FromDocument(*preview.RTB->document());
+    frmSave preview(Reading{capricornReading().details(), rtf});
+    QCOMPARE(Named<QTextEdit>(preview, "RTB")->document()->blockCount(), 1);
+    const QByteArray pdf = ReadingPdf::FromDocument(*Named<QTextEdit>(preview, "RTB")->document());
     QVERIFY(pdf.startsWith("%PDF-"));
     QVERIFY(pdf.trimmed().endsWith("%%EOF"));
     static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
@@ -1070,13 +1072,14 @@ void TestPreview::savesPdfLaidOutAsPrinted()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
-    m_reading = capricornReading();
-    m_reading.details.strUserName = "Zoë Ångström-Jörg";
+    modZelvane::BirthDetails details = capricornReading().details();
+    details.strUserName = "Zoë Ångström-Jörg";
+    m_reading = Reading(details);
     frmSave preview(m_reading);
     const QString path = m_dir.filePath(QStringLiteral("reading.pdf"));
     m_desktop->saveChoices.enqueue(Desktop::SaveChoice{path, kPdf});
 
-    QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(preview, "cmdSave"), Qt::LeftButton);
 
     QVERIFY(m_desktop->messages.isEmpty());
     QVERIFY(FileContent(path).startsWith("%PDF-"));
@@ -1088,7 +1091,7 @@ void TestPreview::savesPdfLaidOutAsPrinted()
     // The same pages the printer gets.
     m_desktop->printerOutputFile = m_dir.filePath(QStringLiteral("printed.pdf"));
     m_desktop->printChoices.enqueue(PrintChoice{});
-    QTest::mouseClick(preview.cmdPrint, Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(preview, "cmdPrint"), Qt::LeftButton);
     const QString printed =
         runTool(QStringLiteral("pdftotext"), {m_desktop->printerOutputFile, QStringLiteral("-")});
     QCOMPARE(saved.count(u'\f'), printed.count(u'\f'));
@@ -1099,13 +1102,14 @@ void TestPreview::linksOpenOnLeftPressOnly()
     frmSave preview(m_reading);
     preview.show();
     QVERIFY(QTest::qWaitForWindowExposed(&preview));
-    const auto *links = preview.RTB->findChild<PreviewLinks *>();
+    const auto *links = Named<QTextEdit>(preview, "RTB")->findChild<PreviewLinks *>();
     QVERIFY(links && links->isEnabled());
-    QTest::keyClicks(preview.RTB, QStringLiteral("Visit www.example.com/page, then stop."));
-    const QString text = preview.RTB->toPlainText();
+    QTest::keyClicks(Named<QTextEdit>(preview, "RTB"),
+                     QStringLiteral("Visit www.example.com/page, then stop."));
+    const QString text = Named<QTextEdit>(preview, "RTB")->toPlainText();
     const int start = int(text.indexOf(QStringLiteral("www.")));
     // Shown as a link in the layout only.
-    const QTextBlock block = preview.RTB->document()->firstBlock();
+    const QTextBlock block = Named<QTextEdit>(preview, "RTB")->document()->firstBlock();
     bool underlined = false;
     for (const QTextLayout::FormatRange &range : block.layout()->formats()) {
         if (range.start == start &&
@@ -1113,10 +1117,10 @@ void TestPreview::linksOpenOnLeftPressOnly()
             underlined = range.format.fontUnderline();
     }
     QVERIFY(underlined);
-    QVERIFY(!preview.RTB->toHtml().contains(QStringLiteral("href")));
+    QVERIFY(!Named<QTextEdit>(preview, "RTB")->toHtml().contains(QStringLiteral("href")));
 
-    QWidget *viewport = preview.RTB->viewport();
-    const QPoint onLink = pointOf(preview.RTB, start + 4);
+    QWidget *viewport = Named<QTextEdit>(preview, "RTB")->viewport();
+    const QPoint onLink = pointOf(Named<QTextEdit>(preview, "RTB"), start + 4);
     QTest::mouseMove(viewport, onLink);
     QTest::mousePress(viewport, Qt::RightButton, {}, onLink);
     QTest::mouseRelease(viewport, Qt::RightButton, {}, onLink);
@@ -1126,14 +1130,18 @@ void TestPreview::linksOpenOnLeftPressOnly()
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, onLink);
     QCOMPARE(m_desktop->openedAddresses.size(), 1); // the release opens nothing
     // The press still places the caret.
-    QVERIFY(qAbs(preview.RTB->textCursor().position() - (start + 4)) <= 1);
+    QVERIFY(qAbs(Named<QTextEdit>(preview, "RTB")->textCursor().position() - (start + 4)) <= 1);
     QTest::mouseClick(viewport, Qt::LeftButton, {}, onLink);
     QCOMPARE(m_desktop->openedAddresses.size(), 2);
     // Off the link nothing opens.
-    QTest::mouseClick(viewport, Qt::LeftButton, {}, pointOf(preview.RTB, 1));
-    QTest::mouseClick(viewport, Qt::LeftButton, {}, pointOf(preview.RTB, int(text.size()) - 2));
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, pointOf(Named<QTextEdit>(preview, "RTB"), 1));
+    QTest::mouseClick(viewport, Qt::LeftButton, {},
+                      pointOf(Named<QTextEdit>(preview, "RTB"), int(text.size()) - 2));
     QCOMPARE(m_desktop->openedAddresses.size(), 2);
-    QVERIFY(!preview.RTB->document()->toPlainText().contains(QStringLiteral("href")));
+    QVERIFY(!Named<QTextEdit>(preview, "RTB")
+                 ->document()
+                 ->toPlainText()
+                 .contains(QStringLiteral("href")));
 }
 
 // Switched off, the box neither shows nor opens its links; on again, it does. Neither switch is
@@ -1143,26 +1151,26 @@ void TestPreview::linksSwitchOffAndOnAgain()
     frmSave preview(m_reading);
     preview.show();
     QVERIFY(QTest::qWaitForWindowExposed(&preview));
-    QTest::keyClicks(preview.RTB, QStringLiteral("see www.example.com"));
-    auto *links = preview.RTB->findChild<PreviewLinks *>();
+    QTest::keyClicks(Named<QTextEdit>(preview, "RTB"), QStringLiteral("see www.example.com"));
+    auto *links = Named<QTextEdit>(preview, "RTB")->findChild<PreviewLinks *>();
     QVERIFY(links);
-    QTextDocument *document = preview.RTB->document();
+    QTextDocument *document = Named<QTextEdit>(preview, "RTB")->document();
     const int undoSteps = document->availableUndoSteps();
-    const QSignalSpy changes(preview.RTB, &QTextEdit::textChanged);
-    const QPoint onLink = pointOf(preview.RTB, 8);
+    const QSignalSpy changes(Named<QTextEdit>(preview, "RTB"), &QTextEdit::textChanged);
+    const QPoint onLink = pointOf(Named<QTextEdit>(preview, "RTB"), 8);
     for (const bool on : {false, true}) {
         const QString copied = QStringLiteral("copied here");
         QGuiApplication::clipboard()->setText(copied); // this program's own copy
         const int clears = m_desktop->clipboardClears;
         links->setEnabled(on);
         QCOMPARE(links->isEnabled(), on);
-        QCOMPARE(showsLinks(preview.RTB), on);
+        QCOMPARE(showsLinks(Named<QTextEdit>(preview, "RTB")), on);
         QCOMPARE(changes.count(), 0);
         QCOMPARE(document->availableUndoSteps(), undoSteps);
         QCOMPARE(m_desktop->clipboardText, copied);
         QCOMPARE(m_desktop->clipboardClears, clears);
         m_desktop->openedAddresses.clear();
-        QTest::mouseClick(preview.RTB->viewport(), Qt::LeftButton, {}, onLink);
+        QTest::mouseClick(Named<QTextEdit>(preview, "RTB")->viewport(), Qt::LeftButton, {}, onLink);
         QCOMPARE(m_desktop->openedAddresses,
                  on ? QStringList{"http://www.example.com"} : QStringList());
     }
@@ -1190,19 +1198,23 @@ void TestPreview::linkOpensOnlyOnItsCharacters()
     frmSave preview(m_reading);
     preview.show();
     QVERIFY(QTest::qWaitForWindowExposed(&preview));
-    QTest::keyClicks(preview.RTB, QStringLiteral("ab www.example.com cd"));
+    QTest::keyClicks(Named<QTextEdit>(preview, "RTB"), QStringLiteral("ab www.example.com cd"));
     // The character's exact extent in the layout, in the box's viewport.
-    const QTextBlock block = preview.RTB->document()->firstBlock();
+    const QTextBlock block = Named<QTextEdit>(preview, "RTB")->document()->firstBlock();
     const QTextLine line = block.layout()->lineForTextPosition(character);
-    const QPointF origin =
-        preview.RTB->document()->documentLayout()->blockBoundingRect(block).topLeft();
+    const QPointF origin = Named<QTextEdit>(preview, "RTB")
+                               ->document()
+                               ->documentLayout()
+                               ->blockBoundingRect(block)
+                               .topLeft();
     const qreal left = origin.x() + line.cursorToX(character);
     const qreal right = origin.x() + line.cursorToX(character + 1);
     QVERIFY(right - left > 2);
     // A whole pixel inside the character (a press lands on whole pixels).
     const int x = std::clamp(qRound(left + across * (right - left)), qCeil(left), qCeil(right) - 1);
     const int y = qRound(origin.y() + line.y() + line.height() / 2);
-    QTest::mouseClick(preview.RTB->viewport(), Qt::LeftButton, {}, QPoint(x, y));
+    QTest::mouseClick(Named<QTextEdit>(preview, "RTB")->viewport(), Qt::LeftButton, {},
+                      QPoint(x, y));
     QCOMPARE(m_desktop->openedAddresses,
              opens ? QStringList{"http://www.example.com"} : QStringList());
 }
@@ -1230,9 +1242,9 @@ void TestPreview::onlyWebAddressesOpen()
     frmSave preview(m_reading);
     preview.show();
     QVERIFY(QTest::qWaitForWindowExposed(&preview));
-    QTest::keyClicks(preview.RTB, typed);
-    const QPoint target = pointOf(preview.RTB, 6);
-    QTest::mouseClick(preview.RTB->viewport(), Qt::LeftButton, {}, target);
+    QTest::keyClicks(Named<QTextEdit>(preview, "RTB"), typed);
+    const QPoint target = pointOf(Named<QTextEdit>(preview, "RTB"), 6);
+    QTest::mouseClick(Named<QTextEdit>(preview, "RTB")->viewport(), Qt::LeftButton, {}, target);
     QCOMPARE(m_desktop->openedAddresses, opened.isEmpty() ? QStringList() : QStringList{opened});
 }
 
@@ -1262,11 +1274,12 @@ void TestPreview::keysSaveAndPrint()
     // The button names its key.
     QCOMPARE(preview.findChild<QPushButton *>(button)->toolTip(),
              sequence.toString(QKeySequence::NativeText));
-    QTest::keyClick(preview.RTB, Qt::Key(key), Qt::ControlModifier);
+    QTest::keyClick(Named<QTextEdit>(preview, "RTB"), Qt::Key(key), Qt::ControlModifier);
     QCOMPARE(m_desktop->saveDialogs.size(), saveDialogs);
     QCOMPARE(m_desktop->printDialogs.size(), printDialogs);
     QVERIFY(m_desktop->messages.isEmpty());
-    QCOMPARE(preview.RTB->toPlainText().contains(u'\x10'), false); // no control character typed
+    QCOMPARE(Named<QTextEdit>(preview, "RTB")->toPlainText().contains(u'\x10'),
+             false); // no control character typed
 }
 
 void TestPreview::printCommandOpensModalPreview()
@@ -1329,19 +1342,22 @@ void TestPreview::longRunBreaksAnywhere()
         anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
     if (arrives == TextArrives::Saved) {
         // Found as the saved text goes into the box, before it is laid out.
-        m_reading.savedRtf = PreviewRtf(m_reading.details, text, 1);
+        m_reading.savedRtf = PreviewRtf(m_reading.details(), text, 1);
         frmSave preview(m_reading);
-        QCOMPARE(preview.RTB->wordWrapMode(), expected);
+        QCOMPARE(Named<QTextEdit>(preview, "RTB")->wordWrapMode(), expected);
         return;
     }
     frmSave preview(m_reading);
-    QCOMPARE(preview.RTB->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
-    preview.RTB->moveCursor(QTextCursor::End);
-    preview.RTB->insertPlainText(text);
-    QCOMPARE(preview.RTB->wordWrapMode(), expected);
+    QCOMPARE(Named<QTextEdit>(preview, "RTB")->wordWrapMode(),
+             QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Named<QTextEdit>(preview, "RTB")->moveCursor(QTextCursor::End);
+    Named<QTextEdit>(preview, "RTB")->insertPlainText(text);
+    QCOMPARE(Named<QTextEdit>(preview, "RTB")->wordWrapMode(), expected);
     // The text itself is left as it is (the raw text keeps no-break spaces).
-    QVERIFY(preview.RTB->document()->toRawText().endsWith(
-        QString(text).replace(u'\n', QChar::ParagraphSeparator)));
+    QVERIFY(Named<QTextEdit>(preview, "RTB")
+                ->document()
+                ->toRawText()
+                .endsWith(QString(text).replace(u'\n', QChar::ParagraphSeparator)));
 }
 
 QTEST_MAIN(TestPreview)

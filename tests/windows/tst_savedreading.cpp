@@ -47,15 +47,16 @@ const QString kTyped = QStringLiteral("For Ann, with love: keep this page.");
 QString nextPreviewText(frmMain &w)
 {
     QString text;
-    WithPreview(w, [&](frmSave &preview) { text = preview.RTB->toPlainText(); });
+    WithPreview(w,
+                [&](frmSave &preview) { text = Named<QTextEdit>(preview, "RTB")->toPlainText(); });
     return text;
 }
 
 void typeAtEnd(frmSave &preview, const QString &text)
 {
-    preview.RTB->moveCursor(QTextCursor::End);
-    QTest::keyClick(preview.RTB, Qt::Key_Return);
-    QTest::keyClicks(preview.RTB, text);
+    Named<QTextEdit>(preview, "RTB")->moveCursor(QTextCursor::End);
+    QTest::keyClick(Named<QTextEdit>(preview, "RTB"), Qt::Key_Return);
+    QTest::keyClicks(Named<QTextEdit>(preview, "RTB"), text);
 }
 
 // RTF made by hand, as the writer would not write it.
@@ -130,6 +131,7 @@ private slots:
     void recentReadings();
     void recentReadingKeepsNameBytes_data();
     void recentReadingKeepsNameBytes();
+    void unusableBirthNamesTheFileAsShown();
     void recentMenuLabels_data();
     void recentMenuLabels();
     void saveSuggestsNameAndFolder();
@@ -176,7 +178,7 @@ QString TestSavedReading::saveTypedReading(const QString &name)
     WithPreview(*w, [&](frmSave &preview) {
         typeAtEnd(preview, kTyped);
         m_desktop->saveChoices.enqueue(Desktop::SaveChoice{file, kReadingFile});
-        QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
+        QTest::mouseClick(Named<QPushButton>(preview, "cmdSave"), Qt::LeftButton);
     });
     return file;
 }
@@ -196,9 +198,9 @@ void TestSavedReading::savedTextComesBack()
     QCOMPARE(ResultValue(*w, 0)->text(), QStringLiteral("Aries"));
     const QString again = path(QStringLiteral("again.zod"));
     WithPreview(*w, [&](frmSave &preview) {
-        QVERIFY(preview.RTB->toPlainText().endsWith(kTyped));
+        QVERIFY(Named<QTextEdit>(preview, "RTB")->toPlainText().endsWith(kTyped));
         m_desktop->saveChoices.enqueue(Desktop::SaveChoice{again, kReadingFile});
-        QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
+        QTest::mouseClick(Named<QPushButton>(preview, "cmdSave"), Qt::LeftButton);
         QTest::keyClick(&preview, Qt::Key_Escape); // nothing changed: no question
         QVERIFY(!preview.isVisible());
     });
@@ -246,24 +248,25 @@ void TestSavedReading::unchangedTextKeepsItsBytes()
     WithPreview(*w, [&](frmSave &preview) {
         if (edit == Edit::TypedThenUndone) {
             typeAtEnd(preview, kTyped);
-            for (int i = 0; i < 100 && preview.RTB->document()->isUndoAvailable(); ++i)
-                QTest::keySequence(preview.RTB, QKeySequence::Undo);
-            QVERIFY(!preview.RTB->toPlainText().contains(kTyped));
+            for (int i = 0;
+                 i < 100 && Named<QTextEdit>(preview, "RTB")->document()->isUndoAvailable(); ++i)
+                QTest::keySequence(Named<QTextEdit>(preview, "RTB"), QKeySequence::Undo);
+            QVERIFY(!Named<QTextEdit>(preview, "RTB")->toPlainText().contains(kTyped));
         }
         if (edit == Edit::SavedAsPdf) {
             m_desktop->saveChoices.enqueue(
                 Desktop::SaveChoice{path(QStringLiteral("first.pdf")), kPdf});
-            QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
+            QTest::mouseClick(Named<QPushButton>(preview, "cmdSave"), Qt::LeftButton);
         }
         m_desktop->saveChoices.enqueue(Desktop::SaveChoice{saved, kReadingFile});
-        QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
+        QTest::mouseClick(Named<QPushButton>(preview, "cmdSave"), Qt::LeftButton);
     });
     QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.value(0).text));
     QCOMPARE(FileContent(saved), FileContent(opened));
 
     WithPreview(*w, [&](frmSave &preview) {
         m_desktop->saveChoices.enqueue(Desktop::SaveChoice{again, kReadingFile});
-        QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
+        QTest::mouseClick(Named<QPushButton>(preview, "cmdSave"), Qt::LeftButton);
     });
     QCOMPARE(FileContent(again), FileContent(opened));
 }
@@ -281,17 +284,18 @@ void TestSavedReading::editedTextIsWrittenAfresh()
     WithPreview(*w, [&](frmSave &preview) {
         typeAtEnd(preview, kTyped);
         m_desktop->saveChoices.enqueue(Desktop::SaveChoice{saved, kReadingFile});
-        QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
+        QTest::mouseClick(Named<QPushButton>(preview, "cmdSave"), Qt::LeftButton);
         const ReadingFile::ReadResult read = ReadingFile::Parse(FileContent(saved));
         QVERIFY(read.entry && read.textError.isEmpty());
         QTextDocument back;
         QVERIFY(RtfReader::Read(read.savedRtf, back).ok);
         QVERIFY(back.toPlainText().endsWith(kTyped));
-        const QString difference = LookDifference(*preview.RTB->document(), back);
+        const QString difference =
+            LookDifference(*Named<QTextEdit>(preview, "RTB")->document(), back);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
 
         m_desktop->saveChoices.enqueue(Desktop::SaveChoice{again, kReadingFile});
-        QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
+        QTest::mouseClick(Named<QPushButton>(preview, "cmdSave"), Qt::LeftButton);
     });
     QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.value(0).text));
     QCOMPARE(FileContent(again), FileContent(saved));
@@ -409,18 +413,18 @@ void TestSavedReading::closingAsksAboutChanges()
 
     WithPreview(*w, [&](frmSave &preview) {
         // Whatever opening the preview does to the box is no change of the user's.
-        QTest::mouseMove(preview.RTB->viewport(), QPoint(20, 20));
+        QTest::mouseMove(Named<QTextEdit>(preview, "RTB")->viewport(), QPoint(20, 20));
         if (typed)
             typeAtEnd(preview, kTyped);
         if (pdfFirst)
-            QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
+            QTest::mouseClick(Named<QPushButton>(preview, "cmdSave"), Qt::LeftButton);
         if (how == Closing::Escape)
             QTest::keyClick(&preview, Qt::Key_Escape);
         else
             preview.close();
         QCOMPARE(!preview.isVisible(), closes);
         if (!closes) // the text stays as it was
-            QVERIFY(preview.RTB->toPlainText().endsWith(kTyped));
+            QVERIFY(Named<QTextEdit>(preview, "RTB")->toPlainText().endsWith(kTyped));
     });
 
     if (typed) {
@@ -470,7 +474,7 @@ void TestSavedReading::recentReadings()
     const QString saved = path(QStringLiteral("saved.zod"));
     WithPreview(*w, [&](frmSave &preview) {
         m_desktop->saveChoices.enqueue(Desktop::SaveChoice{saved, kReadingFile});
-        QTest::mouseClick(preview.cmdSave, Qt::LeftButton);
+        QTest::mouseClick(Named<QPushButton>(preview, "cmdSave"), Qt::LeftButton);
     });
     QCOMPARE(recentMenuPaths(*w).constFirst(), saved);
 
@@ -506,6 +510,29 @@ void TestSavedReading::recentReadingKeepsNameBytes_data()
     QTest::newRow("Latin-1") << QByteArray("Ren\xe9"
                                            "e.zod")
                              << u"&1 Ren\uFFFDe.zod"_qs << false;
+}
+
+// A reading whose saved place of birth cannot be used opens, and the message names its file as
+// the user is shown names: a byte that is not UTF-8 as U+FFFD, not as the character kept for it.
+void TestSavedReading::unusableBirthNamesTheFileAsShown()
+{
+    const QByteArray native = QFile::encodeName(m_dir.path()) + "/Ren\xe9" + "e.zod";
+    modZelvane::BirthDetails details =
+        modZelvane::AcceptBirthDetails("Ren\u00e9e", "May", "5", "1980");
+    details.strBirthTime = "14:30";
+    details.strBirthZone = "Nowhere/Atlantis";
+    const QByteArray content = ReadingFile::Content(QByteArray("{\\rtf1 Ren\\'e9e}"), details);
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    QVERIFY(fd >= 0);
+    const auto remove = qScopeGuard([&] { ::unlink(native.constData()); });
+    const bool written = ::write(fd, content.constData(), content.size()) == content.size();
+    ::close(fd);
+    QVERIFY(written);
+    newWindow()->openReadingFile(NativePath::FromNative(native));
+    QCOMPARE(m_desktop->messages.size(), 1);
+    const QString text = m_desktop->messages.constFirst().text;
+    QVERIFY2(text.contains(u"Ren\uFFFDe.zod"_qs), qPrintable(text));
+    QVERIFY2(text.contains(u"Nowhere/Atlantis"_qs), qPrintable(text));
 }
 
 void TestSavedReading::recentReadingKeepsNameBytes()
@@ -610,7 +637,7 @@ void TestSavedReading::saveSuggestsNameAndFolder()
 {
     auto w = newWindow();
     Proceed(*w, QStringLiteral("Ann Lee"), 2, 24, 80);
-    WithPreview(*w, [](frmSave &preview) { preview.cmdSave_Click(); });
+    WithPreview(*w, [](frmSave &preview) { Named<QPushButton>(preview, "cmdSave")->click(); });
     // No reading used yet: in the user's home folder, not the one the program was started in.
     QVERIFY(QDir::currentPath() != QDir::homePath());
     QCOMPARE(m_desktop->saveDialogs.last().suggestedPath,
@@ -622,7 +649,7 @@ void TestSavedReading::saveSuggestsNameAndFolder()
     WriteTestFile(opened, ReadingFile::BirthDetailsBlock(
                               modZelvane::AcceptBirthDetails("Bo/Lo", "August", "1", "1990")));
     w->openReadingFile(opened);
-    WithPreview(*w, [](frmSave &preview) { preview.cmdSave_Click(); });
+    WithPreview(*w, [](frmSave &preview) { Named<QPushButton>(preview, "cmdSave")->click(); });
     QCOMPARE(m_desktop->saveDialogs.last().suggestedPath,
              path(QStringLiteral("kept/Bo_Lo - Leo.zod")));
 }

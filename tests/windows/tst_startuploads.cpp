@@ -4,7 +4,7 @@
 // the window still shows its icons once it is up. A program of its own: the plugins stay loaded
 // for the rest of a process.
 #include "FakeDesktop.h"
-#include "windows/frmStartup.h"
+#include "app/Application.h"
 
 #include <QFile>
 #include <QMenuBar>
@@ -62,8 +62,8 @@ void TestStartupLoads::noPicturePluginBeforeTheMainWindowShows()
     qApp->installEventFilter(&watch);
     QVERIFY(picturePluginsLoaded().isEmpty());
 
-    frmStartup startup(home.path());
-    startup.Form_Load();
+    Application startup(home.path());
+    startup.start();
     frmMain *main = startup.mainWindow();
     QVERIFY(main && main->isVisible());
     QVERIFY(watch.loaded);

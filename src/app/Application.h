@@ -1,5 +1,6 @@
-// The hidden start-up form: runs the start-up sequence, then stays loaded and unseen until the
-// program ends. Closing it ends the program.
+// The running program, with no window of its own: the single-instance hand-over, the user's
+// settings, the main window, the promotion rotation and the way out through the exit screen. A
+// second copy hands its file (or a call to the front) to the first and ends.
 #pragma once
 
 #include "instance/HandOver.h"
@@ -7,36 +8,37 @@
 #include "settings/SettingsStore.h"
 #include "windows/frmMain.h"
 
+#include <QObject>
 #include <QPointer>
-#include <QWidget>
 
 #include <memory>
 
-class frmStartup : public QWidget {
+class Application : public QObject {
     Q_OBJECT
 public:
     // lockDirectory empty: the user's runtime folder.
-    explicit frmStartup(const QString &lockDirectory = QString(), QWidget *parent = nullptr);
-    ~frmStartup() override;
+    explicit Application(const QString &lockDirectory = QString());
+    ~Application() override;
 
     // The start-up sequence: single-instance test, seeding, the application's style, update
     // reminder, main window, promotion rotation, then the reading file if one is named (an
-    // absolute path). A second
-    // copy hands its reading file to the running copy and ends silently, or says that the file
-    // could not be handed over; without a file it asks the running copy to come to the front,
-    // shows that the application is already running and ends the program.
-    void Form_Load(const QString &readingFile = QString());
+    // absolute path). A second copy hands its reading file to the running copy and ends
+    // silently, or says that the file could not be handed over; without a file it asks the
+    // running copy to come to the front, shows that the application is already running and
+    // ends the program.
+    void start(const QString &readingFile = QString());
 
     // Draws 1 to 6 and brings the main window's matching offer to the front.
-    void CoBrand_Randomize();
+    void drawPromotion();
+    // The number drawn last (0 before the first draw).
+    int promotionNumber() const { return m_promotionNumber; }
 
-    qint16 intCoBrandRandomNumber = 0;
     frmMain *mainWindow() const { return m_main; }
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
+    // The main window closed: the exit screen takes over, and the program runs on until it is
+    // closed.
+    void showExitScreen();
     void refuseSecondCopy(const QString &readingFile);
     // A later copy's request, taken while the main window is still to come or open: a file to
     // open or a call to the front, served once the main window is there and, for a file, no
@@ -51,4 +53,5 @@ private:
     std::unique_ptr<SettingsStore> m_settings;
     QPointer<frmMain> m_main;
     bool m_mainMade = false;
+    int m_promotionNumber = 0;
 };

@@ -1,27 +1,35 @@
-#include "windows/frmStartup.h"
+#include "app/Application.h"
 
+#include "platform/NativePath.h"
 #include "desktop/Desktop.h"
-#include "help/modHelp.h"
 #include "promotion/Promotion.h"
 #include "promotion/UpdateReminder.h"
+#include "help/modHelp.h"
 #include "windows/LazyIconStyle.h"
 #include "windows/Zoom.h"
-#include "windows/frmMain.h"
+#include "windows/frmExitScreen.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QTimer>
 
-frmStartup::frmStartup(const QString &lockDirectory, QWidget *parent)
-    : QWidget(parent), m_instance(QCoreApplication::applicationName(), lockDirectory)
+namespace {
+// The texts keep the context of the start-up form they were first shown by, where the
+// translations have them.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(frmStartup)
+};
+} // namespace
+
+Application::Application(const QString &lockDirectory)
+    : m_instance(QCoreApplication::applicationName(), lockDirectory)
 {
-    setObjectName(QStringLiteral("frmStartup"));
 }
 
-frmStartup::~frmStartup() = default;
+Application::~Application() = default;
 
-void frmStartup::Form_Load(const QString &readingFile)
+void Application::start(const QString &readingFile)
 {
     if (m_instance.anotherCopyRuns()) {
         refuseSecondCopy(readingFile);
@@ -45,30 +53,31 @@ void frmStartup::Form_Load(const QString &readingFile)
     m_mainMade = true;
     m_main->setAttribute(Qt::WA_DeleteOnClose);
     m_main->setSettings(m_settings.get());
+    connect(m_main, &frmMain::closed, this, &Application::showExitScreen);
     m_main->show();
-    CoBrand_Randomize();
+    drawPromotion();
     if (!readingFile.isEmpty())
         m_main->openReadingFile(readingFile);
 }
 
-void frmStartup::refuseSecondCopy(const QString &readingFile)
+void Application::refuseSecondCopy(const QString &readingFile)
 {
     if (readingFile.isEmpty()) {
         m_instance.handOver(QString(), kShowLimitMs); // the running copy comes to the front
-        Desktop::current().showMessage(nullptr, tr("Application is already running"),
+        Desktop::current().showMessage(nullptr, Texts::tr("Application is already running"),
                                        Desktop::Icon::Information);
     } else if (!m_instance.handOver(readingFile)) {
         Desktop::current().showMessage(
             nullptr,
-            tr("The reading file \"%1\" could not be handed to the copy of "
-               "QV Zelvane that is already running, so it was not opened.")
-                .arg(readingFile),
+            Texts::tr("The reading file \"%1\" could not be handed to the copy of "
+                      "QV Zelvane that is already running, so it was not opened.")
+                .arg(QDir::toNativeSeparators(NativePath::ForDisplay(readingFile))),
             Desktop::Icon::Error);
     } // else the running copy shows it
     modHelp::EndProgram();
 }
 
-void frmStartup::serveRequest(const HandOver::Request &request)
+void Application::serveRequest(const HandOver::Request &request)
 {
     if (!m_main) {
         if (!m_mainMade) // the update reminder's question is still open
@@ -92,16 +101,16 @@ void frmStartup::serveRequest(const HandOver::Request &request)
         m_main->openReadingFile(request.path);
 }
 
-void frmStartup::CoBrand_Randomize()
+void Application::showExitScreen()
 {
-    intCoBrandRandomNumber =
-        static_cast<qint16>(Promotion::PromotionNumber(Desktop::current().randomUnit()));
-    if (m_main)
-        m_main->bringOfferToFront(Promotion::FullBrandInFront(intCoBrandRandomNumber));
+    auto *exitScreen = new frmExitScreen;
+    exitScreen->setAttribute(Qt::WA_DeleteOnClose);
+    exitScreen->show();
 }
 
-void frmStartup::closeEvent(QCloseEvent *event)
+void Application::drawPromotion()
 {
-    event->accept();
-    modHelp::EndProgram();
+    m_promotionNumber = Promotion::PromotionNumber(Desktop::current().randomUnit());
+    if (m_main)
+        m_main->bringOfferToFront(Promotion::FullBrandInFront(m_promotionNumber));
 }
