@@ -1,10 +1,10 @@
 #include "app/Application.h"
 
-#include "platform/NativePath.h"
 #include "desktop/Desktop.h"
+#include "help/modHelp.h"
+#include "platform/NativePath.h"
 #include "promotion/Promotion.h"
 #include "promotion/UpdateReminder.h"
-#include "help/modHelp.h"
 #include "windows/LazyIconStyle.h"
 #include "windows/Zoom.h"
 #include "windows/frmExitScreen.h"

@@ -1,8 +1,8 @@
 #include "windows/InputPage.h"
 
 #include "birth/Birth.h"
-#include "language/EngineText.h"
 #include "desktop/Desktop.h"
+#include "language/EngineText.h"
 #include "windows/Layout.h"
 #include "windows/NamedList.h"
 #include "windows/PlaceBox.h"

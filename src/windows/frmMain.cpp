@@ -1,9 +1,9 @@
 #include "windows/frmMain.h"
 
 #include "desktop/Desktop.h"
+#include "help/modHelp.h"
 #include "promotion/Promotion.h"
 #include "settings/RecentReadings.h"
-#include "help/modHelp.h"
 #include "windows/FocusInView.h"
 #include "windows/InputPage.h"
 #include "windows/Layout.h"
