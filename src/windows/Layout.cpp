@@ -208,6 +208,15 @@ void FitToScreen(QWidget *window, QSize client)
 }
 
 namespace {
+// Whether `face` is installed, looked up in the list of installed faces. Not
+// QFontDatabase::hasFamily, which first asks the font system what the name stands for: for a
+// face that is not installed that search cost half the main window's start.
+bool isInstalled(const QString &face)
+{
+    static const QStringList installed = QFontDatabase::families();
+    return installed.contains(face, Qt::CaseInsensitive);
+}
+
 // The face itself where it is installed, else the first installed face of a list whose metrics
 // come close to it. Resolved once per face: letting the font system search for a missing face
 // costs more than the whole rest of the window's start.
@@ -220,7 +229,7 @@ QString installedFace(const QString &face)
     QString chosen = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     for (const QString &candidate :
          {face, QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")}) {
-        if (QFontDatabase::hasFamily(candidate)) {
+        if (isInstalled(candidate)) {
             chosen = candidate;
             break;
         }
