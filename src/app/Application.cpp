@@ -27,7 +27,10 @@ Application::Application(const QString &lockDirectory)
 {
 }
 
-Application::~Application() = default;
+Application::~Application()
+{
+    delete m_main; // still open: it goes first, as it uses the reading in hand
+}
 
 void Application::start(const QString &readingFile)
 {
@@ -49,7 +52,8 @@ void Application::start(const QString &readingFile)
     LazyIconStyle::install(); // before any window of this run is made
     UpdateReminder::CheckUpdateReminder(*m_settings);
     Zoom::Start(m_settings.get()); // every window of the run at the user's zoom
-    m_main = new frmMain;
+    m_inHand = std::make_unique<ReadingInHand>();
+    m_main = new frmMain(m_inHand.get());
     m_mainMade = true;
     m_main->setAttribute(Qt::WA_DeleteOnClose);
     m_main->setSettings(m_settings.get());

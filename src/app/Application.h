@@ -1,11 +1,13 @@
 // The running program, with no window of its own: the single-instance hand-over, the user's
-// settings, the main window, the promotion rotation and the way out through the exit screen. A
-// second copy hands its file (or a call to the front) to the first and ends.
+// settings, the reading in hand and its preview, the main window, the promotion rotation and
+// the way out through the exit screen. A second copy hands its file (or a call to the front) to
+// the first and ends.
 #pragma once
 
 #include "instance/HandOver.h"
 #include "instance/SingleInstance.h"
 #include "settings/SettingsStore.h"
+#include "windows/ReadingInHand.h"
 #include "windows/frmMain.h"
 
 #include <QObject>
@@ -34,6 +36,8 @@ public:
     int promotionNumber() const { return m_promotionNumber; }
 
     frmMain *mainWindow() const { return m_main; }
+    // The reading the main window shows, prints and saves; null before the start.
+    ReadingInHand *readingInHand() const { return m_inHand.get(); }
 
 private:
     // The main window closed: the exit screen takes over, and the program runs on until it is
@@ -51,6 +55,8 @@ private:
 
     SingleInstance m_instance;
     std::unique_ptr<SettingsStore> m_settings;
+    // Made with the main window, which reaches it; kept past its closing, as the settings are.
+    std::unique_ptr<ReadingInHand> m_inHand;
     QPointer<frmMain> m_main;
     bool m_mainMade = false;
     int m_promotionNumber = 0;

@@ -8,7 +8,6 @@
 #include "windows/InputPage.h"
 #include "windows/Layout.h"
 #include "windows/LinkLabel.h"
-#include "windows/PreviewHost.h"
 #include "windows/PromotionStrip.h"
 #include "windows/ReadingDrop.h"
 #include "windows/ReadingOpener.h"
@@ -38,7 +37,8 @@ constexpr int kClientWidth = 8085;
 constexpr int kClientHeight = 6660;
 } // namespace
 
-frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
+frmMain::frmMain(ReadingInHand *inHand, QWidget *parent)
+    : QMainWindow(parent), m_inHand(inHand ? inHand : new ReadingInHand(this))
 {
     setObjectName(QStringLiteral("frmMain"));
     Layout::PrepareWindow(this);
@@ -76,8 +76,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     cmdPrint->hide();
     connect(cmdPrint, &QPushButton::clicked, this, &frmMain::cmdPrint_Click);
 
-    m_preview = new PreviewHost(this);
-    connect(m_preview, &PreviewHost::readingFileSaved, this, &frmMain::rememberReading);
+    connect(m_inHand, &ReadingInHand::readingFileSaved, this, &frmMain::rememberReading);
 
     buildMenus();
     // Tab goes as the eye reads: the board link, the input, the offer at the foot.
@@ -144,13 +143,13 @@ void frmMain::zoomTo(int percent)
     // from them: its captions, and the reading shown laid out again.
     Layout::Rescale(this, from);
     m_input->fitTexts();
-    if (m_result->built() && m_reading.sign())
-        m_result->showPages(m_reading);
+    if (m_result->built() && reading().sign())
+        m_result->showPages(reading());
     // Rescale gave the cusp strip and what stands below it their places in the design.
     fitToScreen();
     fitCuspNote();
     keepOnScreen();
-    m_preview->rescaled();
+    m_inHand->rescaled();
 }
 
 void frmMain::buildMenus()
@@ -218,9 +217,9 @@ void frmMain::cmdProceed_Click()
 
 void frmMain::showReading(Reading reading)
 {
-    m_reading = std::move(reading);
+    m_inHand->take(std::move(reading));
     const bool firstReading = !m_result->built();
-    m_result->begin(m_reading);
+    m_result->begin(m_inHand->reading());
     if (firstReading) // Back comes last of the result in Tab order, the offer after it
         m_offer->followInTabOrder(m_result->backButton());
     m_pages->setCurrentWidget(m_result);
@@ -281,12 +280,12 @@ void frmMain::setSettings(SettingsStore *settings)
 void frmMain::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    m_preview->windowShown();
+    m_inHand->windowShown();
 }
 
 void frmMain::cmdPrint_Click()
 {
-    m_preview->print(m_reading, lastFolder());
+    m_inHand->print(lastFolder());
 }
 
 void frmMain::mnuOpen_Click()

@@ -7,12 +7,12 @@
 #include "document/Reading.h"
 #include "engine/SunSign.h"
 #include "settings/SettingsStore.h"
+#include "windows/ReadingInHand.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
 class InputPage;
-class PreviewHost;
 class PromotionStrip;
 class QAction;
 class QKeyEvent;
@@ -24,7 +24,9 @@ class ResultView;
 class frmMain : public QMainWindow {
     Q_OBJECT
 public:
-    explicit frmMain(QWidget *parent = nullptr);
+    // The window shows, prints and saves the reading in hand: the application's, which outlives
+    // the window, or, without one, a reading in hand of the window's own.
+    explicit frmMain(ReadingInHand *inHand = nullptr, QWidget *parent = nullptr);
     ~frmMain() override;
 
     // Shows the reading a reading file holds, as a proceed of its details would; a file that
@@ -36,7 +38,7 @@ public:
 
     // The reading the result view shows (empty details before the first one): what the
     // preview shows and saves.
-    const Reading &reading() const { return m_reading; }
+    const Reading &reading() const { return m_inHand->reading(); }
 
     // The user's settings, the start-up form's store (read and written without waiting), where
     // the recent readings are kept; null when the window runs without one (the list is empty).
@@ -81,8 +83,7 @@ private:
     QAction *m_zoomIn = nullptr;  // "mnuZoomIn"
     QAction *m_zoomOut = nullptr; // "mnuZoomOut"
     RecentMenu *m_recent;         // Open Recent
-    PreviewHost *m_preview;
+    ReadingInHand *m_inHand;      // the reading shown and its preview
 
-    Reading m_reading;
     QPointer<SettingsStore> m_settings;
 };

@@ -5,6 +5,7 @@
 #include "engine/SunSign.h"
 #include "format/Scrambler.h"
 #include "windows/LinkLabel.h"
+#include "windows/ReadingInHand.h"
 #include "windows/frmExitScreen.h"
 #include "windows/frmMain.h"
 
@@ -70,6 +71,7 @@ private slots:
     void keysSwitchTheReadingsTabs();
     void namesForScreenReaders();
     void closingShowsTheExitScreen();
+    void theApplicationHoldsTheReading();
 
     void startupRotation_data();
     void startupRotation();
@@ -842,6 +844,31 @@ void TestMainWindow::closingShowsTheExitScreen()
     QVERIFY(exitScreen);
     exitScreen->close();
     QCOMPARE(m_desktop->exitStatuses, QList<int>{0});
+}
+
+void TestMainWindow::theApplicationHoldsTheReading()
+{
+    m_window.reset();
+    QTemporaryDir lockDir;
+    Application application(lockDir.path());
+    QVERIFY(!application.readingInHand()); // nothing made before the start
+    application.start();
+    QPointer<frmMain> main = application.mainWindow();
+    const ReadingInHand *inHand = application.readingInHand();
+    QVERIFY(main);
+    QVERIFY(inHand);
+    Proceed(*main, QStringLiteral("Ann"), 3, 0, 90); // 1 April 1990
+    // The window shows the application's reading, not one of its own...
+    QCOMPARE(&main->reading(), &inHand->reading());
+    QCOMPARE(inHand->reading().details().strSunSign, std::string("Aries"));
+    // ...which stays in hand when the window has gone.
+    Named<QAction>(*main, "mnuExit")->trigger();
+    QTRY_VERIFY(!main);
+    QCOMPARE(inHand->reading().details().strSunSign, std::string("Aries"));
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<frmExitScreen *>(widget))
+            widget->close();
+    }
 }
 
 void TestMainWindow::startupRotation_data()

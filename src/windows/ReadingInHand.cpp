@@ -1,4 +1,4 @@
-#include "windows/PreviewHost.h"
+#include "windows/ReadingInHand.h"
 
 #include "windows/frmSave.h"
 
@@ -26,17 +26,17 @@ bool descriptorsToSpare(rlim_t wanted)
 }
 } // namespace
 
-PreviewHost::PreviewHost(QObject *parent) : QObject(parent) {}
+ReadingInHand::ReadingInHand(QObject *parent) : QObject(parent) {}
 
-PreviewHost::~PreviewHost() = default;
+ReadingInHand::~ReadingInHand() = default;
 
-void PreviewHost::windowShown()
+void ReadingInHand::windowShown()
 {
     if (!std::exchange(m_scheduled, true))
-        QTimer::singleShot(kPrepareMs, this, &PreviewHost::prepare);
+        QTimer::singleShot(kPrepareMs, this, &ReadingInHand::prepare);
 }
 
-void PreviewHost::prepare()
+void ReadingInHand::prepare()
 {
     if (m_preview)
         return; // printed already
@@ -44,37 +44,38 @@ void PreviewHost::prepare()
     // thread that gets no pipe ends the program. A process short of descriptors is left idle
     // and tried again later: the first print would do the work itself.
     if (!descriptorsToSpare(kSpareDescriptors)) {
-        QTimer::singleShot(kPrepareMs, this, &PreviewHost::prepare);
+        QTimer::singleShot(kPrepareMs, this, &ReadingInHand::prepare);
         return;
     }
     preview().prepare();
 }
 
-frmSave &PreviewHost::preview()
+frmSave &ReadingInHand::preview()
 {
     if (!m_preview) {
         m_preview = std::make_unique<frmSave>();
-        connect(m_preview.get(), &frmSave::readingFileSaved, this, &PreviewHost::readingFileSaved);
+        connect(m_preview.get(), &frmSave::readingFileSaved, this,
+                &ReadingInHand::readingFileSaved);
     }
     return *m_preview;
 }
 
-void PreviewHost::print(Reading &reading, const QString &folder)
+void ReadingInHand::print(const QString &folder)
 {
     // Modal: the main window waits until the preview closes; each time the preview opens as
     // new, with the reading's own text.
     frmSave &shown = preview();
-    shown.Form_Load(reading);
+    shown.Form_Load(m_reading);
     shown.setSaveFolder(folder);
     shown.exec();
     if (shown.savedRtf())
-        reading.savedRtf = *shown.savedRtf();
+        m_reading.savedRtf = *shown.savedRtf();
 }
 
-void PreviewHost::rescaled()
+void ReadingInHand::rescaled()
 {
     if (m_preview && !m_preview->isVisible()) {
         m_preview.reset();
-        QTimer::singleShot(kPrepareMs, this, &PreviewHost::prepare);
+        QTimer::singleShot(kPrepareMs, this, &ReadingInHand::prepare);
     }
 }
