@@ -213,8 +213,8 @@ namespace {
 // face that is not installed that search cost half the main window's start.
 bool isInstalled(const QString &face)
 {
-    static const QStringList installed = QFontDatabase::families();
-    return installed.contains(face, Qt::CaseInsensitive);
+    static const QStringList kInstalled = QFontDatabase::families();
+    return kInstalled.contains(face, Qt::CaseInsensitive);
 }
 
 // The face itself where it is installed, else the first installed face of a list whose metrics
