@@ -209,8 +209,9 @@ void FitToScreen(QWidget *window, QSize client)
 
 namespace {
 // Whether `face` is installed, looked up in the list of installed faces. Not
-// QFontDatabase::hasFamily, which first asks the font system what the name stands for: for a
-// face that is not installed that search cost half the main window's start.
+// QFontDatabase::hasFamily, which first asks the font system what the name stands for: for the
+// faces that are not installed here that search cost 5 % of the instructions before the main
+// window shows.
 bool isInstalled(const QString &face)
 {
     static const QStringList kInstalled = QFontDatabase::families();
