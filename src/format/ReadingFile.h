@@ -68,8 +68,8 @@ inline constexpr qint64 kTailBytes = 64 * 1024;
 // A saved text larger than this is not loaded: the details open without it. A reading's text is
 // about 5 KB; a mebibyte holds it with a book of typed notes (or 95,000 characters beyond the
 // code page, 11 bytes each), and any text that size, whatever it holds, is read, shown in the
-// preview and laid out within 1.5 s of processor time and 100 MB (the README's figures of
-// bench/hostile_readings); twice the size would not keep within two seconds.
+// preview and saved as a PDF within 2 s of processor time and 300 MB each (bench/hostile_readings,
+// whose figures the README gives); twice the size would not keep within two seconds.
 inline constexpr qint64 kMaxSavedTextBytes = 1024 * 1024;
 
 ReadResult Read(const QString &path);
