@@ -61,14 +61,6 @@ private:
 };
 
 namespace {
-// A reading-sized content, larger than the file layer's write buffer.
-QByteArray content()
-{
-    QByteArray bytes;
-    for (int line = 0; bytes.size() < 10'000; ++line)
-        bytes += "{\\pard line " + QByteArray::number(line) + " of the reading\\par}\r\n";
-    return bytes;
-}
 
 const QString kNoDetails = QStringLiteral("it holds no birth details at its end");
 const QString kNoMonth = QStringLiteral("its birth month is not one of the twelve month names");
@@ -491,7 +483,8 @@ void TestReadingFile::suggestedNameFitsAFileName()
     QVERIFY(proposal.toUtf8().size() <= 255);
     QCOMPARE(proposal, kept + " - Sagittarius.zod");
     QTemporaryDir folder;
-    const std::optional<QString> failure = WholeFile::Write(folder.filePath(proposal), content());
+    const std::optional<QString> failure =
+        WholeFile::Write(folder.filePath(proposal), ReadingSizedContent());
     QVERIFY2(!failure, qPrintable(failure.value_or(QString())));
 }
 

@@ -41,15 +41,6 @@ private slots:
 };
 
 namespace {
-// A file's content, larger than the file layer's write buffer.
-QByteArray content()
-{
-    QByteArray bytes;
-    for (int line = 0; bytes.size() < 10'000; ++line)
-        bytes += "{\\pard line " + QByteArray::number(line) + " of the reading\\par}\r\n";
-    return bytes;
-}
-
 // Lowers this process's file-size limit for its lifetime; raising it back needs no rights.
 class FileSizeLimit {
 public:
@@ -79,7 +70,7 @@ void TestWholeFile::failedWriteKeepsOlderFile_data()
 {
     QTest::addColumn<qint64>("limit");
     QTest::addColumn<bool>("olderFile");
-    const qint64 limits[] = {0, 2048, 4096, content().size() - 1};
+    const qint64 limits[] = {0, 2048, 4096, ReadingSizedContent().size() - 1};
     for (const qint64 limit : limits) {
         for (const bool older : {false, true}) {
             QTest::addRow("%lld bytes, %s", limit, older ? "over an older file" : "new file")
@@ -101,7 +92,7 @@ void TestWholeFile::failedWriteKeepsOlderFile()
     std::optional<QString> failure;
     {
         FileSizeLimit full(static_cast<rlim_t>(limit));
-        failure = WholeFile::Write(path, content());
+        failure = WholeFile::Write(path, ReadingSizedContent());
     }
 
     QVERIFY(failure);
@@ -124,9 +115,9 @@ void TestWholeFile::writeReplacesOlderFile()
                              QFileDevice::WriteUser;
     QVERIFY(QFile::setPermissions(path, permissions));
 
-    const std::optional<QString> failure = WholeFile::Write(path, content());
+    const std::optional<QString> failure = WholeFile::Write(path, ReadingSizedContent());
     QVERIFY2(!failure, qPrintable(failure.value_or(QString())));
-    QCOMPARE(FileContent(path), content());
+    QCOMPARE(FileContent(path), ReadingSizedContent());
     QCOMPARE(QFile::permissions(path), permissions); // the new file has the old one's
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"reading.zod"});
 }
@@ -158,7 +149,7 @@ void TestWholeFile::pipeSwappedInIsNeverReplaced()
     QElapsedTimer running;
     running.start();
     while (running.elapsed() < 1000) {
-        const std::optional<QString> failure = WholeFile::Write(path, content());
+        const std::optional<QString> failure = WholeFile::Write(path, ReadingSizedContent());
         answers.insert(failure.value_or(QStringLiteral("written")));
     }
     done = true;
@@ -255,7 +246,7 @@ void TestWholeFile::savesOnFileSystemsOfTheirOwn()
         for (int save = 1; save <= 2; ++save) { // the second was refused on FAT sticks
             if (replaces && save == 1)
                 WriteTestFile(path, older);
-            const QByteArray saved = content() + QByteArray::number(save);
+            const QByteArray saved = ReadingSizedContent() + QByteArray::number(save);
             const std::optional<QString> failure = WholeFile::Write(path, saved);
             const QByteArray expected = error ? (replaces ? older : QByteArray()) : saved;
             QCOMPARE(failure.value_or(QString()),
@@ -294,9 +285,9 @@ void TestWholeFile::longestNamesAreSaved()
     const QString path = folder.filePath(QString::fromUtf8(name));
     if (older)
         WriteTestFile(path, "older reading");
-    const std::optional<QString> failure = WholeFile::Write(path, content());
+    const std::optional<QString> failure = WholeFile::Write(path, ReadingSizedContent());
     QVERIFY2(!failure, qPrintable(failure.value_or(QString())));
-    QCOMPARE(FileContent(path), content());
+    QCOMPARE(FileContent(path), ReadingSizedContent());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QString::fromUtf8(name)});
 }
@@ -331,7 +322,7 @@ void TestWholeFile::whatTheNameHolds()
     if (older)
         QVERIFY(reader.open(QIODevice::ReadOnly));
 
-    const std::optional<QString> failure = WholeFile::Write(path, content(), 0600);
+    const std::optional<QString> failure = WholeFile::Write(path, ReadingSizedContent(), 0600);
 
     QCOMPARE(!failure, written);
     QCOMPARE(QDir(folder.path())
@@ -344,10 +335,10 @@ void TestWholeFile::whatTheNameHolds()
     QCOMPARE(name.isDir(), kind == FileKind::Folder);
     if (!written)
         return;
-    QCOMPARE(FileContent(path), content());
+    QCOMPARE(FileContent(path), ReadingSizedContent());
     if (older) {
         QCOMPARE(reader.readAll(), QByteArray("older"));
-        QCOMPARE(FileContent(reader.fileName()), content());
+        QCOMPARE(FileContent(reader.fileName()), ReadingSizedContent());
     } else {
         QCOMPARE(name.permissions() &
                      (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),

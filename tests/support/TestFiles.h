@@ -23,3 +23,12 @@ inline QByteArray FileContent(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// A reading-sized file content, larger than the file layer's write buffer.
+inline QByteArray ReadingSizedContent()
+{
+    QByteArray bytes;
+    for (int line = 0; bytes.size() < 10'000; ++line)
+        bytes += "{\\pard line " + QByteArray::number(line) + " of the reading\\par}\r\n";
+    return bytes;
+}

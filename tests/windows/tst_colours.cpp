@@ -242,31 +242,13 @@ void TestColours::everyTextReads()
     if (dark)
         QApplication::setPalette(DarkPalette());
 
-    std::unique_ptr<QWidget> window;
-    if (view <= View::RemedyPage) {
-        auto main = std::make_unique<frmMain>();
-        Named<QLineEdit>(*main, "txtName")->setText(QStringLiteral("Ann Lee"));
-        Named<QComboBox>(*main, "cboMonth")->setCurrentIndex(2);
-        Named<QComboBox>(*main, "cboDate")->setCurrentIndex(20); // 21 March: with the cusp note
-        Named<QComboBox>(*main, "cboYear")->setCurrentIndex(80);
-        if (view != View::InputPage) {
-            Named<QPushButton>(*main, "cmdProceed")->click();
-            Named<QTabBar>(*main, "TS")->setCurrentIndex(int(view) - int(View::SignPage));
-        }
-        window = std::move(main);
-    } else if (view == View::Preview) {
-        const Reading reading(modZelvane::AcceptBirthDetails("Ann Lee", "March", "25", "1980"));
-        auto preview = std::make_unique<frmSave>(reading);
+    const std::unique_ptr<QWidget> window = MakeView(view);
+    if (view == View::Preview) {
         // Typed below the reading: text of no colour of its own, and a link.
-        QTextCursor cursor(Named<QTextEdit>(*preview, "RTB")->document());
+        QTextCursor cursor(Named<QTextEdit>(*window, "RTB")->document());
         cursor.movePosition(QTextCursor::End);
         cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
         cursor.insertText(QStringLiteral("See www.example.com"), QTextCharFormat());
-        window = std::move(preview);
-    } else if (view == View::ExitScreen) {
-        window = std::make_unique<frmExitScreen>();
-    } else {
-        window = std::make_unique<frmAbout>();
     }
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));

@@ -27,26 +27,6 @@
 #include <memory>
 
 namespace {
-std::unique_ptr<QWidget> make(View view)
-{
-    if (view <= View::RemedyPage) {
-        auto main = std::make_unique<frmMain>();
-        if (view != View::InputPage) {
-            Named<QLineEdit>(*main, "txtName")->setText(QStringLiteral("Ann Lee"));
-            Named<QPushButton>(*main, "cmdProceed")->click();
-            Named<QTabBar>(*main, "TS")->setCurrentIndex(int(view) - int(View::SignPage));
-        }
-        return main;
-    }
-    if (view == View::Preview) {
-        const Reading reading(modZelvane::AcceptBirthDetails("Ann Lee", "March", "25", "1980"));
-        return std::make_unique<frmSave>(reading);
-    }
-    if (view == View::ExitScreen)
-        return std::make_unique<frmExitScreen>();
-    return std::make_unique<frmAbout>();
-}
-
 QImage grabAround(QWidget *window, QWidget *control)
 {
     const QRect around = QRect(control->mapTo(window, QPoint()), control->size())
@@ -133,7 +113,7 @@ void TestFocus::cleanup()
 
 QWidget *TestFocus::open(View view)
 {
-    m_window = make(view);
+    m_window = MakeView(view);
     m_window->show();
     m_window->activateWindow();
     if (!QTest::qWaitForWindowActive(m_window.get()))

@@ -35,29 +35,6 @@ const std::pair<const char *, View> kViews[] = {
     {"remedy", View::RemedyPage}, {"preview", View::Preview}, {"exit", View::ExitScreen},
     {"about", View::AboutBox}};
 
-std::unique_ptr<QWidget> windowOf(View view)
-{
-    if (view <= View::RemedyPage) {
-        auto main = std::make_unique<frmMain>();
-        Named<QLineEdit>(*main, "txtName")->setText(QStringLiteral("Ann Lee"));
-        Named<QComboBox>(*main, "cboMonth")->setCurrentIndex(2);
-        Named<QComboBox>(*main, "cboDate")->setCurrentIndex(20); // 21 March: with the cusp note
-        Named<QComboBox>(*main, "cboYear")->setCurrentIndex(80);
-        if (view != View::InputPage) {
-            Named<QPushButton>(*main, "cmdProceed")->click();
-            Named<QTabBar>(*main, "TS")->setCurrentIndex(int(view) - int(View::SignPage));
-        }
-        return main;
-    }
-    if (view == View::Preview) {
-        const Reading reading(modZelvane::AcceptBirthDetails("Ann Lee", "March", "25", "1980"));
-        return std::make_unique<frmSave>(reading);
-    }
-    if (view == View::ExitScreen)
-        return std::make_unique<frmExitScreen>();
-    return std::make_unique<frmAbout>();
-}
-
 int take(const QString &folder)
 {
     QDir().mkpath(folder);
@@ -69,7 +46,7 @@ int take(const QString &folder)
         for (const bool dark : {false, true}) {
             QApplication::setPalette(dark ? DarkPalette() : systemPalette);
             for (const auto &[name, view] : kViews) {
-                std::unique_ptr<QWidget> window = windowOf(view);
+                std::unique_ptr<QWidget> window = MakeView(view);
                 window->show();
                 if (!QTest::qWaitForWindowExposed(window.get()))
                     return 2;
